@@ -1,0 +1,49 @@
+#pragma once
+// INI files with the semantics of the Windows INI functions that the settings file and the
+// language files rely on. This is the contract:
+//
+// - A file holds sections, "[name]" on a line of its own, each followed by "key=value" lines.
+//   Lines before the first section, blank lines and lines starting with ";" are ignored.
+// - Section and key names are compared without regard to letter case (Unicode case folding).
+// - Reading a value drops the blanks around it and then one pair of enclosing quotation marks
+//   ("..." or '...'); a value is cut at 2047 characters. A missing file, section or key reads as
+//   the default.
+// - Every write opens, changes and rewrites the file at once: nothing is cached between calls. A
+//   write creates the file, the section and the key as needed; the other lines stay as they were.
+//   Writing a value with a line break stores it cut at the break.
+// - A whole section can be erased; the key lines of a section can be listed in file order.
+// - Encoding: files are read as UTF-8 when they start with a UTF-8 byte-order mark, else as
+//   Windows-1252. A file is written in Windows-1252 when every character fits, otherwise in UTF-8
+//   with a byte-order mark, so that no text is lost. Lines end with CR LF.
+// - A write that cannot reach the file raises erro_korvan "Unable to write to <path>".
+
+#include <QString>
+#include <QStringList>
+
+class arquivo_ini {
+public:
+    explicit arquivo_ini(QString caminho);
+
+    const QString& caminho() const { return caminho_; }
+
+    QString ler_texto(const QString& secao, const QString& chave,
+                      const QString& padrao = QString()) const;
+    // An integer value in decimal; the default when missing or not an integer.
+    int ler_inteiro(const QString& secao, const QString& chave, int padrao) const;
+    // True for any integer other than 0; the default when missing or not an integer.
+    bool ler_booleano(const QString& secao, const QString& chave, bool padrao) const;
+
+    void gravar_texto(const QString& secao, const QString& chave, const QString& valor) const;
+    void gravar_inteiro(const QString& secao, const QString& chave, int valor) const;
+    void gravar_booleano(const QString& secao, const QString& chave, bool valor) const;
+
+    // Erases the section with all its keys.
+    void apagar_secao(const QString& secao) const;
+    // The key names of a section, in file order.
+    QStringList chaves_secao(const QString& secao) const;
+    // The "key=value" lines of a section, in file order, as they stand.
+    QStringList linhas_secao(const QString& secao) const;
+
+private:
+    QString caminho_;
+};

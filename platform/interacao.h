@@ -1,0 +1,68 @@
+#pragma once
+// The one interface through which operations ask the user or the desktop for something: message
+// boxes, file dialogs, the waiting window and opening a document. The program implements it with Qt
+// widgets, the tests with scripted answers, the command line with the terminal.
+
+#include <QString>
+#include <QStringList>
+
+// Caption of every message box of the program.
+inline const QString titulo_programa = QStringLiteral("korvan MP3 1.0");
+
+enum class icone_mensagem { aviso, pergunta, exclamacao, erro, informacao };
+
+// Buttons of a message box, combinable with |.
+enum botoes_mensagem : unsigned {
+    botao_ok = 1u << 0,
+    botao_sim = 1u << 1,
+    botao_nao = 1u << 2,
+    botao_cancelar = 1u << 3,
+    botao_repetir = 1u << 4,
+};
+
+enum class resposta_mensagem { ok, sim, nao, cancelar, repetir, fechada };
+
+struct pedido_arquivo {
+    QString titulo;         // dialog title
+    QString pasta_inicial;  // starting folder
+    QString filtro;         // Qt filter text, e.g. "Projeto korvan (*.kvmp3)"
+    QString extensao;       // default extension without the dot, added when the name has none
+    QString nome_inicial;   // proposed file name (save dialogs)
+};
+
+class interacao {
+public:
+    virtual ~interacao() = default;
+
+    // A modal message box with the program's caption; returns the button chosen.
+    virtual resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
+                                       unsigned botoes) = 0;
+
+    // File dialogs; an empty text means the user cancelled.
+    virtual QString escolher_arquivo_abrir(const pedido_arquivo& pedido) = 0;
+    virtual QString escolher_arquivo_salvar(const pedido_arquivo& pedido) = 0;
+
+    // Opens a document with the program that the desktop associates with its type.
+    virtual void abrir_documento(const QString& caminho) = 0;
+
+    // The waiting window shown around long operations; it disables every other window.
+    virtual void mostrar_aguarde(const QString& texto) = 0;
+    virtual void mudar_aguarde(const QString& texto) = 0;
+    virtual void fechar_aguarde() = 0;
+
+    // Lets the user interface process pending events. Long loops call it often; implementations
+    // keep it cheap by acting only when enough time has passed since the last time.
+    virtual void processar_eventos() = 0;
+};
+
+// Keeps the waiting window open for the lifetime of a scope, so that every path closes it.
+class aguarde_escopo {
+public:
+    aguarde_escopo(interacao& ui, const QString& texto) : ui_(ui) { ui_.mostrar_aguarde(texto); }
+    ~aguarde_escopo() { ui_.fechar_aguarde(); }
+    aguarde_escopo(const aguarde_escopo&) = delete;
+    aguarde_escopo& operator=(const aguarde_escopo&) = delete;
+
+private:
+    interacao& ui_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The folders the program derives its paths from, and the settings file korvan_mp3.ini with the
+// main window's geometry. Folder paths end in the native separator where stated.
+
+#include <QString>
+
+enum class pasta_especial_id { dados_comuns, documentos };
+
+// The path of a desktop special folder, or empty text when the platform cannot name it.
+QString pasta_especial(pasta_especial_id id);
+
+// Settings folder (application data + "Talvenix/korvan MP3/"), with trailing separator. Created
+// when it is missing, so that the first start can write its settings.
+QString pasta_configuracao();
+// Folder of the running program, with trailing separator.
+QString pasta_programa();
+// The languages folder "idiomas" beside the program, with trailing separator.
+QString pasta_idiomas();
+// Documents folder + "korvan MP3", without trailing separator. Raises erro_korvan
+// "Could not find MyDocuments folder location." when the documents folder is unknown.
+QString pasta_documentos();
+// Full path of korvan_mp3.ini.
+QString arquivo_configuracao();
+
+struct retangulo {
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The geometry kept for the main window and its three panels.
+struct posicoes_janela {
+    retangulo formulario_principal;
+    bool maximizado = false;
+    retangulo painel_lista;
+    retangulo painel_geral01;
+    retangulo painel_geral02;
+};
+
+// Reads the stored geometry; every value missing or not an integer keeps the value of "atuais".
+posicoes_janela carregar_posicoes(const posicoes_janela& atuais);
+// Stores the geometry; raises erro_korvan "Unable to write to <path>" when it cannot.
+void salvar_posicoes(const posicoes_janela& posicoes);
+// The reserved "tutorial"/"exibir" flag (false by default).
+bool ler_exibir_tutorial();

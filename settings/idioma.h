@@ -1,0 +1,41 @@
+#pragma once
+// Language files and the translation table lerid.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+
+#include "settings/configuracao.h"
+
+inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
+
+class tabela_traducao {
+public:
+    tabela_traducao() = default;
+    explicit tabela_traducao(QStringList slots) : slots_(std::move(slots)) {}
+
+    // Entry aK; empty text for any K outside the table.
+    QString texto(int k) const;
+    QString operator()(int k) const { return texto(k); }
+    // Entry aK used as a printf-style format: each "%s" takes a text argument and each "%d" an
+    // integer argument, in order; "%%" is a percent sign. Raises erro_korvan when the
+    // placeholders do not fit the arguments.
+    QString formatar(int k, std::initializer_list<QVariant> argumentos) const;
+
+    // Number of slots: N + 2 for N keys in "traducao".
+    int quantidade_slots() const { return slots_.size(); }
+
+private:
+    QStringList slots_;
+};
+
+// Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when it does not fit.
+QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);
+
+// The full path of the language file to use, or "NotFound". May write the settings file. The
+// folders are parameters so that tests can point them elsewhere; the program passes the defaults.
+QString arquivo_idioma(const QString& pasta = pasta_idiomas(),
+                       const QString& arquivo_config = arquivo_configuracao());
+// Loads the translation table from a language file.
+tabela_traducao carregar_idioma(const QString& caminho);

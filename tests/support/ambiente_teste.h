@@ -1,0 +1,23 @@
+#pragma once
+// Points the settings and documents folders at temporary folders for the lifetime of a test, so
+// nothing touches the user's real settings.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class ambiente_teste {
+public:
+    ambiente_teste();
+    ~ambiente_teste();
+    ambiente_teste(const ambiente_teste&) = delete;
+    ambiente_teste& operator=(const ambiente_teste&) = delete;
+
+    // The temporary folder that stands for the home folder.
+    QString raiz() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray config_antes_;
+    QByteArray home_antes_;
+};

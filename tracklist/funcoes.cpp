@@ -1,0 +1,124 @@
+#include "tracklist/funcoes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "tracklist/modelo_faixas.h"
+
+QString pegar_campo(int n, const QString& separador, const QString& texto) {
+    if (n < 1) return QString();
+    QString quebrado = texto;
+    if (!separador.isEmpty()) quebrado.replace(separador, QStringLiteral("\n"), Qt::CaseInsensitive);
+    quebrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    quebrado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList campos = quebrado.split(QLatin1Char('\n'));
+    // A break at the very end of the text opens no further field.
+    if (!campos.isEmpty() && campos.last().isEmpty() && quebrado.endsWith(QLatin1Char('\n')))
+        campos.removeLast();
+    return n <= campos.size() ? campos.at(n - 1) : QString();
+}
+
+QString completar_zeros(const QString& texto, int largura) {
+    if (texto.size() >= largura) return texto;
+    return QString(largura - texto.size(), QLatin1Char('0')) + texto;
+}
+
+QString completar_zeros(int numero, int largura) {
+    return completar_zeros(QString::number(numero), largura);
+}
+
+QChar separador_pasta() { return QDir::separator(); }
+
+QString com_separador(const QString& pasta) {
+    if (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(separador_pasta())) return pasta;
+    return pasta + separador_pasta();
+}
+
+QString titulo_arquivo(const QString& caminho) {
+#ifdef Q_OS_WIN
+    static const QRegularExpression corte(QStringLiteral("[\\\\/:]"));
+    const int barra = caminho.lastIndexOf(corte);
+#else
+    const int barra = caminho.lastIndexOf(QLatin1Char('/'));
+#endif
+    QString nome = caminho.mid(barra + 1);
+    const int ponto = nome.lastIndexOf(QLatin1Char('.'));
+    if (ponto >= 0) nome.truncate(ponto);
+    return nome;
+}
+
+qint64 tamanho_arquivo(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (!info.exists() || info.isDir()) return -1;
+    return info.size();
+}
+
+QString formatar_tamanho(long double bytes, const QLocale& local) {
+    static const char* const unidades[] = {" Bytes", " KB", " MB", " GB"};
+    long double d = bytes;
+    int unidade = 0;
+    // The unit is chosen before rounding: 1048575 bytes read 1.024,00 KB.
+    while (unidade < 3 && static_cast<long long>(d / 1024.0L) != 0) {
+        d /= 1024.0L;
+        ++unidade;
+    }
+    return local.toString(static_cast<double>(d), 'f', 2) + QLatin1String(unidades[unidade]);
+}
+
+long double tamanho_total_projeto(const modelo_faixas& faixas) {
+    long double total = 0;
+    for (int i = 0; i < faixas.quantidade(); ++i) total += tamanho_arquivo(faixas.caminho(i));
+    return total;
+}
+
+int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
+    return faixas.indice_por_titulo(titulo_arquivo(caminho));
+}
+
+QString texto_entre(const QString& texto, QChar caractere) {
+    const int primeiro = texto.indexOf(caractere);
+    if (primeiro < 0) return texto;
+    const int ultimo = texto.lastIndexOf(caractere);
+    return texto.mid(primeiro + 1, ultimo - primeiro - 1);
+}
+
+QString abreviar_texto(const QString& texto, int n) {
+    if (texto.size() < n) return texto;
+    return texto.left(n) + QStringLiteral("...");
+}
+
+namespace {
+
+void listar_pasta(QStringList& lista, const QString& pasta, const QStringList& mascaras,
+                  bool subpastas) {
+    const QString base = com_separador(pasta);
+    const QDir dir(base);
+    const QDir::Filters filtros =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& mascara : mascaras) {
+        // QDir::Unsorted keeps the order in which the file system returns the entries.
+        const QFileInfoList entradas = dir.entryInfoList({mascara}, filtros, QDir::Unsorted);
+        for (const QFileInfo& entrada : entradas) {
+            QString caminho = base + entrada.fileName();
+            if (entrada.isDir() && !entrada.isSymLink()) caminho += separador_pasta();
+            lista.append(caminho);
+        }
+    }
+    if (!subpastas) return;
+    const QFileInfoList pastas = dir.entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+        QDir::Unsorted);
+    for (const QFileInfo& sub : pastas) listar_pasta(lista, base + sub.fileName(), mascaras, true);
+}
+
+}  // namespace
+
+void listar_arquivos(QStringList& lista, const QString& pasta, const QString& mascaras,
+                     bool acrescentar, bool subpastas) {
+    if (!acrescentar) lista.clear();
+    QStringList separadas = mascaras.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (mascaras.isEmpty()) separadas = {QStringLiteral("*")};
+    listar_pasta(lista, pasta, separadas, subpastas);
+}

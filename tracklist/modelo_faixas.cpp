@@ -1,0 +1,176 @@
+#include "tracklist/modelo_faixas.h"
+
+#include <algorithm>
+
+#include "tracklist/funcoes.h"
+
+QString dobrar_titulo(const QString& titulo) {
+    QString dobrado = titulo;
+    for (QChar& c : dobrado) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z') c = QChar(u + (u'a' - u'A'));
+    }
+    return dobrado;
+}
+
+modelo_faixas::modelo_faixas(QObject* pai) : QAbstractTableModel(pai) {}
+
+void modelo_faixas::definir_linhas(const QStringList& linhas) {
+    beginResetModel();
+    linhas_ = linhas;
+    selecionadas_ = QVector<char>(linhas_.size(), 0);
+    n_selecionadas_ = 0;
+    foco_ = -1;
+    primeira_visivel_ = 0;
+    invalidar_indice();
+    endResetModel();
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::acrescentar(const QString& linha) { acrescentar_varias({linha}); }
+
+void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
+    if (linhas.isEmpty()) return;
+    const int inicio = linhas_.size();
+    beginInsertRows(QModelIndex(), inicio, inicio + linhas.size() - 1);
+    for (const QString& linha : linhas) {
+        // An earlier row with the same title stays the one found.
+        if (indice_valido_) {
+            const QString chave = dobrar_titulo(pegar_campo(2, QStringLiteral(";"), linha));
+            if (!primeiro_por_titulo_.contains(chave)) primeiro_por_titulo_.insert(chave, linhas_.size());
+        }
+        linhas_.append(linha);
+        selecionadas_.append(0);
+    }
+    endInsertRows();
+}
+
+void modelo_faixas::substituir_linha(int i, const QString& linha) {
+    linhas_[i] = linha;
+    invalidar_indice();
+    Q_EMIT dataChanged(index(i, 0), index(i, 3));
+}
+
+void modelo_faixas::remover(QVector<int> indices) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.isEmpty()) return;
+    beginResetModel();
+    QStringList restantes;
+    QVector<char> marcas;
+    restantes.reserve(linhas_.size());
+    int k = 0;
+    for (int i = 0; i < linhas_.size(); ++i) {
+        if (k < indices.size() && indices.at(k) == i) {
+            ++k;
+            continue;
+        }
+        restantes.append(linhas_.at(i));
+        marcas.append(selecionadas_.at(i));
+    }
+    linhas_ = restantes;
+    selecionadas_ = marcas;
+    n_selecionadas_ = static_cast<int>(std::count(marcas.begin(), marcas.end(), 1));
+    if (foco_ >= linhas_.size()) foco_ = linhas_.size() - 1;
+    invalidar_indice();
+    endResetModel();
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::limpar() { definir_linhas({}); }
+
+void modelo_faixas::renumerar() {
+    const QString sep = QStringLiteral(";");
+    for (int i = 0; i < linhas_.size(); ++i) {
+        QString& linha = linhas_[i];
+        const int corte = linha.indexOf(sep);
+        const QString numero = completar_zeros(i + 1, 3);
+        linha = corte < 0 ? numero : numero + linha.mid(corte);
+    }
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 0));
+}
+
+QString modelo_faixas::titulo(int i) const { return pegar_campo(2, QStringLiteral(";"), linhas_.at(i)); }
+
+QString modelo_faixas::caminho(int i) const {
+    return pegar_campo(4, QStringLiteral(";"), linhas_.at(i));
+}
+
+void modelo_faixas::selecionar(int i, bool marcada) {
+    const char nova = marcada ? 1 : 0;
+    if (selecionadas_.at(i) == nova) return;
+    selecionadas_[i] = nova;
+    n_selecionadas_ += marcada ? 1 : -1;
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::selecionar_todas() {
+    std::fill(selecionadas_.begin(), selecionadas_.end(), 1);
+    n_selecionadas_ = selecionadas_.size();
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::desmarcar_todas() {
+    std::fill(selecionadas_.begin(), selecionadas_.end(), 0);
+    n_selecionadas_ = 0;
+    Q_EMIT selecao_alterada();
+}
+
+QVector<int> modelo_faixas::indices_selecionados() const {
+    QVector<int> indices;
+    indices.reserve(n_selecionadas_);
+    for (int i = 0; i < selecionadas_.size(); ++i)
+        if (selecionadas_.at(i)) indices.append(i);
+    return indices;
+}
+
+int modelo_faixas::linha_atual() const {
+    if (n_selecionadas_ == 1) {
+        const auto it = std::find(selecionadas_.begin(), selecionadas_.end(), 1);
+        return static_cast<int>(it - selecionadas_.begin());
+    }
+    return foco_;
+}
+
+void modelo_faixas::definir_foco(int i) { foco_ = (i >= 0 && i < linhas_.size()) ? i : -1; }
+
+void modelo_faixas::definir_primeira_visivel(int i) {
+    primeira_visivel_ = std::max(0, i);
+    Q_EMIT primeira_visivel_alterada(primeira_visivel_);
+}
+
+int modelo_faixas::indice_por_titulo(const QString& titulo) const {
+    if (!indice_valido_) reconstruir_indice();
+    const auto it = primeiro_por_titulo_.constFind(dobrar_titulo(titulo));
+    return it == primeiro_por_titulo_.cend() ? -1 : it.value();
+}
+
+void modelo_faixas::reconstruir_indice() const {
+    primeiro_por_titulo_.clear();
+    primeiro_por_titulo_.reserve(linhas_.size());
+    // From the last row to the first, so the first row with a title is the one kept.
+    for (int i = linhas_.size() - 1; i >= 0; --i) primeiro_por_titulo_.insert(dobrar_titulo(titulo(i)), i);
+    indice_valido_ = true;
+}
+
+void modelo_faixas::definir_cabecalhos(const QStringList& cabecalhos) {
+    cabecalhos_ = cabecalhos;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, 3);
+}
+
+int modelo_faixas::rowCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : linhas_.size();
+}
+
+int modelo_faixas::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : 4; }
+
+QVariant modelo_faixas::data(const QModelIndex& indice, int papel) const {
+    if (!indice.isValid() || indice.row() >= linhas_.size()) return {};
+    if (papel != Qt::DisplayRole && papel != Qt::ToolTipRole) return {};
+    return pegar_campo(indice.column() + 1, QStringLiteral(";"), linhas_.at(indice.row()));
+}
+
+QVariant modelo_faixas::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole) return {};
+    return secao < cabecalhos_.size() ? QVariant(cabecalhos_.at(secao)) : QVariant();
+}

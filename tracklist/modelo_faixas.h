@@ -1,0 +1,89 @@
+#pragma once
+// The track list: the ordered track rows of the project with a selected flag per row, the row
+// with the keyboard focus and the first visible row. It is a Qt item model with four columns
+// (number, title, size text, path) that the main window's list control shows; the control mirrors
+// the selection kept here.
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+
+class modelo_faixas : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit modelo_faixas(QObject* pai = nullptr);
+
+    // Rows.
+    int quantidade() const { return linhas_.size(); }
+    const QStringList& linhas() const { return linhas_; }
+    const QString& linha(int i) const { return linhas_.at(i); }
+    // Replaces every row; no row is selected afterwards.
+    void definir_linhas(const QStringList& linhas);
+    void acrescentar(const QString& linha);
+    void acrescentar_varias(const QStringList& linhas);
+    void substituir_linha(int i, const QString& linha);
+    // Removes the rows at the given indices (any order, duplicates ignored).
+    void remover(QVector<int> indices);
+    void limpar();
+    // Rewrites field 1 of every row as its 1-based position padded to three digits.
+    void renumerar();
+    // The title (field 2) of row i.
+    QString titulo(int i) const;
+    // The path (field 4) of row i.
+    QString caminho(int i) const;
+
+    // Selection.
+    bool selecionada(int i) const { return selecionadas_.at(i) != 0; }
+    void selecionar(int i, bool marcada);
+    void selecionar_todas();
+    void desmarcar_todas();
+    int quantidade_selecionadas() const { return n_selecionadas_; }
+    QVector<int> indices_selecionados() const;
+
+    // The current row: the selected row while exactly one is selected, else the focused row, or -1.
+    int linha_atual() const;
+    void definir_foco(int i);
+
+    int primeira_visivel() const { return primeira_visivel_; }
+    // Asks the list control to scroll so that row i is the first visible row.
+    void definir_primeira_visivel(int i);
+
+    // Index of the first row whose title equals "titulo" folding only a to z; -1 when none.
+    int indice_por_titulo(const QString& titulo) const;
+
+    // Column headers shown by the list control.
+    void definir_cabecalhos(const QStringList& cabecalhos);
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao,
+                        int papel = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    // The selected flags changed (not emitted per row inside a batch operation).
+    void selecao_alterada();
+    // The first visible row was set.
+    void primeira_visivel_alterada(int linha);
+
+private:
+    void invalidar_indice() { indice_valido_ = false; }
+    void reconstruir_indice() const;
+
+    QStringList linhas_;
+    QVector<char> selecionadas_;
+    int n_selecionadas_ = 0;
+    int foco_ = -1;
+    int primeira_visivel_ = 0;
+    QStringList cabecalhos_;
+
+    // Folded title -> first row with that title, rebuilt lazily after changes other than appends.
+    mutable QHash<QString, int> primeiro_por_titulo_;
+    mutable bool indice_valido_ = true;
+};
+
+// The title with only the letters A to Z lowered: the key under which two titles are the same track.
+QString dobrar_titulo(const QString& titulo);
