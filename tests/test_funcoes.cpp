@@ -1,1 +1,197 @@
-// Placeholder replaced below.
+// Track rows, the text helpers and the track list model.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/impressao_qt.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+
+namespace {
+
+void criar_arquivo(const QString& caminho, qint64 tamanho) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(tamanho, 'x'));
+}
+
+TEST(pegar_campo, campos_de_linhas_e_separadores) {
+    struct caso {
+        int n;
+        const char* sep;
+        const char* texto;
+        const char* esperado;
+    };
+    const caso casos[] = {
+        {1, ";", "007;Song;4,77 MB;/m/Song.mp3", "007"},
+        {4, ";", "007;Song;4,77 MB;/m/Song.mp3", "/m/Song.mp3"},
+        {5, ";", "007;Song;4,77 MB;/m/Song.mp3", ""},
+        {4, ";", "001;A;1,00 KB;", ""},  // a trailing separator opens no field
+        {2, ";", ";B", "B"},
+        {2, ";", "a;;b", ""},
+        {3, ";", "a;;b", "b"},
+        {2, " - ", "Artist - Title", "Title"},
+        {2, "X", "axbXc", "b"},     // the separator matches without regard to case
+        {2, ";", "a\r\nb;c", "b"},  // line breaks end a field too
+        {0, ";", "a;b", ""},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(pegar_campo(c.n, QString::fromUtf8(c.sep), QString::fromUtf8(c.texto)),
+                  QString::fromUtf8(c.esperado))
+            << c.texto << " field " << c.n;
+}
+
+TEST(completar_zeros, largura_minima) {
+    EXPECT_EQ(completar_zeros(7, 3), "007");
+    EXPECT_EQ(completar_zeros(12, 3), "012");
+    EXPECT_EQ(completar_zeros(1000, 3), "1000");
+    EXPECT_EQ(completar_zeros(QString(), 3), "000");
+}
+
+TEST(titulo_arquivo, sem_pasta_e_sem_extensao) {
+    EXPECT_EQ(titulo_arquivo("/music/Song.mp3"), "Song");
+    EXPECT_EQ(titulo_arquivo("/music/My.Song.wma"), "My.Song");
+    EXPECT_EQ(titulo_arquivo("README"), "README");
+    EXPECT_EQ(titulo_arquivo("/a.b/README"), "README");  // a dot in the folder is not an extension
+    EXPECT_EQ(titulo_arquivo(".hidden"), "");
+}
+
+TEST(formatar_tamanho, unidades_e_separadores_da_regiao) {
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale eua(QLocale::English, QLocale::UnitedStates);
+    struct caso {
+        long double bytes;
+        const char* brasil;
+        const char* eua;
+    };
+    const caso casos[] = {
+        {0, "0,00 Bytes", "0.00 Bytes"},
+        {1023, "1.023,00 Bytes", "1,023.00 Bytes"},
+        {1024, "1,00 KB", "1.00 KB"},
+        {1536, "1,50 KB", "1.50 KB"},
+        {1048575, "1.024,00 KB", "1,024.00 KB"},  // the unit is chosen before rounding
+        {5000000, "4,77 MB", "4.77 MB"},
+        {1099511627776.0L, "1.024,00 GB", "1,024.00 GB"},  // GB is the largest unit
+        {-1, "-1,00 Bytes", "-1.00 Bytes"},
+    };
+    for (const caso& c : casos) {
+        EXPECT_EQ(formatar_tamanho(c.bytes, brasil), QString::fromUtf8(c.brasil));
+        EXPECT_EQ(formatar_tamanho(c.bytes, eua), QString::fromUtf8(c.eua));
+    }
+}
+
+TEST(texto_entre, primeira_e_ultima_ocorrencia) {
+    EXPECT_EQ(texto_entre("Faixa: |012| = x", '|'), "012");
+    EXPECT_EQ(texto_entre("sem barra", '|'), "sem barra");
+    EXPECT_EQ(texto_entre("uma | barra", '|'), "");
+    EXPECT_EQ(texto_entre("|a|b|", '|'), "a|b");
+}
+
+TEST(abreviar_texto, corta_a_partir_de_n) {
+    const QString setenta(70, 'a');
+    EXPECT_EQ(abreviar_texto(setenta, 70), setenta + "...");
+    EXPECT_EQ(abreviar_texto(setenta.left(69), 70), setenta.left(69));
+    EXPECT_EQ(abreviar_texto(setenta + "bc", 70), setenta + "...");
+}
+
+TEST(tamanho_arquivo, arquivos_pastas_e_ausentes) {
+    QTemporaryDir dir;
+    criar_arquivo(dir.filePath(".oculto.mp3"), 1536);
+    EXPECT_EQ(tamanho_arquivo(dir.filePath(".oculto.mp3")), 1536);
+    EXPECT_EQ(tamanho_arquivo(dir.filePath("nada.mp3")), -1);
+    EXPECT_EQ(tamanho_arquivo(dir.path()), -1);
+}
+
+TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
+    QTemporaryDir dir;
+    const QString raiz = com_separador(dir.path());
+    QDir(raiz).mkpath("sub/funda");
+    QDir(raiz).mkpath("pasta.mp3");
+    criar_arquivo(raiz + "a.mp3", 1);
+    criar_arquivo(raiz + ".oculta.MP3", 1);
+    criar_arquivo(raiz + "b.wma", 1);
+    criar_arquivo(raiz + "c.ogg", 1);
+    criar_arquivo(raiz + "sub/d.wma", 1);
+    criar_arquivo(raiz + "sub/funda/e.mp3", 1);
+
+    QStringList lista{"antes"};
+    listar_arquivos(lista, dir.path(), "*.wma;*.mp3", false, false);
+    // Mask by mask: every .wma before any .mp3; the file system orders within a mask.
+    ASSERT_EQ(lista.size(), 4);
+    EXPECT_EQ(lista.first(), raiz + "b.wma");
+    EXPECT_TRUE(lista.mid(1).contains(raiz + "a.mp3"));
+    EXPECT_TRUE(lista.mid(1).contains(raiz + ".oculta.MP3"));
+    EXPECT_TRUE(lista.mid(1).contains(raiz + "pasta.mp3" + separador_pasta()));
+
+    listar_arquivos(lista, dir.path(), "*.wma;*.mp3", true, true);
+    EXPECT_EQ(lista.size(), 4 + 4 + 2);
+    EXPECT_TRUE(lista.contains(raiz + "sub" + separador_pasta() + "d.wma"));
+    EXPECT_TRUE(lista.contains(raiz + "sub/funda" + separador_pasta() + "e.mp3"));
+
+    listar_arquivos(lista, dir.path(), "", false, false);
+    EXPECT_EQ(lista.size(), 6);  // no masks: every entry, folders included
+}
+
+QString linha(int n, const QString& titulo, const QString& caminho) {
+    return completar_zeros(n, 3) + ";" + titulo + ";1,00 KB;" + caminho;
+}
+
+TEST(modelo_faixas, busca_por_titulo_dobra_so_a_a_z) {
+    modelo_faixas faixas;
+    faixas.acrescentar_varias({linha(1, "Intro", "/a/Intro.mp3"), linha(2, "Song", "/a/Song.mp3"),
+                               linha(3, "Canção", "/a/Canção.mp3"),
+                               linha(4, "song", "/b/song.wma")});
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "/other/SONG.WMA"), 1);  // the first of two
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "Canção.mp3"), 2);
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "CANÇÃO.mp3"), -1);  // accented letters do not fold
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "Nada"), -1);
+
+    // The index follows every kind of change.
+    faixas.remover({1});
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "Song.mp3"), 2);
+    faixas.substituir_linha(2, linha(3, "Outra", "/b/Outra.mp3"));
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "song"), -1);
+    faixas.acrescentar(linha(4, "Intro", "/c/Intro.mp3"));
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "intro"), 0);
+    faixas.definir_linhas({linha(1, "Nova", "/n.mp3")});
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "intro"), -1);
+    EXPECT_EQ(indice_faixa_por_nome(faixas, "NOVA"), 0);
+}
+
+TEST(modelo_faixas, selecao_linha_atual_e_renumeracao) {
+    modelo_faixas faixas;
+    for (int i = 1; i <= 5; ++i) faixas.acrescentar(linha(i, QString("T%1").arg(i), "/x.mp3"));
+    EXPECT_EQ(faixas.linha_atual(), -1);
+    faixas.definir_foco(4);
+    faixas.selecionar(2, true);
+    EXPECT_EQ(faixas.linha_atual(), 2);  // one selected row is the current row
+    faixas.selecionar(3, true);
+    EXPECT_EQ(faixas.linha_atual(), 4);  // otherwise the focused row
+    EXPECT_EQ(faixas.quantidade_selecionadas(), 2);
+
+    faixas.remover({0, 0, 2});
+    EXPECT_EQ(faixas.quantidade(), 3);
+    EXPECT_EQ(faixas.indices_selecionados(), QVector<int>{1});  // T4 kept its flag
+    faixas.renumerar();
+    EXPECT_EQ(faixas.linha(0), linha(1, "T2", "/x.mp3"));
+    EXPECT_EQ(faixas.linha(2), linha(3, "T5", "/x.mp3"));
+    EXPECT_EQ(faixas.data(faixas.index(1, 1)).toString(), "T4");
+}
+
+TEST(modelo_faixas, tamanho_total_soma_cada_arquivo_e_menos_um_por_ausente) {
+    QTemporaryDir dir;
+    criar_arquivo(dir.filePath("a.mp3"), 1000);
+    criar_arquivo(dir.filePath("b.mp3"), 24);
+    modelo_faixas faixas;
+    faixas.acrescentar(linha(1, "a", dir.filePath("a.mp3")));
+    faixas.acrescentar(linha(2, "b", dir.filePath("b.mp3")));
+    EXPECT_EQ(tamanho_total_projeto(faixas), 1024.0L);
+    faixas.definir_linhas({linha(1, "x", dir.filePath("x.mp3"))});
+    EXPECT_EQ(formatar_tamanho(tamanho_total_projeto(faixas),
+                               QLocale(QLocale::Portuguese, QLocale::Brazil)),
+              "-1,00 Bytes");
+}
+
+}  // namespace

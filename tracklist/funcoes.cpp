@@ -10,7 +10,8 @@
 QString pegar_campo(int n, const QString& separador, const QString& texto) {
     if (n < 1) return QString();
     QString quebrado = texto;
-    if (!separador.isEmpty()) quebrado.replace(separador, QStringLiteral("\n"), Qt::CaseInsensitive);
+    if (!separador.isEmpty())
+        quebrado.replace(separador, QStringLiteral("\n"), Qt::CaseInsensitive);
     quebrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     quebrado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList campos = quebrado.split(QLatin1Char('\n'));
@@ -29,7 +30,9 @@ QString completar_zeros(int numero, int largura) {
     return completar_zeros(QString::number(numero), largura);
 }
 
-QChar separador_pasta() { return QDir::separator(); }
+QChar separador_pasta() {
+    return QDir::separator();
+}
 
 QString com_separador(const QString& pasta) {
     if (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(separador_pasta())) return pasta;
@@ -81,6 +84,7 @@ QString texto_entre(const QString& texto, QChar caractere) {
     const int primeiro = texto.indexOf(caractere);
     if (primeiro < 0) return texto;
     const int ultimo = texto.lastIndexOf(caractere);
+    if (ultimo == primeiro) return QString();
     return texto.mid(primeiro + 1, ultimo - primeiro - 1);
 }
 

@@ -27,7 +27,9 @@ void modelo_faixas::definir_linhas(const QStringList& linhas) {
     Q_EMIT selecao_alterada();
 }
 
-void modelo_faixas::acrescentar(const QString& linha) { acrescentar_varias({linha}); }
+void modelo_faixas::acrescentar(const QString& linha) {
+    acrescentar_varias({linha});
+}
 
 void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
     if (linhas.isEmpty()) return;
@@ -37,7 +39,8 @@ void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
         // An earlier row with the same title stays the one found.
         if (indice_valido_) {
             const QString chave = dobrar_titulo(pegar_campo(2, QStringLiteral(";"), linha));
-            if (!primeiro_por_titulo_.contains(chave)) primeiro_por_titulo_.insert(chave, linhas_.size());
+            if (!primeiro_por_titulo_.contains(chave))
+                primeiro_por_titulo_.insert(chave, linhas_.size());
         }
         linhas_.append(linha);
         selecionadas_.append(0);
@@ -77,7 +80,9 @@ void modelo_faixas::remover(QVector<int> indices) {
     Q_EMIT selecao_alterada();
 }
 
-void modelo_faixas::limpar() { definir_linhas({}); }
+void modelo_faixas::limpar() {
+    definir_linhas({});
+}
 
 void modelo_faixas::renumerar() {
     const QString sep = QStringLiteral(";");
@@ -90,7 +95,9 @@ void modelo_faixas::renumerar() {
     if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 0));
 }
 
-QString modelo_faixas::titulo(int i) const { return pegar_campo(2, QStringLiteral(";"), linhas_.at(i)); }
+QString modelo_faixas::titulo(int i) const {
+    return pegar_campo(2, QStringLiteral(";"), linhas_.at(i));
+}
 
 QString modelo_faixas::caminho(int i) const {
     return pegar_campo(4, QStringLiteral(";"), linhas_.at(i));
@@ -132,7 +139,9 @@ int modelo_faixas::linha_atual() const {
     return foco_;
 }
 
-void modelo_faixas::definir_foco(int i) { foco_ = (i >= 0 && i < linhas_.size()) ? i : -1; }
+void modelo_faixas::definir_foco(int i) {
+    foco_ = (i >= 0 && i < linhas_.size()) ? i : -1;
+}
 
 void modelo_faixas::definir_primeira_visivel(int i) {
     primeira_visivel_ = std::max(0, i);
@@ -149,7 +158,8 @@ void modelo_faixas::reconstruir_indice() const {
     primeiro_por_titulo_.clear();
     primeiro_por_titulo_.reserve(linhas_.size());
     // From the last row to the first, so the first row with a title is the one kept.
-    for (int i = linhas_.size() - 1; i >= 0; --i) primeiro_por_titulo_.insert(dobrar_titulo(titulo(i)), i);
+    for (int i = linhas_.size() - 1; i >= 0; --i)
+        primeiro_por_titulo_.insert(dobrar_titulo(titulo(i)), i);
     indice_valido_ = true;
 }
 
@@ -162,7 +172,9 @@ int modelo_faixas::rowCount(const QModelIndex& pai) const {
     return pai.isValid() ? 0 : linhas_.size();
 }
 
-int modelo_faixas::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : 4; }
+int modelo_faixas::columnCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : 4;
+}
 
 QVariant modelo_faixas::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= linhas_.size()) return {};

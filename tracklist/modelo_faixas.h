@@ -12,7 +12,7 @@
 class modelo_faixas : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     explicit modelo_faixas(QObject* pai = nullptr);
 
     // Rows.
@@ -63,13 +63,13 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao,
                         int papel = Qt::DisplayRole) const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The selected flags changed (not emitted per row inside a batch operation).
     void selecao_alterada();
     // The first visible row was set.
     void primeira_visivel_alterada(int linha);
 
-private:
+  private:
     void invalidar_indice() { indice_valido_ = false; }
     void reconstruir_indice() const;
 
@@ -85,5 +85,6 @@ private:
     mutable bool indice_valido_ = true;
 };
 
-// The title with only the letters A to Z lowered: the key under which two titles are the same track.
+// The title with only the letters A to Z lowered: the key under which two titles are the same
+// track.
 QString dobrar_titulo(const QString& titulo);
