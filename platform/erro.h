@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 class erro_korvan : public std::runtime_error {
-public:
+  public:
     explicit erro_korvan(const QString& texto)
         : std::runtime_error(texto.toStdString()), texto_(texto) {}
     const QString& texto() const noexcept { return texto_; }
 
-private:
+  private:
     QString texto_;
 };

@@ -31,7 +31,7 @@ struct pedido_arquivo {
 };
 
 class interacao {
-public:
+  public:
     virtual ~interacao() = default;
 
     // A modal message box with the program's caption; returns the button chosen.
@@ -57,12 +57,12 @@ public:
 
 // Keeps the waiting window open for the lifetime of a scope, so that every path closes it.
 class aguarde_escopo {
-public:
+  public:
     aguarde_escopo(interacao& ui, const QString& texto) : ui_(ui) { ui_.mostrar_aguarde(texto); }
     ~aguarde_escopo() { ui_.fechar_aguarde(); }
     aguarde_escopo(const aguarde_escopo&) = delete;
     aguarde_escopo& operator=(const aguarde_escopo&) = delete;
 
-private:
+  private:
     interacao& ui_;
 };
