@@ -21,7 +21,7 @@
 #include <QStringList>
 
 class arquivo_ini {
-public:
+  public:
     explicit arquivo_ini(QString caminho);
 
     const QString& caminho() const { return caminho_; }
@@ -44,6 +44,6 @@ public:
     // The "key=value" lines of a section, in file order, as they stand.
     QStringList linhas_secao(const QString& secao) const;
 
-private:
+  private:
     QString caminho_;
 };

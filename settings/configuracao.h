@@ -2,6 +2,8 @@
 // The folders the program derives its paths from, and the settings file korvan_mp3.ini with the
 // main window's geometry. Folder paths end in the native separator where stated.
 
+#include <qnamespace.h>
+
 #include <QString>
 
 enum class pasta_especial_id { dados_comuns, documentos };
@@ -32,11 +34,15 @@ struct retangulo {
 // The geometry kept for the main window and its three panels.
 struct posicoes_janela {
     retangulo formulario_principal;
+    // Stored as "Maximezed": true for any window state but normal (see estado_nao_normal).
     bool maximizado = false;
     retangulo painel_lista;
     retangulo painel_geral01;
     retangulo painel_geral02;
 };
+
+// True when the window is maximized, minimized or full screen: what "maximizado" keeps.
+bool estado_nao_normal(Qt::WindowStates estado);
 
 // Reads the stored geometry; every value missing or not an integer keeps the value of "atuais".
 posicoes_janela carregar_posicoes(const posicoes_janela& atuais);

@@ -11,7 +11,7 @@
 inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
 
 class tabela_traducao {
-public:
+  public:
     tabela_traducao() = default;
     explicit tabela_traducao(QStringList slots) : slots_(std::move(slots)) {}
 
@@ -26,7 +26,7 @@ public:
     // Number of slots: N + 2 for N keys in "traducao".
     int quantidade_slots() const { return slots_.size(); }
 
-private:
+  private:
     QStringList slots_;
 };
 

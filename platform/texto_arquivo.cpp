@@ -1,0 +1,104 @@
+#include "platform/texto_arquivo.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+#include "platform/erro.h"
+
+namespace {
+
+const QByteArray bom_utf8("\xEF\xBB\xBF");
+
+// Characters of bytes 0x80 to 0x9F. The five bytes that Windows-1252 leaves undefined map to
+// the control character of the same number, as the system's converter does.
+constexpr std::array<char16_t, 32> faixa_80_9f = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The Windows-1252 byte of a character, or -1 when it has none.
+int byte_1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (std::size_t i = 0; i < faixa_80_9f.size(); ++i) {
+        if (faixa_80_9f[i] == c) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+// Used only where the Qt build offers no converter for the code page.
+QByteArray codificar_por_tabela(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (QChar c : texto) bytes.append(static_cast<char>(byte_1252(c.unicode())));
+    return bytes;
+}
+
+QString decodificar_por_tabela(const QByteArray& bytes) {
+    QString texto;
+    texto.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        texto.append(QChar(u >= 0x80 && u <= 0x9F ? faixa_80_9f[u - 0x80] : char16_t(u)));
+    }
+    return texto;
+}
+
+QByteArray codificar_1252(const QString& texto) {
+    QStringEncoder codificador("windows-1252");
+    if (!codificador.isValid()) return codificar_por_tabela(texto);
+    return codificador.encode(texto);
+}
+
+QString decodificar_1252(const QByteArray& bytes) {
+    QStringDecoder decodificador("windows-1252");
+    if (!decodificador.isValid()) return decodificar_por_tabela(bytes);
+    return decodificador.decode(bytes);
+}
+
+}  // namespace
+
+bool cabe_em_1252(const QString& texto) {
+    for (QChar c : texto) {
+        if (byte_1252(c.unicode()) < 0) return false;
+    }
+    return true;
+}
+
+QByteArray codificar_texto(const QString& texto) {
+    if (cabe_em_1252(texto)) return codificar_1252(texto);
+    return bom_utf8 + texto.toUtf8();
+}
+
+QString decodificar_texto(const QByteArray& bytes) {
+    if (bytes.startsWith(bom_utf8)) return QString::fromUtf8(bytes.mid(bom_utf8.size()));
+    return decodificar_1252(bytes);
+}
+
+void gravar_linhas(const QString& caminho, const QStringList& linhas) {
+    QString texto;
+    for (const QString& linha : linhas) texto += linha + QStringLiteral("\r\n");
+    QSaveFile arquivo(caminho);
+    const QByteArray bytes = codificar_texto(texto);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
+        !arquivo.commit()) {
+        throw erro_korvan(
+            QStringLiteral("Unable to write to %1: %2").arg(caminho, arquivo.errorString()));
+    }
+}
+
+QStringList ler_linhas(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        throw erro_korvan(
+            QStringLiteral("Unable to read %1: %2").arg(caminho, arquivo.errorString()));
+    }
+    QString texto = decodificar_texto(arquivo.readAll());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.isEmpty()) return {};
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    return texto.split(QLatin1Char('\n'));
+}

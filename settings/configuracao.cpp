@@ -1,0 +1,96 @@
+#include "settings/configuracao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "platform/arquivo_ini.h"
+#include "platform/erro.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+const QString secao_principal = QStringLiteral("formulario_principal");
+
+retangulo ler_retangulo(const arquivo_ini& ini, const QString& secao, const retangulo& atual) {
+    retangulo r;
+    r.top = ini.ler_inteiro(secao, QStringLiteral("Top"), atual.top);
+    r.left = ini.ler_inteiro(secao, QStringLiteral("Left"), atual.left);
+    r.width = ini.ler_inteiro(secao, QStringLiteral("Width"), atual.width);
+    r.height = ini.ler_inteiro(secao, QStringLiteral("Height"), atual.height);
+    return r;
+}
+
+void gravar_retangulo(const arquivo_ini& ini, const QString& secao, const retangulo& r) {
+    ini.gravar_inteiro(secao, QStringLiteral("Top"), r.top);
+    ini.gravar_inteiro(secao, QStringLiteral("Left"), r.left);
+    ini.gravar_inteiro(secao, QStringLiteral("Width"), r.width);
+    ini.gravar_inteiro(secao, QStringLiteral("Height"), r.height);
+}
+
+}  // namespace
+
+QString pasta_especial(pasta_especial_id id) {
+    const auto local = id == pasta_especial_id::dados_comuns ? QStandardPaths::GenericConfigLocation
+                                                             : QStandardPaths::DocumentsLocation;
+    return QStandardPaths::writableLocation(local);
+}
+
+QString pasta_configuracao() {
+    const QString pasta =
+        com_separador(com_separador(pasta_especial(pasta_especial_id::dados_comuns)) +
+                      QStringLiteral("Talvenix")) +
+        QStringLiteral("korvan MP3") + separador_pasta();
+    // A failure shows up as soon as the settings are written.
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString pasta_programa() {
+    return com_separador(QCoreApplication::applicationDirPath());
+}
+
+QString pasta_idiomas() {
+    return pasta_programa() + QStringLiteral("idiomas") + separador_pasta();
+}
+
+QString pasta_documentos() {
+    const QString documentos = pasta_especial(pasta_especial_id::documentos);
+    if (documentos.isEmpty()) {
+        throw erro_korvan(QStringLiteral("Could not find MyDocuments folder location."));
+    }
+    return com_separador(documentos) + QStringLiteral("korvan MP3");
+}
+
+QString arquivo_configuracao() {
+    return pasta_configuracao() + QStringLiteral("korvan_mp3.ini");
+}
+
+bool estado_nao_normal(Qt::WindowStates estado) {
+    return (estado & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
+posicoes_janela carregar_posicoes(const posicoes_janela& atuais) {
+    const arquivo_ini ini(arquivo_configuracao());
+    posicoes_janela p;
+    p.formulario_principal = ler_retangulo(ini, secao_principal, atuais.formulario_principal);
+    p.maximizado = ini.ler_booleano(secao_principal, QStringLiteral("Maximezed"), false);
+    p.painel_lista = ler_retangulo(ini, QStringLiteral("painel_lista"), atuais.painel_lista);
+    p.painel_geral01 = ler_retangulo(ini, QStringLiteral("painel_geral01"), atuais.painel_geral01);
+    p.painel_geral02 = ler_retangulo(ini, QStringLiteral("painel_geral02"), atuais.painel_geral02);
+    return p;
+}
+
+void salvar_posicoes(const posicoes_janela& posicoes) {
+    const arquivo_ini ini(arquivo_configuracao());
+    gravar_retangulo(ini, secao_principal, posicoes.formulario_principal);
+    ini.gravar_booleano(secao_principal, QStringLiteral("Maximezed"), posicoes.maximizado);
+    gravar_retangulo(ini, QStringLiteral("painel_lista"), posicoes.painel_lista);
+    gravar_retangulo(ini, QStringLiteral("painel_geral01"), posicoes.painel_geral01);
+    gravar_retangulo(ini, QStringLiteral("painel_geral02"), posicoes.painel_geral02);
+}
+
+bool ler_exibir_tutorial() {
+    return arquivo_ini(arquivo_configuracao())
+        .ler_booleano(QStringLiteral("tutorial"), QStringLiteral("exibir"), false);
+}

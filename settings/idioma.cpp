@@ -1,0 +1,109 @@
+#include "settings/idioma.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaType>
+
+#include "platform/arquivo_ini.h"
+#include "platform/erro.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+const QString secao_traducao = QStringLiteral("traducao");
+const QString portugues = QStringLiteral("Português");
+const QString arquivo_portugues = QStringLiteral("portugues_br.ini");
+
+bool e_inteiro(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return true;
+        default:
+            return false;
+    }
+}
+
+[[noreturn]] void formato_invalido(const QString& formato) {
+    throw erro_korvan(
+        QStringLiteral("Format '%1' invalid or incompatible with argument").arg(formato));
+}
+
+void gravar_portugues(const arquivo_ini& config) {
+    config.gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"), portugues);
+    config.gravar_texto(QStringLiteral("idiomas"), portugues, arquivo_portugues);
+}
+
+bool e_arquivo(const QString& caminho) {
+    return QFileInfo(caminho).isFile();
+}
+
+}  // namespace
+
+QString tabela_traducao::texto(int k) const {
+    return k >= 0 && k < slots_.size() ? slots_[k] : QString();
+}
+
+QString tabela_traducao::formatar(int k, std::initializer_list<QVariant> argumentos) const {
+    return formatar_texto(texto(k), argumentos);
+}
+
+QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos) {
+    QString resultado;
+    auto argumento = argumentos.begin();
+    for (qsizetype i = 0; i < formato.size(); ++i) {
+        if (formato[i] != QLatin1Char('%')) {
+            resultado.append(formato[i]);
+            continue;
+        }
+        const QChar tipo = i + 1 < formato.size() ? formato[i + 1] : QChar();
+        ++i;
+        if (tipo == QLatin1Char('%')) {
+            resultado.append(tipo);
+        } else if (tipo == QLatin1Char('s') && argumento != argumentos.end() &&
+                   argumento->typeId() == QMetaType::QString) {
+            resultado.append((argumento++)->toString());
+        } else if (tipo == QLatin1Char('d') && argumento != argumentos.end() &&
+                   e_inteiro(*argumento)) {
+            resultado.append(QString::number((argumento++)->toLongLong()));
+        } else {
+            formato_invalido(formato);
+        }
+    }
+    return resultado;
+}
+
+QString arquivo_idioma(const QString& pasta, const QString& arquivo_config) {
+    const arquivo_ini config(arquivo_config);
+    const QString padrao = com_separador(pasta) + arquivo_portugues;
+    const QString nome =
+        config.ler_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"));
+    if (nome.isEmpty()) {
+        gravar_portugues(config);
+        return e_arquivo(padrao) ? padrao : idioma_nao_encontrado;
+    }
+    const QString escolhido =
+        com_separador(pasta) + config.ler_texto(QStringLiteral("idiomas"), nome);
+    if (e_arquivo(escolhido)) return escolhido;
+    if (!e_arquivo(padrao)) return idioma_nao_encontrado;
+    gravar_portugues(config);
+    return padrao;
+}
+
+tabela_traducao carregar_idioma(const QString& caminho) {
+    const arquivo_ini arquivo(caminho);
+    const qsizetype n = arquivo.chaves_secao(secao_traducao).size();
+    QStringList slots(n + 2);
+    for (qsizetype k = 1; k <= n; ++k) {
+        QCoreApplication::processEvents();
+        slots[k] = arquivo.ler_texto(secao_traducao, QStringLiteral("a%1").arg(k))
+                       .replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
+    }
+    return tabela_traducao(std::move(slots));
+}

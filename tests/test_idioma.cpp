@@ -1,0 +1,145 @@
+// Language lookup, the translation table and printf-style formats.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/arquivo_ini.h"
+#include "platform/erro.h"
+#include "settings/idioma.h"
+#include "support/ambiente_teste.h"
+#include "support/impressao_qt.h"
+
+namespace {
+
+void escrever(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class idioma_teste : public ::testing::Test {
+  protected:
+    ambiente_teste ambiente;
+    QTemporaryDir dir;
+    QString pasta = dir.filePath(QStringLiteral("idiomas"));
+    QString config = dir.filePath(QStringLiteral("korvan_mp3.ini"));
+    QString portugues = pasta + QStringLiteral("/portugues_br.ini");
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(pasta)); }
+    QString lido(const char* secao, const QString& chave) const {
+        return arquivo_ini(config).ler_texto(QString::fromUtf8(secao), chave,
+                                             QStringLiteral("<missing>"));
+    }
+    void escolher(const QString& nome, const QString& arquivo) {
+        arquivo_ini(config).gravar_texto(QStringLiteral("idioma_definido"),
+                                         QStringLiteral("idioma"), nome);
+        arquivo_ini(config).gravar_texto(QStringLiteral("idiomas"), nome, arquivo);
+    }
+};
+
+TEST_F(idioma_teste, primeiro_inicio_usa_portugues_e_grava_as_duas_chaves) {
+    escrever(portugues, "[traducao]\r\na1=x\r\n");
+    EXPECT_EQ(arquivo_idioma(pasta, config), portugues);
+    EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("Português"));
+    EXPECT_EQ(lido("idiomas", QStringLiteral("Português")), QStringLiteral("portugues_br.ini"));
+}
+
+TEST_F(idioma_teste, idioma_escolhido_existente_e_usado_sem_gravar) {
+    escrever(portugues, "");
+    escrever(pasta + QStringLiteral("/english.ini"), "");
+    escolher(QStringLiteral("English"), QStringLiteral("english.ini"));
+    EXPECT_EQ(arquivo_idioma(pasta + QStringLiteral("/"), config),
+              pasta + QStringLiteral("/english.ini"));
+    EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("English"));
+}
+
+TEST_F(idioma_teste, arquivo_escolhido_sumido_volta_ao_portugues) {
+    escrever(portugues, "");
+    escolher(QStringLiteral("English"), QStringLiteral("english.ini"));
+    EXPECT_EQ(arquivo_idioma(pasta, config), portugues);
+    EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("Português"));
+    EXPECT_EQ(lido("idiomas", QStringLiteral("Português")), QStringLiteral("portugues_br.ini"));
+
+    // A language whose file name is missing names the folder itself, which is no file.
+    escolher(QStringLiteral("Vazio"), QString());
+    EXPECT_EQ(arquivo_idioma(pasta, config), portugues);
+}
+
+TEST_F(idioma_teste, sem_arquivo_portugues_nao_encontrado) {
+    // Chosen language gone and no Portuguese file: nothing is rewritten.
+    escolher(QStringLiteral("English"), QStringLiteral("english.ini"));
+    EXPECT_EQ(arquivo_idioma(pasta, config), idioma_nao_encontrado);
+    EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("English"));
+
+    // Nothing chosen: the keys are written first, then the lookup still fails.
+    QFile::remove(config);
+    EXPECT_EQ(arquivo_idioma(pasta, config), idioma_nao_encontrado);
+    EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("Português"));
+}
+
+TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
+    struct caso {
+        const char* traducao;
+        int slots;
+        QStringList textos;  // slots 0 .. N + 1
+    };
+    const caso casos[] = {
+        // A gap: N counts three keys, so "a4" is never read.
+        {"a1=um\r\na2=dois\r\na4=quatro\r\n", 5, {"", "um", "dois", "", ""}},
+        // Any key counts: "titulo" makes N four, and slot 4 has no "a4".
+        {"a1=um\r\na2=dois\r\na3=tres\r\ntitulo=T\r\n", 6, {"", "um", "dois", "tres", "", ""}},
+        {"a1=linha<nl>outra\r\na2=fica<NL>igual\r\na3=\"<nl>\"\r\n",
+         5,
+         {"", "linha\r\noutra", "fica<NL>igual", "\r\n", ""}},
+        {"", 2, {"", ""}},
+    };
+    const QString arquivo = pasta + QStringLiteral("/teste.ini");
+    for (const caso& c : casos) {
+        escrever(arquivo, QByteArray("[info]\r\nidioma=Teste\r\n[traducao]\r\n") + c.traducao);
+        const tabela_traducao tabela = carregar_idioma(arquivo);
+        ASSERT_EQ(tabela.quantidade_slots(), c.slots) << c.traducao;
+        for (int k = 0; k < c.slots; ++k) EXPECT_EQ(tabela(k), c.textos[k]) << c.traducao << k;
+        EXPECT_EQ(tabela.texto(c.slots), QString());
+        EXPECT_EQ(tabela.texto(-1), QString());
+    }
+    EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
+}
+
+TEST(formatar_texto, argumentos_que_cabem) {
+    EXPECT_EQ(formatar_texto(QStringLiteral("%d faixa(s), %s"), {12, QStringLiteral("4,77 MB")}),
+              QStringLiteral("12 faixa(s), 4,77 MB"));
+    EXPECT_EQ(formatar_texto(QStringLiteral("100%% de %s"), {"x"}), QStringLiteral("100% de x"));
+    EXPECT_EQ(formatar_texto(QStringLiteral("%s"), {QStringLiteral("50%d")}),
+              QStringLiteral("50%d"));  // an argument is not a format
+    EXPECT_EQ(formatar_texto(QStringLiteral("%d"), {qint64(5000000000)}),
+              QStringLiteral("5000000000"));
+    EXPECT_EQ(formatar_texto(QStringLiteral("sem marcas"), {}), QStringLiteral("sem marcas"));
+
+    const tabela_traducao tabela(QStringList{"", "Tradutor: %s <%s>"});
+    EXPECT_EQ(tabela.formatar(1, {"Ana", "ana@example.org"}),
+              QStringLiteral("Tradutor: Ana <ana@example.org>"));
+}
+
+TEST(formatar_texto, argumentos_que_nao_cabem) {
+    struct caso {
+        const char* formato;
+        std::initializer_list<QVariant> argumentos;
+    };
+    const caso casos[] = {
+        {"%d", {QStringLiteral("abc")}},
+        {"%s", {3}},
+        {"%s e %s", {"um"}},
+        {"%d", {}},
+        {"50% off", {}},
+        {"fim %", {}},
+        {"%x", {1}},
+    };
+    for (const caso& c : casos) {
+        EXPECT_THROW(formatar_texto(QString::fromUtf8(c.formato), c.argumentos), erro_korvan)
+            << c.formato;
+    }
+}
+
+}  // namespace

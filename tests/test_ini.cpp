@@ -1,0 +1,175 @@
+// INI files: reading rules, writes that keep the rest of the file, sections, encodings, failures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/arquivo_ini.h"
+#include "platform/erro.h"
+#include "support/impressao_qt.h"
+
+namespace {
+
+class ini_teste : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString caminho = dir.filePath(QStringLiteral("teste.ini"));
+
+    void escrever(const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray conteudo() const {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+const QByteArray exemplo =
+    "; comment\r\n"
+    "antes=not in any section\r\n"
+    "[Geral]\r\n"
+    "  Nome =  \"  quoted  \"  \r\n"
+    "Simples = 'x'\r\n"
+    "Mista = \"abc'\r\n"
+    "Vazia =\r\n"
+    "SemIgual\r\n"
+    "; Comentada=1\r\n"
+    "Igual=a=b\r\n"
+    "\r\n"
+    "[A\xc7\xc3O]\r\n"
+    "Chave=acentuada\r\n"
+    "[geral]\r\n"
+    "Nome=second section\r\n";
+
+TEST_F(ini_teste, leitura_segue_as_regras_do_formato) {
+    escrever(exemplo);
+    const arquivo_ini ini(caminho);
+    struct caso {
+        const char* secao;
+        const char* chave;
+        const char* esperado;
+    };
+    const caso casos[] = {
+        {"GERAL", "nome", "  quoted  "},  // blanks, then one pair of quotes dropped; first wins
+        {"geral", "SIMPLES", "x"},
+        {"Geral", "Mista", "\"abc'"},  // unmatched quotes stay
+        {"Geral", "Vazia", ""},        // present but empty is not the default
+        {"Geral", "Igual", "a=b"},
+        {"Geral", "Falta", "padrao"},
+        {"Geral", "; Comentada", "padrao"},
+        {"Outra", "Nome", "padrao"},
+        {"", "antes", "padrao"},
+        {"ação", "chave", "acentuada"},  // case folding beyond ASCII
+    };
+    for (const caso& c : casos) {
+        EXPECT_EQ(ini.ler_texto(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave),
+                                QStringLiteral("padrao")),
+                  QString::fromUtf8(c.esperado))
+            << c.secao << "/" << c.chave;
+    }
+    EXPECT_EQ(ini.chaves_secao(QStringLiteral("GERAL")),
+              QStringList({"Nome", "Simples", "Mista", "Vazia", "SemIgual", "Igual"}));
+    EXPECT_EQ(ini.linhas_secao(QStringLiteral("geral")).first(),
+              QStringLiteral("  Nome =  \"  quoted  \"  "));
+    EXPECT_TRUE(ini.chaves_secao(QStringLiteral("Outra")).isEmpty());
+}
+
+TEST_F(ini_teste, arquivo_ausente_le_os_padroes) {
+    const arquivo_ini ini(caminho);
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_EQ(ini.ler_inteiro(QStringLiteral("s"), QStringLiteral("k"), 7), 7);
+    EXPECT_TRUE(ini.linhas_secao(QStringLiteral("s")).isEmpty());
+    EXPECT_FALSE(QFile::exists(caminho));
+}
+
+TEST_F(ini_teste, inteiros_e_booleanos) {
+    escrever("[n]\r\na=12\r\nb= -3 \r\nc=abc\r\nd=\r\ne=12abc\r\nf=2\r\ng=0\r\nh=\"5\"\r\n");
+    const arquivo_ini ini(caminho);
+    const std::pair<const char*, int> inteiros[] = {{"a", 12}, {"b", -3}, {"c", 99}, {"d", 99},
+                                                    {"e", 99}, {"h", 5},  {"z", 99}};
+    for (const auto& [chave, esperado] : inteiros)
+        EXPECT_EQ(ini.ler_inteiro(QStringLiteral("n"), QString::fromUtf8(chave), 99), esperado)
+            << chave;
+    EXPECT_TRUE(ini.ler_booleano(QStringLiteral("n"), QStringLiteral("f"), false));
+    EXPECT_FALSE(ini.ler_booleano(QStringLiteral("n"), QStringLiteral("g"), true));
+    EXPECT_TRUE(ini.ler_booleano(QStringLiteral("n"), QStringLiteral("c"), true));
+}
+
+TEST_F(ini_teste, valor_cortado_em_2047_caracteres) {
+    const arquivo_ini ini(caminho);
+    const QString longo = QString(2000, QLatin1Char('a')) + QString(1000, QLatin1Char('b'));
+    ini.gravar_texto(QStringLiteral("s"), QStringLiteral("k"), longo);
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("s"), QStringLiteral("k")), longo.left(2047));
+}
+
+TEST_F(ini_teste, gravacoes_criam_e_mantem_o_resto_do_arquivo) {
+    escrever("; keep me\r\n[Um]\r\nA = 1\r\n; note\r\n\r\n[Dois]\r\nX=y\r\n");
+    const arquivo_ini ini(caminho);
+    ini.gravar_texto(QStringLiteral("um"), QStringLiteral("a"), QStringLiteral("novo"));
+    ini.gravar_inteiro(QStringLiteral("UM"), QStringLiteral("B"), 5);
+    ini.gravar_booleano(QStringLiteral("Tres"), QStringLiteral("C"), true);
+    ini.gravar_texto(QStringLiteral("Tres"), QStringLiteral("D"),
+                     QStringLiteral("first\r\nsecond"));
+    EXPECT_EQ(conteudo(),
+              "; keep me\r\n[Um]\r\nA=novo\r\n; note\r\nB=5\r\n\r\n[Dois]\r\nX=y\r\n"
+              "\r\n[Tres]\r\nC=1\r\nD=first\r\n");
+
+    QFile::remove(caminho);
+    ini.gravar_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(conteudo(), "[s]\r\nk=v\r\n");
+}
+
+TEST_F(ini_teste, apagar_secao_remove_todas_as_suas_linhas) {
+    escrever("[a]\r\nx=1\r\n[B]\r\ny=2\r\n\r\n[c]\r\nz=3\r\n[b]\r\nw=4\r\n");
+    const arquivo_ini ini(caminho);
+    ini.apagar_secao(QStringLiteral("b"));
+    EXPECT_EQ(conteudo(), "[a]\r\nx=1\r\n[c]\r\nz=3\r\n");
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("b"), QStringLiteral("w")), QString());
+
+    const arquivo_ini ausente(dir.filePath(QStringLiteral("nada.ini")));
+    ausente.apagar_secao(QStringLiteral("a"));
+    EXPECT_FALSE(QFile::exists(ausente.caminho()));
+}
+
+TEST_F(ini_teste, nomes_acentuados_gravados_em_windows_1252) {
+    const arquivo_ini ini(caminho);
+    ini.gravar_texto(QStringLiteral("idiomas"), QStringLiteral("Português"),
+                     QStringLiteral("portugues_br.ini"));
+    EXPECT_EQ(conteudo(), "[idiomas]\r\nPortugu\xeas=portugues_br.ini\r\n");
+    EXPECT_EQ(ini.chaves_secao(QStringLiteral("idiomas")), QStringList{"Português"});
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("idiomas"), QStringLiteral("PORTUGUÊS")),
+              QStringLiteral("portugues_br.ini"));
+}
+
+TEST_F(ini_teste, texto_fora_de_windows_1252_sobrevive_em_utf8) {
+    const arquivo_ini ini(caminho);
+    ini.gravar_texto(QStringLiteral("s"), QStringLiteral("Português"), QStringLiteral("a"));
+    ini.gravar_texto(QStringLiteral("s"), QStringLiteral("russo"), QStringLiteral("Жизнь"));
+    EXPECT_TRUE(conteudo().startsWith("\xEF\xBB\xBF[s]\r\n"));
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("s"), QStringLiteral("russo")), QStringLiteral("Жизнь"));
+    EXPECT_EQ(ini.ler_texto(QStringLiteral("s"), QStringLiteral("português")), QStringLiteral("a"));
+}
+
+TEST_F(ini_teste, gravacao_impossivel_gera_erro_com_o_caminho) {
+    const QString sem_pasta = dir.filePath(QStringLiteral("missing/teste.ini"));
+    try {
+        arquivo_ini(sem_pasta).gravar_texto(QStringLiteral("s"), QStringLiteral("k"),
+                                            QStringLiteral("v"));
+        FAIL() << "no error raised";
+    } catch (const erro_korvan& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Unable to write to ") + sem_pasta);
+    }
+    // A folder in the file's place can be neither read nor replaced.
+    QDir(dir.path()).mkdir(QStringLiteral("pasta.ini"));
+    const arquivo_ini pasta(dir.filePath(QStringLiteral("pasta.ini")));
+    EXPECT_THROW(pasta.gravar_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")),
+                 erro_korvan);
+    EXPECT_EQ(pasta.ler_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
+}  // namespace
