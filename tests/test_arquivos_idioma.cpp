@@ -1,0 +1,214 @@
+// The language files we ship: complete, with the placeholders the code fills, in Windows-1252, and
+// read back unchanged by the INI reader and the translation table.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/arquivo_ini.h"
+#include "settings/idioma.h"
+#include "support/ambiente_teste.h"
+#include "support/impressao_qt.h"
+
+namespace {
+
+const int ultima_entrada = 193;
+
+// Entries used as formats, with their placeholders in argument order; every other entry and
+// every other text of the file holds no "%".
+const std::map<int, QString> formatos = {
+    {34, "%d"},    {40, "%d%s"},  {41, "%d"},    {44, "%d"},    {68, "%d%d"},
+    {89, "%s%s"},  {135, "%d"},   {149, "%s"},   {151, "%s"},   {165, "%s"},
+    {166, "%s"},   {170, "%s"},   {175, "%s"},   {179, "%s"},   {186, "%s"},
+    {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"}, {191, "%s%s"}, {193, "%s"},
+};
+
+QString pasta_fonte() {
+    return QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas");
+}
+QString pasta_programa_teste() {
+    return QStringLiteral(KORVAN_BINARY_DIR "/idiomas");
+}
+
+std::vector<std::string> arquivos_idioma() {
+    std::vector<std::string> nomes;
+    const QStringList lista =
+        QDir(pasta_fonte()).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    for (const QString& nome : lista) nomes.push_back(nome.toStdString());
+    return nomes;
+}
+
+QByteArray ler_bytes(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString placeholders(const QString& texto) {
+    QString achados;
+    static const QRegularExpression re(QStringLiteral("%.?"));
+    for (const QRegularExpressionMatch& m : re.globalMatch(texto)) achados += m.captured();
+    return achados;
+}
+
+// The file as written, section by section, with the values exactly as they stand on their lines.
+using secoes_brutas = QMap<QString, QList<QPair<QString, QString>>>;
+
+secoes_brutas separar_secoes(const QString& texto) {
+    secoes_brutas secoes;
+    QString atual;
+    for (const QString& linha : texto.split(QStringLiteral("\r\n"))) {
+        if (linha.isEmpty()) continue;
+        if (linha.startsWith('[') && linha.endsWith(']')) {
+            atual = linha.mid(1, linha.size() - 2);
+            continue;
+        }
+        const qsizetype igual = linha.indexOf('=');
+        secoes[atual].append({linha.left(igual), linha.mid(igual + 1)});
+    }
+    return secoes;
+}
+
+class arquivo_idioma_enviado : public testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        nome_ = QString::fromStdString(GetParam());
+        caminho_ = pasta_fonte() + '/' + nome_;
+        bytes_ = ler_bytes(caminho_);
+        ASSERT_FALSE(bytes_.isEmpty()) << caminho_.toStdString();
+        texto_ = QStringDecoder("windows-1252").decode(bytes_);
+        brutas_ = separar_secoes(texto_);
+    }
+
+    QString entrada_bruta(int k) const {
+        for (const auto& par : brutas_.value(QStringLiteral("traducao")))
+            if (par.first == QStringLiteral("a%1").arg(k)) return par.second;
+        return {};
+    }
+
+    ambiente_teste ambiente_;
+    QString nome_;
+    QString caminho_;
+    QByteArray bytes_;
+    QString texto_;
+    secoes_brutas brutas_;
+};
+
+TEST_P(arquivo_idioma_enviado, bytes_em_windows_1252_com_crlf) {
+    EXPECT_FALSE(bytes_.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
+    for (qsizetype i = 0; i < bytes_.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes_[i]);
+        // Bytes that Windows-1252 leaves undefined, and control characters other than CR LF.
+        const bool indefinido = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        const bool controle = c < 0x20 && c != '\r' && c != '\n';
+        ASSERT_FALSE(indefinido || controle) << "byte " << int(c) << " at " << i;
+        const bool cr = c == '\r', lf = c == '\n';
+        const bool par_crlf = cr ? i + 1 < bytes_.size() && bytes_[i + 1] == '\n'
+                                 : !lf || (i > 0 && bytes_[i - 1] == '\r');
+        ASSERT_TRUE(par_crlf) << "line end not CR LF at " << i;
+    }
+    // The display name is stored as single Windows-1252 bytes ("Português" holds 0xEA).
+    const QString idioma = arquivo_ini(caminho_).ler_texto("info", "idioma");
+    EXPECT_TRUE(bytes_.contains("idioma=" + QStringEncoder("windows-1252").encode(idioma)));
+}
+
+TEST_P(arquivo_idioma_enviado, info_e_splash) {
+    const arquivo_ini ini(caminho_);
+    for (const char* chave : {"idioma", "autor", "email"})
+        EXPECT_FALSE(ini.ler_texto("info", chave).isEmpty()) << chave;
+    const QString versao = ini.ler_texto("splash", "versao");
+    EXPECT_EQ(placeholders(versao), "%s") << versao.toStdString();
+    EXPECT_EQ(formatar_texto(versao, {QStringLiteral("1.0.0.0")}).count("1.0.0.0"), 1);
+    EXPECT_FALSE(ini.ler_texto("splash", "loading").isEmpty());
+    EXPECT_TRUE(placeholders(ini.ler_texto("splash", "loading")).isEmpty());
+}
+
+TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a193_sem_lacunas) {
+    QStringList esperadas;
+    for (int k = 1; k <= ultima_entrada; ++k) esperadas << QStringLiteral("a%1").arg(k);
+    // Every key of the section counts towards the table size, so no other key may sit there.
+    EXPECT_EQ(arquivo_ini(caminho_).chaves_secao("traducao"), esperadas);
+
+    const tabela_traducao lerid = carregar_idioma(caminho_);
+    EXPECT_EQ(lerid.quantidade_slots(), ultima_entrada + 2);
+    for (int k = 1; k <= ultima_entrada; ++k)
+        EXPECT_FALSE(lerid.texto(k).trimmed().isEmpty()) << "a" << k;
+}
+
+TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
+    const tabela_traducao lerid = carregar_idioma(caminho_);
+    for (int k = 1; k <= ultima_entrada; ++k) {
+        const auto f = formatos.find(k);
+        const QString esperado = f == formatos.end() ? QString() : f->second;
+        const QString achados = placeholders(lerid.texto(k));
+        EXPECT_EQ(achados, esperado) << "a" << k;
+        if (esperado.isEmpty() || achados != esperado) continue;
+        // The shared formatter accepts the entry with the arguments the code passes.
+        const auto arg = [&](int i) {
+            return esperado[2 * i + 1] == 'd' ? QVariant(7) : QVariant(QStringLiteral("x"));
+        };
+        QString resultado;
+        EXPECT_NO_THROW(resultado = esperado.size() == 2 ? lerid.formatar(k, {arg(0)})
+                                                         : lerid.formatar(k, {arg(0), arg(1)}))
+            << "a" << k;
+        EXPECT_FALSE(resultado.contains('%')) << "a" << k;
+    }
+}
+
+TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
+    // Every value must survive the reader as written: no blanks or quotes for it to drop, nothing
+    // beyond its length limit. Entries differ only by "<nl>" turning into a line break.
+    for (auto s = brutas_.cbegin(); s != brutas_.cend(); ++s) {
+        const arquivo_ini ini(caminho_);
+        for (const auto& par : s.value()) {
+            EXPECT_EQ(ini.ler_texto(s.key(), par.first), par.second)
+                << s.key().toStdString() << "/" << par.first.toStdString();
+            EXPECT_LE(par.second.size(), 2047);
+        }
+    }
+    const tabela_traducao lerid = carregar_idioma(caminho_);
+    for (int k = 1; k <= ultima_entrada; ++k) {
+        QString esperado = entrada_bruta(k);
+        esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
+        EXPECT_EQ(lerid.texto(k), esperado) << "a" << k;
+    }
+}
+
+TEST_P(arquivo_idioma_enviado, bandeira_e_copia_junto_ao_programa) {
+    const QString bandeira = QFileInfo(caminho_).completeBaseName() + QStringLiteral(".png");
+    EXPECT_FALSE(QImage(pasta_fonte() + '/' + bandeira).isNull()) << bandeira.toStdString();
+    // The build places the same bytes in the program's languages folder.
+    EXPECT_TRUE(ler_bytes(pasta_programa_teste() + '/' + nome_) == bytes_)
+        << nome_.toStdString() << " beside the program differs from the source";
+}
+
+INSTANTIATE_TEST_SUITE_P(idiomas, arquivo_idioma_enviado, testing::ValuesIn(arquivos_idioma()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string nome = info.param.substr(0, info.param.find('.'));
+                             for (char& c : nome)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return nome;
+                         });
+
+TEST(pasta_idiomas_enviada, padrao_e_imagem_neutra_presentes) {
+    const std::vector<std::string> nomes = arquivos_idioma();
+    EXPECT_NE(std::find(nomes.begin(), nomes.end(), "portugues_br.ini"), nomes.end());
+    EXPECT_FALSE(QImage(pasta_fonte() + QStringLiteral("/none.png")).isNull());
+    // The default language is the one the settings file falls back to by name.
+    EXPECT_EQ(arquivo_ini(pasta_fonte() + QStringLiteral("/portugues_br.ini"))
+                  .ler_texto("info", "idioma"),
+              QStringLiteral("Portugu\u00eas"));
+}
+
+}  // namespace
