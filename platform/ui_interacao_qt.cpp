@@ -1,0 +1,161 @@
+#include "platform/ui_interacao_qt.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+#include <utility>
+
+#include "settings/frm_loading.h"
+
+namespace {
+
+// Often enough to keep the windows painted (well under the 50 ms the animation needs), rarely
+// enough that a loop calling once per row pays next to nothing.
+constexpr qint64 intervalo_eventos_ms = 30;
+
+QMessageBox::Icon icone_qt(icone_mensagem icone) {
+    switch (icone) {
+        case icone_mensagem::aviso:
+        case icone_mensagem::exclamacao:
+            return QMessageBox::Warning;
+        case icone_mensagem::pergunta:
+            return QMessageBox::Question;
+        case icone_mensagem::erro:
+            return QMessageBox::Critical;
+        case icone_mensagem::informacao:
+            return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+const std::pair<botoes_mensagem, QMessageBox::StandardButton> botoes_qt[] = {
+    {botao_ok, QMessageBox::Ok},           {botao_sim, QMessageBox::Yes},
+    {botao_nao, QMessageBox::No},          {botao_repetir, QMessageBox::Retry},
+    {botao_cancelar, QMessageBox::Cancel},
+};
+
+resposta_mensagem resposta_de(QMessageBox::StandardButton botao) {
+    switch (botao) {
+        case QMessageBox::Ok:
+            return resposta_mensagem::ok;
+        case QMessageBox::Yes:
+            return resposta_mensagem::sim;
+        case QMessageBox::No:
+            return resposta_mensagem::nao;
+        case QMessageBox::Retry:
+            return resposta_mensagem::repetir;
+        case QMessageBox::Cancel:
+            return resposta_mensagem::cancelar;
+        default:
+            return resposta_mensagem::fechada;
+    }
+}
+
+QString com_extensao(const QString& nome, const QString& extensao) {
+    if (nome.isEmpty() || extensao.isEmpty() || !QFileInfo(nome).suffix().isEmpty()) return nome;
+    return nome + QLatin1Char('.') + extensao;
+}
+
+QString caminho_inicial(const pedido_arquivo& pedido) {
+    if (pedido.nome_inicial.isEmpty()) return pedido.pasta_inicial;
+    if (QFileInfo(pedido.nome_inicial).isAbsolute()) return pedido.nome_inicial;
+    return QDir(pedido.pasta_inicial).filePath(pedido.nome_inicial);
+}
+
+}  // namespace
+
+interacao_qt::interacao_qt(QWidget* janela_principal) : janela_principal_(janela_principal) {}
+
+interacao_qt::~interacao_qt() {
+    delete form_loading_.data();
+}
+
+void interacao_qt::definir_janela_principal(QWidget* janela) {
+    janela_principal_ = janela;
+}
+
+resposta_mensagem interacao_qt::mensagem(const QString& texto, icone_mensagem icone,
+                                         unsigned botoes) {
+    QMessageBox caixa(icone_qt(icone), titulo_programa, texto, QMessageBox::NoButton,
+                      janela_dona());
+    for (const auto& [nosso, deles] : botoes_qt) {
+        if (botoes & nosso) caixa.addButton(deles);
+    }
+    if (caixa.buttons().isEmpty()) caixa.addButton(QMessageBox::Ok);
+    caixa.exec();
+    if (!caixa.clickedButton()) return resposta_mensagem::fechada;
+    return resposta_de(caixa.standardButton(caixa.clickedButton()));
+}
+
+QString interacao_qt::escolher_arquivo_abrir(const pedido_arquivo& pedido) {
+    return QFileDialog::getOpenFileName(janela_dona(), pedido.titulo, caminho_inicial(pedido),
+                                        pedido.filtro);
+}
+
+QString interacao_qt::escolher_arquivo_salvar(const pedido_arquivo& pedido) {
+    QFileDialog dialogo(janela_dona(), pedido.titulo, pedido.pasta_inicial, pedido.filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // Qt's dialog adds the suffix before its own overwrite question, so the question is about
+    // the file that will really be written.
+    dialogo.setDefaultSuffix(pedido.extensao);
+    if (!pedido.nome_inicial.isEmpty()) dialogo.selectFile(caminho_inicial(pedido));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return com_extensao(dialogo.selectedFiles().constFirst(), pedido.extensao);
+}
+
+void interacao_qt::abrir_documento(const QString& caminho) {
+    // Like the shell call it stands for, the outcome is not examined.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+void interacao_qt::mostrar_aguarde(const QString& texto) {
+    if (aguarde_aberto()) {
+        ++profundidade_aguarde_;
+        form_loading_->mudar_aguarde(texto);
+        return;
+    }
+    delete form_loading_.data();
+    form_loading_ = new Tform_loading(janela_principal_);
+    profundidade_aguarde_ = 1;
+    form_loading_->mostrar_aguarde(texto);
+    // Let the next processar_eventos paint the new window at once.
+    desde_eventos_.invalidate();
+}
+
+void interacao_qt::mudar_aguarde(const QString& texto) {
+    if (aguarde_aberto()) form_loading_->mudar_aguarde(texto);
+}
+
+void interacao_qt::fechar_aguarde() {
+    if (!aguarde_aberto()) {
+        profundidade_aguarde_ = 0;
+        return;
+    }
+    if (--profundidade_aguarde_ > 0) return;
+    form_loading_->fechar_aguarde();
+    delete form_loading_.data();
+}
+
+void interacao_qt::processar_eventos() {
+    if (desde_eventos_.isValid() && desde_eventos_.elapsed() < intervalo_eventos_ms) return;
+    QCoreApplication::processEvents();
+    desde_eventos_.start();
+}
+
+bool interacao_qt::aguarde_aberto() const {
+    return form_loading_ && form_loading_->mostrando();
+}
+
+Tform_loading* interacao_qt::janela_aguarde() const {
+    return aguarde_aberto() ? form_loading_.data() : nullptr;
+}
+
+QWidget* interacao_qt::janela_dona() const {
+    if (aguarde_aberto()) return form_loading_.data();
+    return janela_principal_.data();
+}
