@@ -84,6 +84,45 @@ void modelo_faixas::limpar() {
     definir_linhas({});
 }
 
+void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.isEmpty()) return;
+    const int n = linhas_.size();
+    // The new order as a list of old indices: the rows left, with the moved block put in.
+    QVector<char> movida(n, 0);
+    for (int i : indices) movida[i] = 1;
+    QVector<int> ordem;
+    ordem.reserve(n);
+    for (int i = 0; i < n; ++i)
+        if (!movida.at(i)) ordem.append(i);
+    destino = std::clamp(destino, 0, static_cast<int>(ordem.size()));
+    ordem.insert(destino, indices.size(), 0);
+    std::copy(indices.begin(), indices.end(), ordem.begin() + destino);
+
+    Q_EMIT layoutAboutToBeChanged();
+    QVector<int> nova_posicao(n);
+    QStringList linhas;
+    QVector<char> marcas;
+    linhas.reserve(n);
+    marcas.reserve(n);
+    for (int nova = 0; nova < n; ++nova) {
+        const int antiga = ordem.at(nova);
+        nova_posicao[antiga] = nova;
+        linhas.append(linhas_.at(antiga));
+        marcas.append(selecionadas_.at(antiga));
+    }
+    linhas_ = linhas;
+    selecionadas_ = marcas;
+    if (foco_ >= 0) foco_ = nova_posicao.at(foco_);
+    const QModelIndexList persistentes = persistentIndexList();
+    for (const QModelIndex& p : persistentes)
+        changePersistentIndex(p, index(nova_posicao.at(p.row()), p.column()));
+    invalidar_indice();
+    Q_EMIT layoutChanged();
+    Q_EMIT selecao_alterada();
+}
+
 void modelo_faixas::renumerar() {
     const QString sep = QStringLiteral(";");
     for (int i = 0; i < linhas_.size(); ++i) {

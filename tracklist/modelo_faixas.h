@@ -27,6 +27,10 @@ class modelo_faixas : public QAbstractTableModel {
     // Removes the rows at the given indices (any order, duplicates ignored).
     void remover(QVector<int> indices);
     void limpar();
+    // Moves the rows at the given indices (any order, duplicates ignored) so that they stand
+    // together, in their former order, from index "destino" of the resulting list (clamped to it).
+    // Their selected flags go with them; the focused row follows its row.
+    void mover_linhas(QVector<int> indices, int destino);
     // Rewrites field 1 of every row as its 1-based position padded to three digits.
     void renumerar();
     // The title (field 2) of row i.

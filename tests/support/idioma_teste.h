@@ -1,0 +1,8 @@
+#pragma once
+// The shipped Brazilian Portuguese table, for tests that show messages and captions.
+
+#include "settings/idioma.h"
+
+inline tabela_traducao tabela_portugues() {
+    return carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/portugues_br.ini"));
+}

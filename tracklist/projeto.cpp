@@ -1,0 +1,181 @@
+#include "tracklist/projeto.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/texto_arquivo.h"
+#include "settings/configuracao.h"
+#include "settings/idioma.h"
+#include "tracklist/modelo_faixas.h"
+
+namespace {
+
+QString texto_projeto(const QStringList& linhas) {
+    QString texto;
+    qsizetype tamanho = 0;
+    for (const QString& linha : linhas) tamanho += linha.size() + 2;
+    texto.reserve(tamanho);
+    for (const QString& linha : linhas) {
+        texto += linha;
+        texto += QLatin1String("\r\n");
+    }
+    return texto;
+}
+
+QString nome_arquivo(const QString& caminho) {
+    return QFileInfo(caminho).fileName();
+}
+
+}  // namespace
+
+QString sha_projeto(const QStringList& linhas) {
+    // The same bytes as the file: Windows-1252, or UTF-8 when a title needs it, so two lists that
+    // differ only in such characters never share a fingerprint.
+    const QByteArray hex =
+        QCryptographicHash::hash(codificar_texto(texto_projeto(linhas)), QCryptographicHash::Sha256)
+            .toHex()
+            .toUpper();
+    QStringList grupos;
+    for (int i = 0; i < hex.size(); i += 8) grupos.append(QString::fromLatin1(hex.mid(i, 8)));
+    return grupos.join(QLatin1Char(' '));
+}
+
+QString titulo_janela_projeto(const QString& arquivo_aberto) {
+    if (arquivo_aberto.isEmpty()) return titulo_programa;
+    return QStringLiteral("%1 - %2").arg(titulo_programa, nome_arquivo(arquivo_aberto));
+}
+
+bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro) {
+    QSaveFile arquivo(caminho);
+    const QByteArray bytes = codificar_texto(texto_projeto(linhas));
+    // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
+    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
+        arquivo.flush() && arquivo.commit())
+        return true;
+    if (erro) *erro = arquivo.errorString();
+    arquivo.cancelWriting();
+    return false;
+}
+
+std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        if (erro) *erro = arquivo.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError) {
+        if (erro) *erro = arquivo.errorString();
+        return std::nullopt;
+    }
+    QString texto = decodificar_texto(bytes);
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.isEmpty()) return QStringList();
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    return texto.split(QLatin1Char('\n'));
+}
+
+projeto::projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, QObject* pai)
+    : QObject(pai), faixas_(faixas), ui_(ui), lerid_(lerid) {}
+
+bool projeto::alterado() const {
+    if (arquivo_aberto_.isEmpty()) return faixas_.quantidade() > 0;
+    return sha_projeto(faixas_.linhas()) != valor_SHA_;
+}
+
+pedido_arquivo projeto::pedido(int titulo) const {
+    pedido_arquivo p;
+    p.titulo = lerid_(titulo);
+    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(133), extensao_projeto);
+    p.extensao = extensao_projeto;
+    p.pasta_inicial = pasta_documentos();
+    return p;
+}
+
+pedido_arquivo projeto::pedido_abrir() const {
+    return pedido(7);
+}
+pedido_arquivo projeto::pedido_salvar() const {
+    return pedido(8);
+}
+
+void projeto::lembrar_arquivo(const QString& caminho) {
+    arquivo_aberto_ = caminho;
+    valor_SHA_ = sha_projeto(faixas_.linhas());
+    Q_EMIT titulo_alterado(titulo_janela());
+}
+
+bool projeto::abrir_projeto(const QString& caminho) {
+    QString erro;
+    std::optional<QStringList> linhas;
+    {
+        aguarde_escopo aguarde(ui_, lerid_(148));
+        linhas = ler_arquivo_projeto(caminho, &erro);
+        if (linhas) {
+            ui_.processar_eventos();
+            faixas_.definir_linhas(*linhas);
+            lembrar_arquivo(caminho);
+            Q_EMIT lista_substituida();
+        }
+    }
+    if (!linhas) {
+        ui_.mensagem(lerid_.formatar(191, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        return false;
+    }
+    return true;
+}
+
+bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
+    QString erro;
+    if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro)) {
+        ui_.mensagem(lerid_.formatar(190, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        return false;
+    }
+    if (lembrar) {
+        lembrar_arquivo(caminho);
+        ui_.mensagem(lerid_.formatar(149, {nome_arquivo(caminho)}), icone_mensagem::exclamacao,
+                     botao_ok);
+    }
+    return true;
+}
+
+void projeto::novo_projeto() {
+    faixas_.limpar();
+    Q_EMIT lista_substituida();
+    arquivo_aberto_.clear();
+    valor_SHA_.clear();
+    Q_EMIT titulo_alterado(titulo_janela());
+}
+
+bool projeto::perguntar_salvar() {
+    const unsigned sim_nao_cancelar = botao_sim | botao_nao | botao_cancelar;
+    if (!arquivo_aberto_.isEmpty()) {
+        if (sha_projeto(faixas_.linhas()) != valor_SHA_) {
+            const resposta_mensagem r =
+                ui_.mensagem(lerid_.formatar(151, {nome_arquivo(arquivo_aberto_)}),
+                             icone_mensagem::pergunta, sim_nao_cancelar);
+            if (r == resposta_mensagem::sim) {
+                if (!salvar_projeto(arquivo_aberto_, false)) return false;
+            } else if (r != resposta_mensagem::nao) {
+                return false;
+            }
+        }
+        novo_projeto();
+    } else if (faixas_.quantidade() > 0) {
+        const resposta_mensagem r =
+            ui_.mensagem(lerid_(152), icone_mensagem::pergunta, sim_nao_cancelar);
+        if (r == resposta_mensagem::sim) {
+            // Cancelling the dialog after Yes keeps the rows: nothing was saved.
+            const QString caminho = ui_.escolher_arquivo_salvar(pedido_salvar());
+            if (caminho.isEmpty() || !salvar_projeto(caminho, false)) return false;
+        } else if (r != resposta_mensagem::nao) {
+            return false;
+        }
+        novo_projeto();
+    }
+    Q_EMIT projeto_fechado();
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The project: the file that holds the track list (one track row per line, CR LF, Windows-1252),
+// which file is open, the fingerprint of the list as it was last opened or saved, and the caption
+// that names the file. Changes are decided by content: the list counts as changed when its
+// fingerprint differs from the one kept.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/interacao.h"
+
+class modelo_faixas;
+class tabela_traducao;
+
+inline const QString extensao_projeto = QStringLiteral("kvmp3");
+
+// SHA-256 of the list's text exactly as the project file stores it (every row followed by CR LF),
+// as eight groups of eight uppercase hexadecimal digits separated by blanks.
+QString sha_projeto(const QStringList& linhas);
+
+// "korvan MP3 1.0", or "korvan MP3 1.0 - <file name>" when a project file is named.
+QString titulo_janela_projeto(const QString& arquivo_aberto);
+
+// Writes the rows to the file through a temporary file beside it that then takes its place, so a
+// failed save leaves the previous file whole. On failure returns false with the system's text.
+bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro);
+// The rows of a project file; nothing when it cannot be read (the system's text in "erro").
+std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro);
+
+class projeto : public QObject {
+    Q_OBJECT
+
+  public:
+    projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
+            QObject* pai = nullptr);
+
+    const QString& arquivo_aberto() const { return arquivo_aberto_; }
+    const QString& valor_SHA() const { return valor_SHA_; }
+    QString titulo_janela() const { return titulo_janela_projeto(arquivo_aberto_); }
+    // True when the track list differs from the one last opened or saved (a new project with
+    // rows always counts as changed).
+    bool alterado() const;
+
+    // The open and save dialogs of the project (title, filter, default extension, folder).
+    pedido_arquivo pedido_abrir() const;
+    pedido_arquivo pedido_salvar() const;
+
+    // Replaces the track list by the rows of the file. A file that cannot be read is reported
+    // (file and system error) and changes nothing; returns false then.
+    bool abrir_projeto(const QString& caminho);
+    // Writes the track list to the file; with "lembrar" the file becomes the open project and the
+    // save is confirmed. A failed save is reported (file and system error), changes no state and
+    // returns false.
+    bool salvar_projeto(const QString& caminho, bool lembrar);
+    // Empties the track list and forgets the project file.
+    void novo_projeto();
+    // Closes the project, asking first to save unsaved changes. False when the user cancels or
+    // the save he asked for did not happen: the list is then left as it was.
+    bool perguntar_salvar();
+
+  Q_SIGNALS:
+    // The caption changed (a file was opened or saved, or the project was forgotten).
+    void titulo_alterado(const QString& titulo);
+    // The whole track list was replaced: the status counts need refreshing.
+    void lista_substituida();
+    // The project was closed by perguntar_salvar: the alert panel hides.
+    void projeto_fechado();
+
+  private:
+    void lembrar_arquivo(const QString& caminho);
+    pedido_arquivo pedido(int titulo) const;
+
+    modelo_faixas& faixas_;
+    interacao& ui_;
+    const tabela_traducao& lerid_;
+    QString arquivo_aberto_;
+    QString valor_SHA_;
+};

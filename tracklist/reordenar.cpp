@@ -1,0 +1,75 @@
+#include "tracklist/reordenar.h"
+
+#include <algorithm>
+
+#include "platform/interacao.h"
+#include "settings/idioma.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+
+namespace {
+
+// Field 1 of row i := i + 1, the rest of the row as it was.
+void numerar_linha(modelo_faixas& faixas, int i) {
+    const QString& linha = faixas.linha(i);
+    const int corte = linha.indexOf(QLatin1Char(';'));
+    const QString numero = completar_zeros(i + 1, 3);
+    faixas.substituir_linha(i, corte < 0 ? numero : numero + linha.mid(corte));
+}
+
+void trocar_com_vizinha(modelo_faixas& faixas, int a, int destino) {
+    if (a < 0 || destino < 0 || destino >= faixas.quantidade()) return;
+    faixas.mover_linhas({a}, destino);
+    numerar_linha(faixas, a);
+    numerar_linha(faixas, destino);
+    faixas.selecionar(destino, true);
+    faixas.definir_foco(destino);
+}
+
+}  // namespace
+
+void renumerar_faixas(modelo_faixas& faixas) {
+    faixas.renumerar();
+}
+
+bool remover_faixas(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid) {
+    if (ui.mensagem(lerid(145), icone_mensagem::pergunta, botao_sim | botao_nao) !=
+        resposta_mensagem::sim)
+        return false;
+    aguarde_escopo aguarde(ui, lerid(146));
+    faixas.remover(faixas.indices_selecionados());
+    renumerar_faixas(faixas);
+    return true;
+}
+
+void subir_faixa(modelo_faixas& faixas) {
+    const int a = faixas.linha_atual();
+    trocar_com_vizinha(faixas, a, a - 1);
+}
+
+void descer_faixa(modelo_faixas& faixas) {
+    const int a = faixas.linha_atual();
+    trocar_com_vizinha(faixas, a, a + 1);
+}
+
+intervalo_posicao intervalo_mover(int selecionadas, int total) {
+    if (selecionadas <= 1) return {1, std::max(1, total), true};
+    if (selecionadas >= total) return {1, 1, false};
+    return {1, total - selecionadas + 1, true};
+}
+
+void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
+                        int origem, int posicao) {
+    aguarde_escopo aguarde(ui, lerid(147));
+    const intervalo_posicao intervalo =
+        intervalo_mover(faixas.quantidade_selecionadas(), faixas.quantidade());
+    const int destino = std::clamp(posicao, intervalo.minimo, intervalo.maximo) - 1;
+    const QVector<int> movidas = faixas.quantidade_selecionadas() == 1
+                                     ? QVector<int>{origem}
+                                     : faixas.indices_selecionados();
+    if (movidas.isEmpty() || movidas.first() < 0) return;
+    faixas.mover_linhas(movidas, destino);
+    renumerar_faixas(faixas);
+    for (int k = 0; k < movidas.size(); ++k) faixas.selecionar(destino + k, true);
+    faixas.definir_foco(destino);
+}
