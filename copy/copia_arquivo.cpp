@@ -45,6 +45,16 @@ void gravar_bloco(QFile& alvo, const char* dados, qint64 tamanho, const QString&
     throw erro_copia(origem, destino, erro.isEmpty() ? texto_erro_sistema(EIO) : erro);
 }
 
+// Starts writing a block to the medium at once instead of leaving it in memory until the flush, so
+// that the medium works while the next block is read; the flush at the end then waits only for the
+// last blocks. Only a hint: errors surface at the flush.
+void iniciar_gravacao([[maybe_unused]] QFile& alvo, [[maybe_unused]] qint64 posicao,
+                      [[maybe_unused]] qint64 tamanho) {
+#ifdef Q_OS_LINUX
+    ::sync_file_range(alvo.handle(), posicao, tamanho, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 // Makes the written bytes durable: the copy is finished only when the medium holds them.
 void gravar_no_meio(QFile& alvo, const QString& origem, const QString& destino) {
 #ifdef Q_OS_WIN
@@ -52,6 +62,18 @@ void gravar_no_meio(QFile& alvo, const QString& origem, const QString& destino) 
     if (!FlushFileBuffers(alca)) throw erro_copia(origem, destino, texto_erro_sistema(EIO));
 #else
     if (::fsync(alvo.handle()) != 0) throw erro_copia(origem, destino, texto_erro_sistema(errno));
+#endif
+}
+
+// The new name must reach the medium too. The file's own flush has already reported any trouble
+// with the medium, so a folder that cannot be flushed (some file systems refuse) is let pass.
+void gravar_pasta_no_meio([[maybe_unused]] const QString& destino) {
+#ifndef Q_OS_WIN
+    const QByteArray pasta = QFile::encodeName(QFileInfo(destino).absolutePath());
+    const int fd = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 #endif
 }
 
@@ -75,6 +97,7 @@ void transferir(QFile& fonte, QFile& alvo, qint64 tamanho, const QString& origem
         }
         sem_progresso = 0;
         gravar_bloco(alvo, bloco.data(), lidos, origem, destino);
+        iniciar_gravacao(alvo, copiados, lidos);
         copiados += lidos;
     }
 }
@@ -128,5 +151,6 @@ resultado_copia copiar_arquivo(const QString& origem, const QString& destino) {
         throw;
     }
     alvo.arquivo->close();
+    gravar_pasta_no_meio(destino);
     return {};
 }
