@@ -1,0 +1,230 @@
+#pragma once
+// The main window: the folder tree and its file list, the track list of the project with its
+// alert panel, the toolbar, the menus and the status bar. It owns the track list, the translation
+// table and the project state for the whole run; every other window is opened from it.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+#include "settings/configuracao.h"
+#include "settings/idioma.h"
+#include "tracklist/adicionar.h"
+#include "tracklist/modelo_faixas.h"
+#include "tracklist/projeto.h"
+
+class QAction;
+class QCheckBox;
+class QDialog;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QSplitter;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class acoes_edicao;
+class alvo_soltar;
+class interacao;
+
+class Tform_principal_korvan : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // "projeto_inicial" is the first command-line argument, opened when it names a file.
+    explicit Tform_principal_korvan(interacao& ui, const QString& projeto_inicial = QString(),
+                                    QWidget* pai = nullptr);
+    ~Tform_principal_korvan() override;
+
+    // Shared with the other windows of the program.
+    modelo_faixas& faixas() { return faixas_; }
+    const tabela_traducao& lerid() const { return lerid_; }
+    interacao& ui() { return ui_; }
+    projeto& estado_projeto() { return projeto_; }
+
+    // Runs a modal dialog and returns its result. Tests replace it to answer the dialogs.
+    std::function<int(QDialog&)> executar_modal;
+
+    // The project's total size as of the last copy command that passed its check.
+    long double MB_Projeto = 0;
+    // The reserved "tutorial" flag of the settings file.
+    bool exibir_form_video = false;
+
+    // Last values shown by the status refreshers.
+    int var_selecionadas = 0;
+    int var_totalmusicas = 0;
+    int var_totalmusicasprojetos = 0;
+    QString var_tamanhoprojeto;
+
+    // Status refreshers and the file list, shared by every list operation.
+    void atualizar_selecionadas();
+    void atualizar_total_arquivos();
+    void atualizar_status_projeto();
+    void atualizar_lista_arquivos();
+    void adicionar_arquivos(const QStringList& caminhos);
+    // Evaluates the enabling rule of every action.
+    void atualizar_acoes();
+    // Puts the texts of the translation table on the window.
+    void aplicar_idioma();
+    // Loads the chosen language into the table and applies it.
+    void carregar_traducao();
+    // Shows the alert lines of the check before copying.
+    void mostrar_alertas(const QStringList& linhas);
+
+    // Controls.
+    QToolBar* barra_ferramentas;
+    QToolButton* bt_novo;
+    QToolButton* bt_salvar;
+    QToolButton* bt_abrir;
+    QToolButton* bt_add;
+    QToolButton* bt_remover;
+    QToolButton* bt_descer;
+    QToolButton* bt_subir;
+    QToolButton* bt_copiar;
+    QToolButton* bt_lista;
+    QToolButton* bt_ajuda;
+
+    QSplitter* divisor_vertical;
+    QSplitter* divisor_horizontal;
+    QWidget* p_geral01;
+    QLabel* msg_diresc;
+    QLineEdit* diretorio_escolhido;
+    QTreeView* lista_diretorios;
+    QFileSystemModel* modelo_pastas;
+    QWidget* painel_lista;
+    QListWidget* musicas_listadas;
+    QLabel* total_musicas;
+    QCheckBox* remove_list;
+    QWidget* p_geral02;
+    QTableView* lista_musicas_mp3;
+    alvo_soltar* dragdrop;
+    QWidget* panel_alerta;
+    QLabel* msg_alerta;
+    QListWidget* lista_alerta;
+    QToolButton* bt_fecharalerta;
+    QLabel* nome_programa;
+    QLabel* tamanho_projeto;
+    QLabel* musicas_selecionadas;
+
+    // Actions.
+    QAction* novo_arq;
+    QAction* abrir_arquivo;
+    QAction* salvar;
+    QAction* salvar_arquivo_como;
+    QAction* adicionar_musicas;
+    QAction* selecionar_tudo_lista;
+    QAction* selecionar_tudo_none;
+    QAction* remover_faixa;
+    QAction* subir_faixa;
+    QAction* descer_faixa;
+    QAction* mover_faixa;
+    QAction* select_all_lista;
+    QAction* localizar_faixa;
+    QAction* substituir_arquivo;
+    QAction* renomear_arquivo;
+    QAction* auto_renomeacao;
+    QAction* editar_estrutura;
+    QAction* reproduzir;
+    QAction* copiar_arquivos;
+    QAction* gerar_lista;
+    acoes_edicao* acoes_texto;
+
+    // Menu items that are not actions of the list.
+    QMenu* Arquivo1;
+    QMenu* Edies1;
+    QMenu* Lista1;
+    QMenu* Opes1;
+    QMenu* Ajuda1;
+    QMenu* SelecionarTudo2;
+    QMenu* GerarListaMsicas1;
+    QAction* Sair1;
+    QAction* SemFormatao1;
+    QAction* DefinirIdioma1;
+    QAction* Ajuda2;
+    QAction* Sobre1;
+    QMenu* menu_listamusicasadd;
+    QMenu* pop_musicas_listadas;
+    QMenu* pop_gerar_lista;
+    QMenu* pop_edit_geral;
+
+    // Handlers.
+    void novo_arqExecute();
+    void abrir_arquivoExecute();
+    void salvarExecute();
+    void salvar_arquivo_comoExecute();
+    void adicionar_musicasExecute();
+    void dragdropFMDragDrop(const QStringList& caminhos);
+    void selecionar_tudo_listaExecute();
+    void selecionar_tudo_noneExecute();
+    void remover_faixaExecute();
+    void subir_faixaExecute();
+    void descer_faixaExecute();
+    void mover_faixaExecute();
+    void select_all_listaExecute();
+    void lista_diretoriosChange();
+    void remove_listClick();
+    void lista_musicas_mp3Click();
+    void bt_fecharalertaClick();
+    void lista_alertaClick(QListWidgetItem* item);
+    void Sair1Click();
+    void Ajuda2Click();
+    void Sobre1Click();
+    void FormShow();
+
+    // Handlers that the windows of the editing, copy, list and language tools fill in.
+    void localizar_faixaExecute();
+    void substituir_arquivoExecute();
+    void renomear_arquivoExecute();
+    void auto_renomeacaoExecute();
+    void editar_estruturaExecute();
+    void reproduzirExecute();
+    void copiar_arquivosExecute();
+    void gerar_listaExecute();
+    void SemFormatao1Click();
+    void DefinirIdioma1Click();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void FormCreate();
+    // Building the window.
+    void criar_controles();
+    void criar_painel_pastas();
+    void criar_painel_arquivos();
+    void criar_painel_faixas();
+    void criar_barra_status();
+    void criar_acoes();
+    void criar_menus();
+    void criar_barra_ferramentas();
+    void ligar_eventos();
+
+    // Geometry kept in the settings file.
+    posicoes_janela posicoes_atuais() const;
+    void aplicar_posicoes(const posicoes_janela& posicoes);
+    void gravar_posicoes();
+
+    // The file list and the track list's selection.
+    void mostrar_arquivos(const QStringList& nomes);
+    QStringList arquivos_selecionados() const;
+    void remover_arquivos_selecionados();
+    void espelhar_selecao_faixas();
+    void selecao_da_vista_mudou();
+    void agendar_acoes();
+    resposta_substituir perguntar_substituir(const pergunta_substituir& pergunta);
+    void projeto_substituido();
+
+    interacao& ui_;
+    QString projeto_inicial_;
+    modelo_faixas faixas_;
+    tabela_traducao lerid_;
+    projeto projeto_;
+    bool mostrada_ = false;
+    bool espelhando_ = false;
+    bool acoes_agendadas_ = false;
+};

@@ -1,0 +1,178 @@
+// The main window's handlers for the folder tree, the file list and the track list: adding,
+// removing, moving and selecting tracks, and the alert panel.
+#include <QCheckBox>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTreeView>
+
+#include "app/frm_principal.h"
+#include "tracklist/frm_faixa.h"
+#include "tracklist/frm_substituir.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/lista_arquivos.h"
+#include "tracklist/reordenar.h"
+
+// The file list.
+
+void Tform_principal_korvan::lista_diretoriosChange() {
+    try {
+        const QString pasta = modelo_pastas->filePath(lista_diretorios->currentIndex());
+        if (pasta.isEmpty()) return;
+        diretorio_escolhido->setText(QDir::toNativeSeparators(pasta));
+        if (remove_list->isChecked()) {
+            atualizar_lista_arquivos();
+        } else {
+            mostrar_arquivos(musicas_da_pasta(pasta));
+        }
+        atualizar_total_arquivos();
+    } catch (...) {
+        // An unreadable folder or a vanished drive leaves the list as far as it got.
+    }
+}
+
+void Tform_principal_korvan::remove_listClick() {
+    const QString pasta = diretorio_escolhido->text();
+    if (pasta.isEmpty()) return;
+    if (remove_list->isChecked()) {
+        atualizar_lista_arquivos();
+    } else {
+        mostrar_arquivos(musicas_da_pasta(pasta));
+    }
+    atualizar_total_arquivos();
+}
+
+void Tform_principal_korvan::atualizar_lista_arquivos() {
+    mostrar_arquivos(musicas_fora_do_projeto(diretorio_escolhido->text(), faixas_, ui_));
+}
+
+void Tform_principal_korvan::mostrar_arquivos(const QStringList& nomes) {
+    const QIcon icone = QFileIconProvider().icon(QAbstractFileIconProvider::File);
+    musicas_listadas->setUpdatesEnabled(false);
+    musicas_listadas->clear();
+    for (const QString& nome : nomes) new QListWidgetItem(icone, nome, musicas_listadas);
+    musicas_listadas->setUpdatesEnabled(true);
+}
+
+QStringList Tform_principal_korvan::arquivos_selecionados() const {
+    const QString pasta = com_separador(diretorio_escolhido->text());
+    QStringList caminhos;
+    for (int i = 0; i < musicas_listadas->count(); ++i) {
+        const QListWidgetItem* item = musicas_listadas->item(i);
+        if (item->isSelected()) caminhos.append(pasta + item->text());
+    }
+    return caminhos;
+}
+
+void Tform_principal_korvan::remover_arquivos_selecionados() {
+    QStringList restantes;
+    for (int i = 0; i < musicas_listadas->count(); ++i) {
+        const QListWidgetItem* item = musicas_listadas->item(i);
+        if (!item->isSelected()) restantes.append(item->text());
+    }
+    mostrar_arquivos(restantes);
+}
+
+void Tform_principal_korvan::selecionar_tudo_listaExecute() {
+    musicas_listadas->selectAll();
+}
+
+void Tform_principal_korvan::selecionar_tudo_noneExecute() {
+    musicas_listadas->clearSelection();
+}
+
+// Adding.
+
+void Tform_principal_korvan::adicionar_musicasExecute() {
+    adicionar_arquivos({});
+}
+
+void Tform_principal_korvan::dragdropFMDragDrop(const QStringList& caminhos) {
+    if (!caminhos.isEmpty()) adicionar_arquivos(caminhos);
+}
+
+void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
+    const bool soltos = !caminhos.isEmpty();
+    const QStringList candidatos =
+        soltos ? filtrar_arquivos_soltos(caminhos) : arquivos_selecionados();
+    ::adicionar_arquivos(faixas_, ui_, lerid_, candidatos,
+                         [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
+    if (remove_list->isChecked()) {
+        // After a drop the selected entries are not the files added: filter the list again.
+        if (soltos) {
+            atualizar_lista_arquivos();
+        } else {
+            remover_arquivos_selecionados();
+        }
+    }
+    atualizar_total_arquivos();
+    atualizar_status_projeto();
+    musicas_listadas->clearSelection();
+    atualizar_selecionadas();
+}
+
+resposta_substituir Tform_principal_korvan::perguntar_substituir(
+    const pergunta_substituir& pergunta) {
+    Tform_substituir form_substituir(this);
+    form_substituir.preparar(lerid_, pergunta);
+    return Tform_substituir::resposta_de(executar_modal(form_substituir));
+}
+
+// Removing and arranging.
+
+void Tform_principal_korvan::remover_faixaExecute() {
+    if (!remover_faixas(faixas_, ui_, lerid_)) return;
+    // The files of the removed tracks come back into the file list while hiding is on.
+    if (remove_list->isChecked()) atualizar_lista_arquivos();
+    atualizar_status_projeto();
+    atualizar_total_arquivos();
+    atualizar_selecionadas();
+}
+
+void Tform_principal_korvan::subir_faixaExecute() {
+    ::subir_faixa(faixas_);
+}
+
+void Tform_principal_korvan::descer_faixaExecute() {
+    ::descer_faixa(faixas_);
+}
+
+void Tform_principal_korvan::mover_faixaExecute() {
+    Tform_faixa form_faixa(this);
+    form_faixa.preparar(lerid_,
+                        intervalo_mover(faixas_.quantidade_selecionadas(), faixas_.quantidade()));
+    if (executar_modal(form_faixa) != QDialog::Accepted) return;
+    mover_para_posicao(faixas_, ui_, lerid_, faixas_.linha_atual(),
+                       form_faixa.mover_faixa->value());
+}
+
+void Tform_principal_korvan::select_all_listaExecute() {
+    faixas_.selecionar_todas();
+    atualizar_selecionadas();
+}
+
+// The alert panel.
+
+void Tform_principal_korvan::mostrar_alertas(const QStringList& linhas) {
+    lista_alerta->clear();
+    lista_alerta->addItems(linhas);
+    panel_alerta->show();
+}
+
+void Tform_principal_korvan::bt_fecharalertaClick() {
+    panel_alerta->setVisible(panel_alerta->isHidden());
+}
+
+void Tform_principal_korvan::lista_alertaClick(QListWidgetItem* item) {
+    if (!item) return;
+    const int n = texto_entre(item->text(), QLatin1Char('|')).trimmed().toInt();
+    if (n < 1 || faixas_.quantidade() < n) return;
+    faixas_.desmarcar_todas();
+    faixas_.definir_foco(n - 1);
+    faixas_.selecionar(n - 1, true);
+    lista_musicas_mp3->scrollTo(faixas_.index(n - 1, 0));
+    atualizar_selecionadas();
+}

@@ -1,0 +1,56 @@
+// The main window's handlers for the project file, help and about, and the commands whose windows
+// belong to the editing, copy, list and language tools.
+#include "app/frm_principal.h"
+#include "platform/interacao.h"
+#include "settings/ajuda.h"
+#include "settings/frm_sobre.h"
+
+void Tform_principal_korvan::novo_arqExecute() {
+    projeto_.perguntar_salvar();
+}
+
+void Tform_principal_korvan::abrir_arquivoExecute() {
+    const QString caminho = ui_.escolher_arquivo_abrir(projeto_.pedido_abrir());
+    // The unsaved-changes question comes after the file was chosen.
+    if (caminho.isEmpty() || !projeto_.perguntar_salvar()) return;
+    projeto_.abrir_projeto(caminho);
+}
+
+void Tform_principal_korvan::salvarExecute() {
+    if (projeto_.arquivo_aberto().isEmpty()) {
+        salvar_arquivo_comoExecute();
+    } else {
+        projeto_.salvar_projeto(projeto_.arquivo_aberto(), true);
+    }
+}
+
+void Tform_principal_korvan::salvar_arquivo_comoExecute() {
+    const QString caminho = ui_.escolher_arquivo_salvar(projeto_.pedido_salvar());
+    if (!caminho.isEmpty()) projeto_.salvar_projeto(caminho, true);
+}
+
+void Tform_principal_korvan::Sair1Click() {
+    close();
+}
+
+void Tform_principal_korvan::Ajuda2Click() {
+    abrir_ajuda(ui_);
+}
+
+void Tform_principal_korvan::Sobre1Click() {
+    Tform_sobre form_sobre(lerid_, this);
+    executar_modal(form_sobre);
+}
+
+// These commands open windows of the editing, copy, list and language tools, which connect here.
+void Tform_principal_korvan::localizar_faixaExecute() {}
+void Tform_principal_korvan::substituir_arquivoExecute() {}
+void Tform_principal_korvan::renomear_arquivoExecute() {}
+void Tform_principal_korvan::auto_renomeacaoExecute() {}
+void Tform_principal_korvan::editar_estruturaExecute() {}
+void Tform_principal_korvan::reproduzirExecute() {}
+// The copy command is wired by the copy dialog.
+void Tform_principal_korvan::copiar_arquivosExecute() {}
+void Tform_principal_korvan::gerar_listaExecute() {}
+void Tform_principal_korvan::SemFormatao1Click() {}
+void Tform_principal_korvan::DefinirIdioma1Click() {}

@@ -1,0 +1,28 @@
+#pragma once
+// The move window: the position to which the selected tracks are moved.
+
+#include <QDialog>
+
+#include "tracklist/reordenar.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class cabecalho_dialogo;
+class tabela_traducao;
+
+class Tform_faixa : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Tform_faixa(QWidget* pai = nullptr);
+
+    // Puts the texts of the table on the window and limits the choice to the positions allowed.
+    void preparar(const tabela_traducao& lerid, const intervalo_posicao& intervalo);
+
+    cabecalho_dialogo* cabecalho;
+    QLabel* label_01;
+    QSpinBox* mover_faixa;
+    QPushButton* bt_ok;
+    QPushButton* bt_cancel;
+};
