@@ -1,0 +1,101 @@
+#pragma once
+// The copy worker: one copy run on its own thread. It builds the copy plan from a snapshot of the
+// track list and the options, creates the folder when asked, copies every file in plan order,
+// asks about files in use and about stopping, and keeps the front end informed through
+// painel_copia. It reports every track it could not copy, and a failed write stops the run
+// without leaving a partial file behind.
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <initializer_list>
+
+#include "copy/painel_copia.h"
+#include "copy/plano_copia.h"
+#include "settings/idioma.h"
+
+// Everything a run needs from the copy window and the track list, taken when Start is pressed, so
+// that the worker never reads a window.
+struct instantaneo_copia {
+    QStringList faixas;                  // the track rows, in list order
+    std::array<bool, 4> opcao_copiar{};  // indexed by opcao_copia
+    QString pasta_criada;                // the folder name typed for opcao_copiar_na_pasta
+    QString diretorio;                   // the destination directory
+    QString unidade;                     // the chosen drive, for the free space at the end
+    // The command line cannot wait for a file in use: such a track is then listed among the
+    // tracks not copied. In the window, choosing Cancel is the user's decision, not a failure.
+    bool em_uso_conta_como_falha = false;
+};
+
+// A track that the run did not copy, and why.
+struct faixa_nao_copiada {
+    QString numero;  // the track's own number
+    QString origem;  // source path
+    QString motivo;  // translated reason
+};
+
+// Milliseconds of a steady clock; the elapsed time of a run is tick_atual() - tick_inicio.
+qint64 tick_atual();
+
+class TCopiarArquivo : public QThread {
+    Q_OBJECT
+
+  public:
+    // Created on the user-interface thread. The worker frees itself when its run ends, so keep it
+    // in a QPointer. "lerid" is a copy of the translation table.
+    TCopiarArquivo(instantaneo_copia instantaneo, painel_copia& painel, tabela_traducao lerid,
+                   QObject* pai = nullptr);
+
+    // Set by the Stop button, from any thread; read by the worker after each file.
+    std::atomic<bool> pedido_parar{false};
+    // tick_atual() when the run began; written before the elapsed-time display is started.
+    std::atomic<qint64> tick_inicio{0};
+
+    // The pauses that let the user read the status lines (one second each by default).
+    void definir_pausa(std::chrono::milliseconds pausa) { pausa_ = pausa; }
+
+  protected:
+    // The run: prepare, copy every row, then the closing steps, which run on every path.
+    void run() override;
+
+  private:
+    void preparar();
+    void copiar_faixas();
+    // Shows the row and waits while its source is in use; false when the user gave up on it.
+    bool esperar_origem_livre(const linha_copia& linha);
+    void copiar_linha(const linha_copia& linha);
+    bool confirmar_parada();
+    void encerrar();
+    void mostrar_faixas_nao_copiadas();
+
+    void registrar_falha(const linha_copia& linha, const QString& motivo);
+    void pausar() const;
+    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
+                               unsigned botoes);
+    // The entry used as a format; when the language file's text does not fit the arguments, the
+    // text followed by the arguments, so that nothing the user must read is lost.
+    QString formatar(int entrada, std::initializer_list<QVariant> argumentos) const;
+
+    // Runs f on the user-interface thread and waits for it.
+    template <typename F>
+    void no_painel(F&& f);
+
+    instantaneo_copia instantaneo_;
+    painel_copia& painel_;
+    QObject* contexto_;
+    tabela_traducao lerid_;
+    std::chrono::milliseconds pausa_{1000};
+
+    // State of the run, touched only by the worker's thread.
+    plano_copia plano_;
+    int indice_copia_ = 0;
+    QString faixa_atual_;
+    QString destino_atual_;
+    QString total_faixas_;
+    QVector<faixa_nao_copiada> nao_copiadas_;
+    bool interrompida_ = false;  // a write failed or something unexpected went wrong
+};

@@ -1,0 +1,441 @@
+// The copy worker, driven through a fake copy window that records every call and answers the
+// message boxes from a script.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "copy/copia_arquivo.h"
+#include "copy/thread_copiar.h"
+#include "support/impressao_qt.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+QCoreApplication& aplicacao() {
+    static int argc = 1;
+    static char nome[] = "test_thread_copiar";
+    static char* argv[] = {nome, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Entry k reads "aK"; the entries used as formats carry their placeholders.
+tabela_traducao traducao_de_teste() {
+    QStringList slots;
+    for (int k = 0; k <= 194; ++k) slots << QString("a%1").arg(k);
+    slots[175] = "a175 %s";
+    slots[188] = "a188 %d\n%s";
+    slots[189] = "a189 %s: %s";
+    slots[193] = "a193 %s";
+    return tabela_traducao(slots);
+}
+
+class painel_falso : public QObject, public painel_copia {
+  public:
+    // Every call in order, e.g. "status a118 10", "faixa 012 001/012 012.T12", "mensagem a153".
+    QStringList registro;
+    QVector<faixa_em_copia> faixas;
+    QStringList mensagens;  // texts of the message boxes, in order
+    std::map<mensagem_copia, std::deque<resposta_mensagem>> respostas;
+    std::function<void(const faixa_em_copia&)> ao_mostrar_faixa;
+    std::function<void(const QString&)> ao_definir_status;
+    std::function<void(mensagem_copia)> ao_perguntar;
+    bool fora_da_thread = false;  // a call arrived on another thread than the window's
+    int posicao = -1;
+    int maximo = -1;
+    bool pode_fechar = true;
+
+    QObject* contexto() override { return this; }
+    void definir_status(const QString& texto, int imagem) override {
+        anotar(QString("status %1 %2").arg(texto).arg(imagem));
+        if (ao_definir_status) ao_definir_status(texto);
+    }
+    void mostrar_info_musicas() override { anotar("info_musicas"); }
+    void mostrar_faixa_atual(const faixa_em_copia& f) override {
+        anotar(QString("faixa %1 %2 %3").arg(f.faixa_atual, f.contagem(), f.musica()));
+        faixas << f;
+        if (ao_mostrar_faixa) ao_mostrar_faixa(f);
+    }
+    void habilitar_controles(bool h) override { anotar(QString("controles %1").arg(h)); }
+    void definir_travarbtform(bool p) override {
+        pode_fechar = p;
+        anotar(QString("travarbtform %1").arg(p));
+    }
+    void habilitar_bt_copiar(bool h) override { anotar(QString("bt_copiar %1").arg(h)); }
+    void habilitar_bt_parar(bool h) override { anotar(QString("bt_parar %1").arg(h)); }
+    void definir_animacao(bool r) override { anotar(QString("animacao %1").arg(r)); }
+    void definir_tempo_corrido(bool a, qint64 tick) override {
+        anotar(QString("tempo %1").arg(a));
+        if (a) {
+            EXPECT_GT(tick, 0);
+        }
+    }
+    void definir_maximo_progresso(int m) override {
+        maximo = m;
+        anotar(QString("maximo %1").arg(m));
+    }
+    void definir_posicao_progresso(int p) override {
+        posicao = p;
+        anotar(QString("posicao %1").arg(p));
+    }
+    void definir_espaco_livre(const QString& t) override {
+        EXPECT_FALSE(t.isEmpty());
+        anotar("espaco_livre");
+    }
+    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
+                               unsigned botoes) override {
+        anotar("mensagem " + texto.section(' ', 0, 0));
+        mensagens << texto;
+        EXPECT_EQ(icone, tipo == mensagem_copia::parar_copia ? icone_mensagem::pergunta
+                                                             : icone_mensagem::aviso);
+        if (ao_perguntar) ao_perguntar(tipo);
+        auto& fila = respostas[tipo];
+        if (fila.empty()) {
+            // Boxes with only OK need no script; a question without an answer is a test fault.
+            EXPECT_EQ(botoes, unsigned(botao_ok)) << texto.toStdString();
+            return resposta_mensagem::ok;
+        }
+        const resposta_mensagem r = fila.front();
+        fila.pop_front();
+        return r;
+    }
+
+    // The calls that begin with the prefix.
+    QStringList so(const QString& prefixo) const {
+        QStringList escolhidas;
+        for (const QString& c : registro)
+            if (c.startsWith(prefixo)) escolhidas << c;
+        return escolhidas;
+    }
+
+  private:
+    void anotar(const QString& chamada) {
+        if (QThread::currentThread() != thread()) fora_da_thread = true;
+        registro << chamada;
+    }
+};
+
+class worker : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        aplicacao();
+        QDir(dir.path()).mkdir("origem");
+        QDir(dir.path()).mkdir("pen");
+        instantaneo.diretorio = pen();
+    }
+
+    QString pen() const { return dir.filePath("pen"); }
+    QString origem(const QString& nome) const { return dir.filePath("origem/" + nome); }
+
+    // Adds a track whose file holds its own title, so every copy can be traced to its source.
+    void faixa(const QString& titulo, bool criar_arquivo = true, const QString& conteudo = {}) {
+        const QString caminho = origem(titulo + ".MP3");
+        if (criar_arquivo) {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(conteudo.isEmpty() ? titulo.toUtf8() : conteudo.toUtf8());
+        }
+        const int n = static_cast<int>(instantaneo.faixas.size()) + 1;
+        instantaneo.faixas << completar_zeros(n, 3) + ";" + titulo + ";1,00 KB;" + caminho;
+    }
+
+    // Runs the worker to its end, as the copy window would, and checks that it freed itself.
+    void executar() {
+        QPointer<TCopiarArquivo> w = new TCopiarArquivo(instantaneo, painel(), traducao_de_teste());
+        w->definir_pausa(std::chrono::milliseconds(0));
+        trabalhador = w;
+        QEventLoop laco;
+        QObject::connect(w, &QThread::finished, &laco, &QEventLoop::quit);
+        w->start();
+        laco.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull()) << "the worker frees itself";
+        EXPECT_FALSE(painel().fora_da_thread) << "every call runs on the window's thread";
+        EXPECT_EQ(painel().registro.last(), "travarbtform 1") << "the window is unlocked last";
+    }
+
+    QByteArray conteudo(const QString& caminho) const {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList no_pen() const { return QDir(pen()).entryList(QDir::Files, QDir::Name); }
+
+    painel_falso& painel() { return *painel_; }
+    void novo_painel() { painel_ = std::make_unique<painel_falso>(); }
+
+    QTemporaryDir dir;
+    instantaneo_copia instantaneo;
+    std::unique_ptr<painel_falso> painel_ = std::make_unique<painel_falso>();
+    QPointer<TCopiarArquivo> trabalhador;
+};
+
+TEST_F(worker, roteiro_de_uma_copia_simples) {
+    faixa("A");
+    faixa("B");
+    executar();
+    const QStringList esperado = {"travarbtform 0",
+                                  "status a118 10",
+                                  "tempo 1",
+                                  "maximo 2",
+                                  "controles 0",
+                                  "bt_copiar 0",
+                                  "bt_parar 1",
+                                  "animacao 1",
+                                  "status a119 10",
+                                  "info_musicas",
+                                  "faixa 001 001/002 A",
+                                  "posicao 1",
+                                  "faixa 002 002/002 B",
+                                  "posicao 2",
+                                  "bt_copiar 1",
+                                  "bt_parar 0",
+                                  "controles 1",
+                                  "animacao 0",
+                                  "espaco_livre",
+                                  "posicao 0",
+                                  "status a121 11",
+                                  "tempo 0",
+                                  "travarbtform 1"};
+    EXPECT_EQ(painel().registro, esperado);
+    EXPECT_EQ(no_pen(), QStringList({"A.mp3", "B.mp3"}));
+    EXPECT_EQ(conteudo(pen() + "/A.mp3"), "A");
+}
+
+TEST_F(worker, ordem_reversa_numerada_grava_a_ultima_faixa_primeiro) {
+    for (int i = 1; i <= 12; ++i) faixa(QString("T%1").arg(i));
+    instantaneo.opcao_copiar[opcao_incluir_numero] = true;
+    instantaneo.opcao_copiar[opcao_ordem_reversa] = true;
+    // When a track is shown, exactly the tracks shown before it are on the medium.
+    QStringList ja_gravados;
+    painel().ao_mostrar_faixa = [&](const faixa_em_copia&) { ja_gravados << no_pen().join(","); };
+    executar();
+    ASSERT_EQ(painel().faixas.size(), 12);
+    QStringList esperados;
+    for (int i = 0; i < 12; ++i) {
+        const faixa_em_copia& f = painel().faixas[i];
+        const int n = 12 - i;
+        EXPECT_EQ(f.contagem(), completar_zeros(i + 1, 3) + "/012");
+        EXPECT_EQ(f.faixa_atual, completar_zeros(n, 3));
+        EXPECT_EQ(f.musica(), completar_zeros(n, 3) + QString(".T%1").arg(n));
+        EXPECT_EQ(ja_gravados[i], esperados.join(","));
+        esperados.prepend(completar_zeros(n, 3) + QString(".T%1.mp3").arg(n));
+    }
+    EXPECT_EQ(no_pen().size(), 12);
+    EXPECT_EQ(conteudo(pen() + "/012.T12.mp3"), "T12");
+    EXPECT_EQ(painel().so("status").last(), "status a121 11");
+}
+
+TEST_F(worker, pedido_de_parada) {
+    struct caso {
+        const char* nome;
+        int faixa_do_pedido;  // -1: pressed while the run starts
+        std::deque<resposta_mensagem> respostas;
+        int copiadas;
+        const char* status;
+    };
+    using R = resposta_mensagem;
+    const caso casos[] = {
+        {"Yes after the first file", 0, {R::sim}, 1, "status a120 12"},
+        {"No goes on to the end", 0, {R::nao}, 3, "status a121 11"},
+        {"Yes during the last file", 2, {R::sim}, 3, "status a120 12"},
+        {"No during the last file", 2, {R::nao}, 3, "status a121 11"},
+        {"pressed while starting", -1, {R::sim}, 1, "status a120 12"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pen_caso;
+        instantaneo = {};
+        instantaneo.diretorio = pen_caso.path();
+        novo_painel();
+        for (const char* t : {"A", "B", "C"}) faixa(t);
+        painel().respostas[mensagem_copia::parar_copia] = c.respostas;
+        painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
+            if (f.indice_copia == c.faixa_do_pedido) trabalhador->pedido_parar = true;
+        };
+        painel().ao_definir_status = [&](const QString& t) {
+            if (c.faixa_do_pedido < 0 && t == "a119") trabalhador->pedido_parar = true;
+        };
+        executar();
+        EXPECT_EQ(QDir(pen_caso.path()).entryList(QDir::Files).size(), c.copiadas);
+        EXPECT_EQ(painel().so("mensagem a153").size(), 1);
+        EXPECT_EQ(painel().so("status").last(), c.status);
+        // The animation stops for the question and starts again after No.
+        const int i = painel().registro.indexOf("mensagem a153");
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(painel().registro[i - 1], "animacao 0");
+        if (c.respostas.front() == R::nao) {
+            EXPECT_EQ(painel().registro[i + 1], "animacao 1");
+        }
+    }
+}
+
+TEST_F(worker, nao_pergunta_de_novo_sem_novo_pedido) {
+    for (const char* t : {"A", "B", "C"}) faixa(t);
+    painel().respostas[mensagem_copia::parar_copia] = {resposta_mensagem::nao,
+                                                       resposta_mensagem::nao};
+    // Stop pressed on the first file, answered No, pressed again on the third.
+    painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
+        if (f.indice_copia != 1) trabalhador->pedido_parar = true;
+    };
+    executar();
+    EXPECT_EQ(painel().so("mensagem a153").size(), 2);
+    EXPECT_EQ(no_pen().size(), 3);
+}
+
+TEST_F(worker, nao_substituir_com_todos_os_arquivos_presentes) {
+    for (const char* t : {"A", "B"}) faixa(t);
+    instantaneo.opcao_copiar[opcao_nao_substituir] = true;
+    for (const char* t : {"A", "B"}) {
+        QFile f(pen() + "/" + t + ".mp3");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+    }
+    executar();
+    EXPECT_EQ(conteudo(pen() + "/A.mp3"), "antigo");
+    EXPECT_EQ(conteudo(pen() + "/B.mp3"), "antigo");
+    EXPECT_EQ(painel().so("posicao"), QStringList({"posicao 1", "posicao 2", "posicao 0"}));
+    EXPECT_TRUE(painel().mensagens.isEmpty());
+    EXPECT_EQ(painel().so("status").last(), "status a121 11");
+}
+
+TEST_F(worker, na_pasta_criada_e_na_pasta_existente) {
+    faixa("A");
+    instantaneo.opcao_copiar[opcao_copiar_na_pasta] = true;
+    instantaneo.pasta_criada = " Car";
+    executar();
+    EXPECT_EQ(conteudo(pen() + "/ Car/A.mp3"), "A");
+    // Run again into the folder that now exists: it is used as it is.
+    painel().registro.clear();
+    executar();
+    EXPECT_EQ(conteudo(pen() + "/ Car/A.mp3"), "A");
+    EXPECT_EQ(painel().so("status").last(), "status a121 11");
+}
+
+// Holds a file open for writing in another process until released.
+class escritor {
+  public:
+    explicit escritor(const QString& caminho) {
+        processo_.start("sh", {"-c", "exec 3>>\"$1\"; echo pronto; exec sleep 60", "sh", caminho});
+        processo_.waitForReadyRead(10000);
+    }
+    ~escritor() { soltar(); }
+    void soltar() {
+        processo_.kill();
+        processo_.waitForFinished();
+    }
+
+  private:
+    QProcess processo_;
+};
+
+TEST_F(worker, arquivo_em_uso_repetir_e_cancelar) {
+    for (const char* t : {"A", "B", "C"}) faixa(t);
+    escritor segura_a(origem("A.MP3"));
+    escritor segura_b(origem("B.MP3"));
+    using R = resposta_mensagem;
+    // A: Retry while still in use, then Cancel. B: released, then Retry copies it.
+    painel().respostas[mensagem_copia::arquivo_em_uso] = {R::repetir, R::cancelar, R::repetir};
+    int perguntas = 0;
+    painel().ao_perguntar = [&](mensagem_copia tipo) {
+        if (tipo == mensagem_copia::arquivo_em_uso && ++perguntas == 3) segura_b.soltar();
+    };
+    executar();
+    EXPECT_EQ(painel().mensagens, QStringList({"a175 A.MP3", "a175 A.MP3", "a176", "a175 B.MP3"}));
+    // The labels are sent again on every Retry.
+    EXPECT_EQ(painel().so("faixa 001").size(), 2);
+    EXPECT_EQ(painel().so("faixa 002").size(), 2);
+    EXPECT_EQ(no_pen(), QStringList({"B.mp3", "C.mp3"}));
+    EXPECT_EQ(painel().so("posicao"),
+              QStringList({"posicao 1", "posicao 2", "posicao 3", "posicao 0"}));
+    // Cancel is the user's choice, not a failure.
+    EXPECT_EQ(painel().so("status").last(), "status a121 11");
+}
+
+TEST_F(worker, em_uso_conta_como_falha_na_linha_de_comando) {
+    faixa("A");
+    instantaneo.em_uso_conta_como_falha = true;
+    escritor segura(origem("A.MP3"));
+    painel().respostas[mensagem_copia::arquivo_em_uso] = {resposta_mensagem::cancelar};
+    executar();
+    EXPECT_EQ(painel().mensagens.last(), "a188 1\n001 - A.MP3: a175 A.MP3");
+    EXPECT_EQ(painel().so("status").last(), "status a187 12");
+}
+
+TEST_F(worker, faixas_nao_copiadas_sao_nomeadas_no_fim) {
+    faixa("A");
+    faixa("Sumiu", false);
+    faixa("Pasta");
+    faixa("D");
+    QDir(pen()).mkdir("Pasta.mp3");  // the destination name is taken by a folder
+    executar();
+    EXPECT_EQ(no_pen(), QStringList({"A.mp3", "D.mp3"}));
+    ASSERT_EQ(painel().mensagens.size(), 1);
+    const QStringList linhas = painel().mensagens[0].split('\n');
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], "a188 2");
+    EXPECT_EQ(linhas[1], "002 - Sumiu.MP3: a192");
+    EXPECT_TRUE(linhas[2].startsWith("003 - Pasta.MP3: a193 ")) << linhas[2].toStdString();
+    EXPECT_GT(linhas[2].size(), QString("003 - Pasta.MP3: a193 ").size()) << "the system's text";
+    // The list comes once the run has ended, before the window is unlocked.
+    const int i = painel().registro.indexOf("mensagem a188");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(painel().registro[i - 1], "tempo 0");
+    EXPECT_EQ(painel().so("status").last(), "status a187 12");
+}
+
+// Lowers the largest file this process may write, as a medium that fills up would, and puts the
+// limit back afterwards.
+class limite_de_arquivo {
+  public:
+    explicit limite_de_arquivo(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        sinal_antes_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit novo{bytes, antes_.rlim_max};
+        ok_ = setrlimit(RLIMIT_FSIZE, &novo) == 0;
+    }
+    ~limite_de_arquivo() {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        signal(SIGXFSZ, sinal_antes_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit antes_{};
+    void (*sinal_antes_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(worker, falha_de_gravacao_para_a_copia_e_encerra) {
+    faixa("A", true, QString(1000, 'a'));
+    faixa("Grande", true, QString(300000, 'g'));
+    faixa("C");
+    {
+        limite_de_arquivo limite(200000);
+        ASSERT_TRUE(limite.ok());
+        executar();
+    }
+    EXPECT_EQ(no_pen(), QStringList({"A.mp3"})) << "no partial file, nothing after the failure";
+    ASSERT_EQ(painel().mensagens.size(), 1);
+    EXPECT_EQ(painel().mensagens[0], "a189 Grande.MP3: " + texto_erro_sistema(EFBIG));
+    EXPECT_EQ(painel().so("faixa").size(), 2);
+    // The closing steps ran: the window is usable again and shows the stopped status.
+    const int i = painel().registro.indexOf("mensagem a189");
+    EXPECT_EQ(painel().registro.mid(i + 1),
+              QStringList({"bt_copiar 1", "bt_parar 0", "controles 1", "animacao 0", "espaco_livre",
+                           "posicao 0", "status a120 12", "tempo 0", "travarbtform 1"}));
+}
+
+}  // namespace
