@@ -1,0 +1,416 @@
+// The main window driven through its handlers, with boxes and dialogs answered by script.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include "app/frm_principal.h"
+#include "platform/arquivo_ini.h"
+#include "support/ambiente_teste.h"
+#include "support/impressao_qt.h"
+#include "support/interacao_roteirizada.h"
+#include "tracklist/frm_faixa.h"
+#include "tracklist/frm_substituir.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+class principal_teste : public ::testing::Test {
+  protected:
+    ambiente_teste ambiente;
+    QTemporaryDir dir;
+    interacao_roteirizada ui;
+    std::unique_ptr<Tform_principal_korvan> janela;
+
+    void SetUp() override { abrir_janela(); }
+
+    void abrir_janela(const QString& projeto_inicial = QString()) {
+        janela = std::make_unique<Tform_principal_korvan>(ui, projeto_inicial);
+        janela->show();
+    }
+
+    modelo_faixas& faixas() { return janela->faixas(); }
+    const tabela_traducao& lerid() { return janela->lerid(); }
+
+    QString criar(const QString& caminho_relativo, int tamanho = 100) {
+        const QString caminho = dir.filePath(caminho_relativo);
+        QDir().mkpath(QFileInfo(caminho).path());
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(tamanho, 'x'));
+        return caminho;
+    }
+
+    void escolher_pasta(const QString& pasta) {
+        janela->lista_diretorios->setCurrentIndex(janela->modelo_pastas->index(pasta));
+    }
+
+    QStringList arquivos_listados() const {
+        QStringList nomes;
+        for (int i = 0; i < janela->musicas_listadas->count(); ++i)
+            nomes.append(janela->musicas_listadas->item(i)->text());
+        return nomes;
+    }
+
+    void selecionar_arquivos(const QStringList& nomes) {
+        for (const QString& nome : nomes) {
+            const auto itens = janela->musicas_listadas->findItems(nome, Qt::MatchExactly);
+            ASSERT_EQ(itens.size(), 1) << nome.toStdString();
+            itens.first()->setSelected(true);
+        }
+    }
+
+    // Rows 001;T1 ... with the given 1-based rows selected.
+    void preparar_faixas(int n, const QVector<int>& selecionadas = {}) {
+        QStringList linhas;
+        for (int i = 1; i <= n; ++i)
+            linhas.append(QString("%1;T%2;1,00 KB;/m/T%2.mp3").arg(completar_zeros(i, 3)).arg(i));
+        faixas().definir_linhas(linhas);
+        for (int s : selecionadas) faixas().selecionar(s - 1, true);
+        janela->atualizar_acoes();
+    }
+
+    QVector<int> ordem() {
+        QVector<int> o;
+        for (int i = 0; i < faixas().quantidade(); ++i) o.append(faixas().titulo(i).mid(1).toInt());
+        return o;
+    }
+};
+
+TEST_F(principal_teste, regras_de_habilitacao) {
+    struct caso {
+        const char* nome;
+        int faixas;
+        QVector<int> selecionadas;
+        QList<QAction*> habilitadas;
+    };
+    Tform_principal_korvan& j = *janela;
+    const QList<QAction*> sobre_faixas{j.remover_faixa,      j.subir_faixa,      j.descer_faixa,
+                                       j.mover_faixa,        j.select_all_lista, j.localizar_faixa,
+                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
+                                       j.editar_estrutura,   j.reproduzir,       j.copiar_arquivos};
+    const QList<QAction*> lista_cheia{j.select_all_lista, j.localizar_faixa, j.editar_estrutura,
+                                      j.copiar_arquivos};
+    const caso casos[] = {
+        {"lista vazia", 0, {}, {}},
+        {"uma no topo",
+         5,
+         {1},
+         lista_cheia + QList<QAction*>{j.remover_faixa, j.descer_faixa, j.mover_faixa,
+                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
+                                       j.reproduzir}},
+        {"uma no fim",
+         5,
+         {5},
+         lista_cheia + QList<QAction*>{j.remover_faixa, j.subir_faixa, j.mover_faixa,
+                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
+                                       j.reproduzir}},
+        {"duas",
+         5,
+         {2, 3},
+         lista_cheia + QList<QAction*>{j.remover_faixa, j.mover_faixa, j.auto_renomeacao}},
+        {"nenhuma selecionada", 5, {}, lista_cheia},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        preparar_faixas(c.faixas, c.selecionadas);
+        for (QAction* a : sobre_faixas)
+            EXPECT_EQ(a->isEnabled(), c.habilitadas.contains(a)) << a->objectName().toStdString();
+        for (QAction* a :
+             {j.novo_arq, j.abrir_arquivo, j.salvar, j.salvar_arquivo_como, j.gerar_lista})
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    // The toolbar follows its actions (the last case: rows, none selected).
+    EXPECT_FALSE(j.bt_subir->isEnabled());
+    EXPECT_FALSE(j.bt_remover->isEnabled());
+    EXPECT_TRUE(j.bt_copiar->isEnabled());
+
+    // The file list's own actions.
+    criar("p/a.mp3");
+    criar("p/b.wma");
+    escolher_pasta(dir.filePath("p"));
+    j.atualizar_acoes();
+    EXPECT_TRUE(j.selecionar_tudo_lista->isEnabled());
+    EXPECT_FALSE(j.adicionar_musicas->isEnabled());
+    EXPECT_FALSE(j.selecionar_tudo_none->isEnabled());
+    j.selecionar_tudo_listaExecute();
+    j.atualizar_acoes();
+    EXPECT_TRUE(j.adicionar_musicas->isEnabled());
+    EXPECT_TRUE(j.selecionar_tudo_none->isEnabled());
+}
+
+// The four buttons of the replace window and its close box, answered on the real window.
+TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
+    const QString velho = criar("velho/Tema.wma");
+    const QString novo = criar("novo/tema.mp3", 2048);
+    struct caso {
+        const char* nome;
+        std::function<void(Tform_substituir&)> responder;
+        bool substitui;
+    };
+    const caso casos[] = {
+        {"Sim", [](Tform_substituir& f) { f.bt_ok->click(); }, true},
+        {"Não", [](Tform_substituir& f) { f.bt_cancel->click(); }, false},
+        {"Sim para todos", [](Tform_substituir& f) { f.bt_simtodos->click(); }, true},
+        {"Não para todos", [](Tform_substituir& f) { f.bt_naotodos->click(); }, false},
+        {"fechada pela borda", [](Tform_substituir& f) { f.reject(); }, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        faixas().definir_linhas({"001;Tema;1,00 KB;" + velho});
+        int perguntas = 0;
+        janela->executar_modal = [&](QDialog& d) {
+            auto& f = dynamic_cast<Tform_substituir&>(d);
+            ++perguntas;
+            EXPECT_EQ(f.windowTitle(), lerid()(116));
+            EXPECT_EQ(f.bt_simtodos->text(), lerid()(115));
+            EXPECT_EQ(f.rz_nomearquivo->text(), "tema.mp3");
+            EXPECT_EQ(f.rz_pastaatual->text(), velho);
+            EXPECT_EQ(f.rz_pastanova->text(), dir.filePath("novo") + "/");
+            c.responder(f);
+            return f.result();
+        };
+        janela->dragdropFMDragDrop({novo});
+        EXPECT_EQ(perguntas, 1);
+        EXPECT_EQ(faixas().quantidade(), 1);
+        EXPECT_EQ(faixas().caminho(0), c.substitui ? novo : velho);
+        EXPECT_EQ(faixas().quantidade_selecionadas(), c.substitui ? 1 : 0);
+    }
+}
+
+TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
+    const QString b = criar("s/b.mp3");
+    const QString a = criar("s/A.WMA");
+    const QString ogg = criar("s/c.ogg");
+    QMimeData dados;
+    dados.setUrls({QUrl::fromLocalFile(b), QUrl::fromLocalFile(ogg),
+                   QUrl::fromLocalFile(dir.filePath("s")), QUrl::fromLocalFile(a)});
+    QWidget* alvo = janela->lista_musicas_mp3->viewport();
+    QDragEnterEvent entrada(QPoint(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &entrada);
+    EXPECT_TRUE(entrada.isAccepted());
+    QDropEvent soltar(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &soltar);
+    EXPECT_EQ(faixas().linhas(), (QStringList{"001;A;" + formatar_tamanho(100) + ";" + a,
+                                              "002;b;" + formatar_tamanho(100) + ";" + b}));
+    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(200)}));
+}
+
+TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
+    for (const char* nome : {"a.mp3", "b.mp3", "c.wma", "d.mp3"}) criar(QString("h/") + nome);
+    escolher_pasta(dir.filePath("h"));
+    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("h"));
+    EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma", "d.mp3"}));
+    janela->remove_list->setChecked(true);
+    janela->remove_listClick();
+
+    selecionar_arquivos({"b.mp3", "d.mp3"});
+    janela->adicionar_musicasExecute();
+    EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "c.wma"}));
+    EXPECT_TRUE(janela->musicas_listadas->selectedItems().isEmpty());
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {2}));
+    EXPECT_EQ(faixas().quantidade(), 2);
+    EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
+
+    // Removed tracks come back into the list, for one track as for several.
+    faixas().selecionar(0, true);
+    ui.respostas = {resposta_mensagem::sim};
+    janela->remover_faixaExecute();
+    EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma"}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {3}));
+
+    // Unchecking shows every file again.
+    janela->remove_list->setChecked(false);
+    janela->remove_listClick();
+    EXPECT_EQ(arquivos_listados().size(), 4);
+}
+
+TEST_F(principal_teste, mover_pela_janela_de_posicao) {
+    struct caso {
+        int faixas;
+        QVector<int> selecionadas;
+        int minimo, maximo;
+        bool habilitado;
+        int escolhida;
+        QVector<int> ordem;
+    };
+    const caso casos[] = {
+        {10, {2, 5}, 1, 9, true, 1, {2, 5, 1, 3, 4, 6, 7, 8, 9, 10}},
+        {10, {2, 5}, 1, 9, true, 9, {1, 3, 4, 6, 7, 8, 9, 10, 2, 5}},
+        {10, {8}, 1, 10, true, 2, {1, 8, 2, 3, 4, 5, 6, 7, 9, 10}},
+        {3, {1, 2, 3}, 1, 1, false, 1, {1, 2, 3}},
+        {1, {1}, 1, 1, true, 1, {1}},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.faixas << " tracks to " << c.escolhida);
+        preparar_faixas(c.faixas, c.selecionadas);
+        janela->executar_modal = [&](QDialog& d) {
+            auto& f = dynamic_cast<Tform_faixa&>(d);
+            EXPECT_EQ(f.mover_faixa->minimum(), c.minimo);
+            EXPECT_EQ(f.mover_faixa->maximum(), c.maximo);
+            EXPECT_EQ(f.mover_faixa->isEnabled(), c.habilitado);
+            EXPECT_EQ(f.mover_faixa->value(), 1);
+            EXPECT_EQ(f.label_01->text(), lerid()(46));
+            f.mover_faixa->setValue(c.escolhida);
+            f.bt_ok->click();
+            return f.result();
+        };
+        janela->mover_faixa->trigger();
+        EXPECT_EQ(ordem(), c.ordem);
+        EXPECT_EQ(pegar_campo(1, ";", faixas().linha(c.faixas - 1)), completar_zeros(c.faixas, 3));
+        EXPECT_EQ(faixas().quantidade_selecionadas(), c.selecionadas.size());
+    }
+    // Cancel changes nothing.
+    preparar_faixas(4, {3});
+    janela->executar_modal = [](QDialog& d) {
+        dynamic_cast<Tform_faixa&>(d).bt_cancel->click();
+        return d.result();
+    };
+    janela->mover_faixaExecute();
+    EXPECT_EQ(ordem(), (QVector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(principal_teste, subir_e_descer_pelas_acoes) {
+    preparar_faixas(3, {2});
+    janela->subir_faixa->trigger();
+    EXPECT_EQ(faixas().linhas().first(), "001;T2;1,00 KB;/m/T2.mp3");
+    EXPECT_EQ(faixas().linha(1), "002;T1;1,00 KB;/m/T1.mp3");
+    janela->atualizar_acoes();
+    EXPECT_FALSE(janela->subir_faixa->isEnabled());  // now at the top
+    EXPECT_TRUE(janela->descer_faixa->isEnabled());
+    // The list control shows the moved row as the selected one.
+    const QModelIndexList vistas = janela->lista_musicas_mp3->selectionModel()->selectedRows();
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_EQ(vistas.first().row(), 0);
+}
+
+TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
+    const QString arquivo = dir.filePath("rock.kvmp3");
+    faixas().definir_linhas(
+        {"001;Canção;1,00 KB;/m/Canção.mp3", "002;\u266B Ωμέγα;1,00 KB;/m/\u266B Ωμέγα.mp3"});
+    ui.arquivos_salvar = {arquivo};
+    janela->salvar->trigger();  // never saved: goes to Save as
+    EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid().formatar(149, {QString("rock.kvmp3")})});
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gravado = f.readAll();
+
+    // Open it again (nothing changed, so nothing is asked) and save it over itself.
+    ui.arquivos_abrir = {arquivo};
+    janela->abrir_arquivoExecute();
+    EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(133) + " (*.kvmp3)");
+    EXPECT_EQ(faixas().linhas().size(), 2);
+    EXPECT_EQ(faixas().titulo(1), "\u266B Ωμέγα");
+    janela->salvarExecute();
+    ASSERT_TRUE(f.seek(0));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), gravado);
+
+    ui.mensagens.clear();
+    EXPECT_TRUE(janela->close());
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+}
+
+TEST_F(principal_teste, fechar_cancelado_guarda_a_geometria) {
+    faixas().definir_linhas({"001;A;1,00 KB;/m/A.mp3"});
+    ui.respostas = {resposta_mensagem::cancelar};
+    EXPECT_FALSE(janela->close());
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(faixas().quantidade(), 1);
+    const arquivo_ini config(arquivo_configuracao());
+    EXPECT_EQ(config.ler_inteiro("formulario_principal", "Width", -1), janela->width());
+    EXPECT_EQ(config.ler_inteiro("painel_geral01", "Width", -1), janela->p_geral01->width());
+}
+
+TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
+    const arquivo_ini config(arquivo_configuracao());
+    config.gravar_inteiro("formulario_principal", "Width", 500);
+    config.gravar_inteiro("formulario_principal", "Height", 600);
+    config.gravar_inteiro("painel_geral01", "Width", 250);
+    abrir_janela();
+    EXPECT_EQ(janela->width(), 760);
+    EXPECT_EQ(janela->height(), 600);
+    EXPECT_EQ(janela->p_geral01->width(), 250);
+}
+
+TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
+    preparar_faixas(20, {3, 4});
+    janela->mostrar_alertas({lerid()(36) + ": |012| = x", lerid()(36) + ": |025| = y"});
+    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    janela->lista_alertaClick(janela->lista_alerta->item(0));
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
+    EXPECT_EQ(faixas().linha_atual(), 11);
+    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+    janela->lista_alertaClick(janela->lista_alerta->item(1));  // beyond the list
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
+
+    janela->bt_fecharalertaClick();
+    EXPECT_FALSE(janela->panel_alerta->isVisible());
+    janela->bt_fecharalertaClick();
+    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    // Closing the project hides it.
+    ui.respostas = {resposta_mensagem::nao};
+    janela->novo_arqExecute();
+    EXPECT_FALSE(janela->panel_alerta->isVisible());
+}
+
+TEST_F(principal_teste, selecionar_todas_atualiza_o_status) {
+    preparar_faixas(4);
+    janela->select_all_lista->trigger();
+    EXPECT_EQ(faixas().quantidade_selecionadas(), 4);
+    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {4}));
+    EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 4);
+    // A selection made in the list control reaches the track list.
+    janela->lista_musicas_mp3->clearSelection();
+    janela->lista_musicas_mp3->selectRow(2);
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
+    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+}
+
+TEST_F(principal_teste, projeto_da_linha_de_comando) {
+    const QString arquivo = dir.filePath("rock.kvmp3");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("001;A;1,00 KB;/m/A.mp3\r\n002;B;1,00 KB;/m/B.mp3\r\n");
+    f.close();
+    abrir_janela(arquivo);
+    EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
+    EXPECT_EQ(faixas().quantidade(), 2);
+    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(-2)}));
+
+    abrir_janela(dir.filePath("nao_existe.kvmp3"));  // ignored without a message
+    EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0");
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+}
+
+TEST_F(principal_teste, textos_da_tabela_nos_controles) {
+    EXPECT_EQ(janela->bt_add->text(), lerid()(28));
+    EXPECT_EQ(janela->remover_faixa->text(), lerid()(13));
+    EXPECT_EQ(janela->Edies1->title(), lerid()(2));
+    EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(39));
+    EXPECT_EQ(janela->selecionar_tudo_none->text(), "Remover Seleção dos Arquivos");
+    EXPECT_EQ(janela->nome_programa->text(), "korvan MP3 1.0");
+    EXPECT_EQ(janela->remover_faixa->shortcut(), QKeySequence(Qt::Key_Delete));
+}
+
+}  // namespace
