@@ -24,6 +24,19 @@ QString sem_brancos_nas_pontas(const QString& texto) {
     return texto.mid(inicio, fim - inicio);
 }
 
+// The volume that holds the path, or an invalid one. On Windows the first character is taken as
+// the drive letter.
+QStorageInfo volume_do_caminho(const QString& caminho) {
+    const QString limpo = sem_brancos_nas_pontas(caminho);
+    if (limpo.isEmpty()) return QStorageInfo();
+#ifdef Q_OS_WIN
+    if (limpo.startsWith(QLatin1Char('\\'))) return QStorageInfo();
+    return QStorageInfo(limpo.left(1) + QStringLiteral(":\\"));
+#else
+    return QStorageInfo(limpo);
+#endif
+}
+
 #ifdef Q_OS_WIN
 
 bool aberto_por_outro(const QString& caminho) {
@@ -60,15 +73,13 @@ bool arquivo_em_uso(const QString& caminho) {
 }
 
 qint64 espaco_livre(const QString& caminho) {
-    const QString limpo = sem_brancos_nas_pontas(caminho);
-    if (limpo.isEmpty()) return -1;
-#ifdef Q_OS_WIN
-    if (limpo.startsWith(QLatin1Char('\\'))) return -1;
-    const QString raiz = limpo.left(1) + QStringLiteral(":\\");
-#else
-    const QString& raiz = limpo;
-#endif
-    const QStorageInfo volume(raiz);
+    const QStorageInfo volume = volume_do_caminho(caminho);
     if (!volume.isValid() || !volume.isReady()) return -1;
     return volume.bytesFree();
+}
+
+bool tamanho_informado(const QString& caminho) {
+    const QStorageInfo volume = volume_do_caminho(caminho);
+    if (!volume.isValid() || !volume.isReady()) return true;
+    return volume.bytesTotal() > 0;
 }

@@ -15,3 +15,8 @@ bool arquivo_em_uso(const QString& caminho);
 // or -1 when the query fails. Blanks and control characters around the path are ignored. On
 // Windows the first character is taken as the drive letter.
 qint64 espaco_livre(const QString& caminho);
+
+// False when the volume that holds the path gives no sizes at all (a total size of 0, as some FUSE
+// drivers report): its free space is then unknown, not zero. True otherwise, also when the query
+// fails, so that a failed query keeps counting as no free space.
+bool tamanho_informado(const QString& caminho);

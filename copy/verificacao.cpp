@@ -1,0 +1,66 @@
+#include "copy/verificacao.h"
+
+#include <QFileInfo>
+
+#include "copy/disco.h"
+#include "platform/erro.h"
+#include "platform/interacao.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+enum entrada : int {
+    palavra_faixa = 36,
+    aviso_nao_encontrado = 97,
+    aviso_titulo_longo = 98,
+    aviso_verificando = 150,
+    aviso_em_uso = 175,
+};
+
+const QString separador_campos = QStringLiteral(";");
+
+// The in-use entry is also the worker's question and names the file with "%s". A language file
+// whose placeholders do not fit one text still gets its text shown, with the name after it.
+QString texto_em_uso(const tabela_traducao& lerid, const QString& caminho) {
+    const QString nome = QFileInfo(caminho).fileName();
+    try {
+        return lerid.formatar(aviso_em_uso, {nome});
+    } catch (const erro_korvan&) {
+        return lerid(aviso_em_uso) + QLatin1Char(' ') + nome;
+    }
+}
+
+QString linha_alerta(const tabela_traducao& lerid, const QString& numero, const QString& texto) {
+    return lerid(palavra_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") + texto;
+}
+
+// The alert lines of one track row.
+QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid) {
+    const QString numero = pegar_campo(1, separador_campos, faixa);
+    const QString titulo = pegar_campo(2, separador_campos, faixa);
+    const QString caminho = pegar_campo(4, separador_campos, faixa);
+    const QFileInfo info(caminho);
+    // A directory is not a file the copy could write, so it counts as missing.
+    const bool existe = !caminho.isEmpty() && info.exists() && !info.isDir();
+
+    QStringList linhas;
+    if (!existe) linhas << linha_alerta(lerid, numero, lerid(aviso_nao_encontrado));
+    if (titulo.size() > maximo_caracteres_titulo)
+        linhas << linha_alerta(lerid, numero, lerid(aviso_titulo_longo));
+    if (existe && arquivo_em_uso(caminho))
+        linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
+    return linhas;
+}
+
+}  // namespace
+
+QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
+                             interacao& ui) {
+    const aguarde_escopo aguarde(ui, lerid(aviso_verificando));
+    QStringList linhas;
+    for (const QString& faixa : faixas) {
+        ui.processar_eventos();
+        linhas << alertas_da_faixa(faixa, lerid);
+    }
+    return linhas;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The check made before a copy may begin: every track's file must exist, its title must fit the
+// medium's names and no other program may be using the file. Each problem becomes an alert line
+// "<track word>: |<number>| = <message>", so a click on the line can find its track again.
+
+#include <QString>
+#include <QStringList>
+
+#include "settings/idioma.h"
+
+class interacao;
+
+// Longest title, in UTF-16 code units, that a track may carry to the medium.
+constexpr int maximo_caracteres_titulo = 150;
+
+// The alert lines for the track rows, in track order and, within a track, in the order missing
+// file, title too long, file in use; empty when every track passes. Shows the waiting window for
+// the whole check and lets the user interface process its events once per row.
+QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
+                             interacao& ui);

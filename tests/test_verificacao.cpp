@@ -1,0 +1,103 @@
+// The check before a copy: one alert line per problem, in track order and in the order missing,
+// too long, in use.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "copy/verificacao.h"
+#include "support/idioma_teste.h"
+#include "support/impressao_qt.h"
+#include "support/interacao_roteirizada.h"
+
+namespace {
+
+// Holds a file open for writing in another process while the object lives.
+class escritor {
+  public:
+    explicit escritor(const QString& caminho) {
+        processo_.start("sh", {"-c", "exec 3>>\"$1\"; echo pronto; exec sleep 60", "sh", caminho});
+        processo_.waitForReadyRead(10000);
+    }
+    ~escritor() {
+        processo_.kill();
+        processo_.waitForFinished();
+    }
+
+  private:
+    QProcess processo_;
+};
+
+class verificacao : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    tabela_traducao lerid = tabela_portugues();
+    interacao_roteirizada ui;
+
+    QString arquivo(const QString& nome) {
+        const QString caminho = dir.filePath(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mp3");
+        return caminho;
+    }
+
+    static QString faixa(const QString& numero, const QString& titulo, const QString& caminho) {
+        return numero + ";" + titulo + ";1,00 KB;" + caminho;
+    }
+
+    QString alerta(const QString& numero, const QString& mensagem) const {
+        return lerid(36) + ": |" + numero + "| = " + mensagem;
+    }
+
+    QString em_uso(const QString& nome) const { return lerid.formatar(175, {nome}); }
+};
+
+TEST_F(verificacao, faixas_sem_problema_nao_dao_linhas) {
+    const QStringList faixas{faixa("001", "A", arquivo("a.mp3")),
+                             faixa("002", QString(150, QChar(0x00E9)), arquivo("b.mp3"))};
+    EXPECT_EQ(verificar_faixas(faixas, lerid, ui), QStringList());
+}
+
+TEST_F(verificacao, uma_linha_por_problema_na_ordem_das_faixas) {
+    QDir(dir.path()).mkdir("pasta.mp3");
+    const QString ocupado = arquivo("ocupado.mp3");
+    const QString longo(151, 'x');
+    const QStringList faixas{
+        faixa("001", "Faltando", dir.filePath("nao_existe.mp3")),
+        faixa("002", "Pasta", dir.filePath("pasta.mp3")),
+        faixa("003", longo, dir.filePath("nao_existe.mp3")),
+        faixa("004", "Boa", arquivo("boa.mp3")),
+        faixa("005", longo, ocupado),
+    };
+    const escritor outro(ocupado);
+
+    EXPECT_EQ(verificar_faixas(faixas, lerid, ui),
+              (QStringList{alerta("001", lerid(97)), alerta("002", lerid(97)),
+                           alerta("003", lerid(97)), alerta("003", lerid(98)),
+                           alerta("005", lerid(98)), alerta("005", em_uso("ocupado.mp3"))}));
+}
+
+TEST_F(verificacao, linha_de_arquivo_em_uso_nomeia_o_arquivo) {
+    const QString ocupado = arquivo("ocupado.mp3");
+    const escritor outro(ocupado);
+    const QStringList linhas = verificar_faixas({faixa("012", "T", ocupado)}, lerid, ui);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas.first().startsWith(lerid(36) + ": |012| = "))
+        << linhas.first().toStdString();
+    EXPECT_TRUE(linhas.first().contains("ocupado.mp3")) << linhas.first().toStdString();
+    EXPECT_FALSE(linhas.first().contains("%s")) << linhas.first().toStdString();
+}
+
+TEST_F(verificacao, janela_de_espera_e_eventos_por_faixa) {
+    const QStringList faixas{faixa("001", "A", arquivo("a.mp3")), faixa("002", "B", "/nada")};
+    verificar_faixas(faixas, lerid, ui);
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(150)});
+    EXPECT_EQ(ui.vezes_aguarde, 1);
+    EXPECT_EQ(ui.aguarde_abertos, 0);
+    EXPECT_EQ(ui.eventos_processados, 2);
+}
+
+}  // namespace
