@@ -1,0 +1,146 @@
+// The main window with a large project: adding every file of a folder of 1,000 and 10,000 files
+// to an empty project, and opening a project file of 1,000 and 10,000 rows. Both run through the
+// real window and its waiting window, offscreen. Targets: each under 1 s at 10,000, and the time
+// for 10,000 at most 12 times the time for 1,000. The "pico_MB" counter is the peak resident
+// memory of the process so far (target: under 120 MB while holding 10,000 tracks).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "app/frm_principal.h"
+#include "platform/ui_interacao_qt.h"
+#include "tracklist/adicionar.h"
+#include "tracklist/projeto.h"
+
+namespace {
+
+double pico_mb() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+// A folder of n small music files and a project file naming them all, made once per size.
+struct pasta_de_teste {
+    QTemporaryDir dir;
+    QStringList caminhos;
+
+    explicit pasta_de_teste(int n) {
+        for (int i = 0; i < n; ++i) {
+            const QString caminho = dir.filePath(QString("Artista %1 - Faixa %1.mp3").arg(i));
+            QFile f(caminho);
+            if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(64, 'x')) != 64) std::abort();
+            caminhos.append(caminho);
+        }
+        QStringList linhas;
+        for (int i = 0; i < n; ++i) linhas.append(montar_linha_faixa(i, caminhos.at(i)));
+        if (!gravar_arquivo_projeto(projeto(), linhas, nullptr)) std::abort();
+    }
+    QString pasta() const { return dir.path(); }
+    QString projeto() const { return dir.filePath("projeto.kvmp3"); }
+};
+
+pasta_de_teste& pasta(int n) {
+    static std::map<int, std::unique_ptr<pasta_de_teste>> pastas;
+    auto& p = pastas[n];
+    if (!p) p = std::make_unique<pasta_de_teste>(n);
+    return *p;
+}
+
+struct janela_de_teste {
+    interacao_qt ui;
+    Tform_principal_korvan janela{ui};
+
+    janela_de_teste() {
+        ui.definir_janela_principal(&janela);
+        janela.show();
+        QApplication::processEvents();
+    }
+};
+
+// Made on first use and destroyed before the application object.
+std::unique_ptr<janela_de_teste> janela_aberta;
+
+janela_de_teste& janela() {
+    if (!janela_aberta) janela_aberta = std::make_unique<janela_de_teste>();
+    return *janela_aberta;
+}
+
+// The offscreen platform says, each time the waiting window is raised, that it cannot raise it.
+void filtrar_mensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (texto.contains(QLatin1String("This plugin does not support"))) return;
+    qt_message_output(tipo, contexto, texto);
+}
+
+void BM_adicionar_pasta(benchmark::State& estado) {
+    const int n = static_cast<int>(estado.range(0));
+    pasta_de_teste& p = pasta(n);
+    Tform_principal_korvan& j = janela().janela;
+    j.lista_diretorios->setCurrentIndex(j.modelo_pastas->index(p.pasta()));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        j.faixas().limpar();
+        j.musicas_listadas->selectAll();
+        estado.ResumeTiming();
+        j.adicionar_musicasExecute();
+        QApplication::processEvents();
+    }
+    if (j.faixas().quantidade() != n) estado.SkipWithError("not every file was added");
+    estado.SetComplexityN(n);
+    estado.counters["pico_MB"] = pico_mb();
+}
+
+void BM_abrir_projeto(benchmark::State& estado) {
+    const int n = static_cast<int>(estado.range(0));
+    pasta_de_teste& p = pasta(n);
+    Tform_principal_korvan& j = janela().janela;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        j.faixas().limpar();
+        estado.ResumeTiming();
+        j.estado_projeto().abrir_projeto(p.projeto());
+        QApplication::processEvents();
+    }
+    if (j.faixas().quantidade() != n) estado.SkipWithError("the project was not read whole");
+    estado.SetComplexityN(n);
+    estado.counters["pico_MB"] = pico_mb();
+}
+
+BENCHMARK(BM_adicionar_pasta)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_abrir_projeto)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Settings and documents go to a temporary folder, never the user's.
+    QTemporaryDir casa;
+    qputenv("XDG_CONFIG_HOME", casa.filePath("config").toUtf8());
+    qputenv("HOME", casa.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(filtrar_mensagens);
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    janela_aberta.reset();
+    return 0;
+}
