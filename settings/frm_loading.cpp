@@ -1,7 +1,6 @@
 #include "settings/frm_loading.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -156,10 +155,6 @@ void Tform_loading::fechar_aguarde() {
     hide();
     reativar_janelas(JanelaWaiting);
     JanelaWaiting.clear();
-}
-
-void Tform_loading::closeEvent(QCloseEvent* evento) {
-    evento->ignore();
 }
 
 void Tform_loading::avancar_quadro() {

@@ -46,11 +46,6 @@ class Tform_loading : public QWidget {
     QLabel* anima_acao;
     QLabel* frase;
 
-  protected:
-    // Closing from outside (a key press, the window manager) is refused: only the operation that
-    // opened the waiting window closes it.
-    void closeEvent(QCloseEvent* evento) override;
-
   private:
     void avancar_quadro();
     void centralizar();

@@ -1,0 +1,16 @@
+#include "settings/ajuda.h"
+
+#include <QFileInfo>
+
+#include "platform/interacao.h"
+#include "settings/configuracao.h"
+
+QString arquivo_ajuda() {
+    return pasta_programa() + QStringLiteral("ajuda_korvan_mp3.html");
+}
+
+void abrir_ajuda(interacao& ui, const QString& caminho) {
+    // Handing a missing file to the desktop would make it complain in a window of its own.
+    if (!QFileInfo(caminho).isFile()) return;
+    ui.abrir_documento(caminho);
+}

@@ -1,0 +1,216 @@
+// The waiting window, the Qt interaction, the about window and the global error report.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "app/ui_relatorio_erros.h"
+#include "platform/erro.h"
+#include "platform/ui_interacao_qt.h"
+#include "settings/configuracao.h"
+#include "settings/frm_loading.h"
+#include "settings/frm_sobre.h"
+#include "settings/idioma.h"
+#include "settings/sobre.h"
+#include "support/impressao_qt.h"
+
+namespace {
+
+aplicacao_korvan& aplicacao() {
+    return *static_cast<aplicacao_korvan*>(qApp);
+}
+
+QList<Tform_loading*> janelas_aguarde() {
+    QList<Tform_loading*> abertas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Tform_loading*>(w); f && f->isVisible()) abertas.append(f);
+    }
+    return abertas;
+}
+
+// A main window with a dialog of its own, a dialog that is already disabled and an independent
+// window, all showing.
+class aguarde_teste : public ::testing::Test {
+  protected:
+    QMainWindow principal;
+    QDialog* dialogo = new QDialog(&principal);
+    QDialog* dialogo_desativado = new QDialog(&principal);
+    std::unique_ptr<QWidget> avulsa = std::make_unique<QWidget>();
+    interacao_qt ui{&principal};
+
+    void SetUp() override {
+        principal.show();
+        dialogo->show();
+        dialogo_desativado->setEnabled(false);
+        dialogo_desativado->show();
+        avulsa->show();
+    }
+    void TearDown() override { fechar_janelas_aguarde(); }
+};
+
+TEST_F(aguarde_teste, desativa_as_outras_janelas_e_reativa_so_as_que_estavam_ativas) {
+    ui.mostrar_aguarde(QStringLiteral("Adicionando"));
+
+    ASSERT_EQ(janelas_aguarde().size(), 1);
+    Tform_loading* aguarde = janelas_aguarde().first();
+    EXPECT_TRUE(aguarde->isEnabled());
+    EXPECT_EQ(aguarde->frase->text(), QStringLiteral("Adicionando"));
+    EXPECT_EQ(ui.janela_dona(), aguarde);
+    const QList<QWidget*> outras = {&principal, dialogo, dialogo_desativado, avulsa.get()};
+    for (QWidget* w : outras) {
+        EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+    }
+
+    ui.fechar_aguarde();
+
+    EXPECT_TRUE(janelas_aguarde().isEmpty());
+    EXPECT_FALSE(ui.aguarde_aberto());
+    EXPECT_TRUE(principal.isEnabled());
+    EXPECT_TRUE(dialogo->isEnabled());
+    EXPECT_TRUE(avulsa->isEnabled());
+    EXPECT_FALSE(dialogo_desativado->isEnabled());
+    EXPECT_EQ(ui.janela_dona(), &principal);
+}
+
+TEST_F(aguarde_teste, janela_destruida_durante_a_espera_nao_atrapalha) {
+    ui.mostrar_aguarde(QStringLiteral("Removendo"));
+    avulsa.reset();
+    ui.fechar_aguarde();
+    EXPECT_TRUE(principal.isEnabled());
+    EXPECT_TRUE(dialogo->isEnabled());
+}
+
+TEST_F(aguarde_teste, texto_muda_e_chamadas_aninhadas_fecham_na_ultima) {
+    ui.fechar_aguarde();  // nothing shown yet: harmless
+    ui.mudar_aguarde(QStringLiteral("ignorado"));
+    EXPECT_TRUE(janelas_aguarde().isEmpty());
+    EXPECT_TRUE(principal.isEnabled());
+
+    ui.mostrar_aguarde(QStringLiteral("Gerando"));
+    ui.mudar_aguarde(QStringLiteral("Gerando 2 de 10"));
+    ASSERT_EQ(janelas_aguarde().size(), 1);
+    EXPECT_EQ(janelas_aguarde().first()->frase->text(), QStringLiteral("Gerando 2 de 10"));
+
+    ui.mostrar_aguarde(QStringLiteral("Abrindo"));
+    EXPECT_EQ(janelas_aguarde().size(), 1);
+    ui.fechar_aguarde();
+    EXPECT_TRUE(ui.aguarde_aberto());
+    EXPECT_FALSE(principal.isEnabled());
+
+    ui.fechar_aguarde();
+    ui.fechar_aguarde();  // one too many: harmless
+    EXPECT_TRUE(janelas_aguarde().isEmpty());
+    EXPECT_TRUE(principal.isEnabled());
+    EXPECT_FALSE(dialogo_desativado->isEnabled());
+}
+
+TEST_F(aguarde_teste, processar_eventos_atende_logo_depois_de_mostrar) {
+    ui.mostrar_aguarde(QStringLiteral("Verificando"));
+    bool atendido = false;
+    QMetaObject::invokeMethod(
+        &principal, [&] { atendido = true; }, Qt::QueuedConnection);
+    ui.processar_eventos();
+    EXPECT_TRUE(atendido);
+    ui.fechar_aguarde();
+}
+
+TEST(quadros_barra, vinte_quadros_diferentes_de_160_por_24) {
+    const QList<QPixmap> quadros = quadros_barra();
+    ASSERT_EQ(quadros.size(), 20);
+    for (int i = 0; i < quadros.size(); ++i) {
+        EXPECT_EQ(quadros[i].size(), QSize(160, 24));
+        EXPECT_NE(quadros[i].toImage(), quadros[(i + 1) % 20].toImage()) << i;
+    }
+}
+
+TEST(form_sobre, mostra_as_entradas_formatadas_e_fecha_com_um_clique_em_qualquer_parte) {
+    const tabela_traducao lerid =
+        carregar_idioma(pasta_idiomas() + QStringLiteral("portugues_br.ini"));
+    QWidget principal;
+    principal.show();
+    const std::function<QWidget*(Tform_sobre&)> alvos[] = {
+        [](Tform_sobre& f) { return f.painel_sobre; },
+        [](Tform_sobre& f) { return f.imagem_about; },
+        [](Tform_sobre& f) { return f.versao_info; },
+    };
+    for (const auto& alvo : alvos) {
+        Tform_sobre sobre(lerid, &principal);
+        const QString texto = sobre.versao_info->text();
+        EXPECT_EQ(texto, texto_sobre(lerid));
+        for (const QString& parte : {titulo_programa, data_lancamento, versao_programa,
+                                     QStringLiteral("href=\"") + endereco_site}) {
+            EXPECT_TRUE(texto.contains(parte)) << parte.toStdString();
+        }
+        sobre.show();
+        QWidget* w = alvo(sobre);
+        QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &soltar);
+        EXPECT_FALSE(sobre.isVisible()) << w->objectName().toStdString();
+    }
+}
+
+// Runs "acao" from the event loop, as a slot would run, with the error report recording instead
+// of showing a box.
+QStringList relatados_ao_rodar(const std::function<void()>& acao) {
+    QStringList relatados;
+    auto anterior = aplicacao().mostrar_erro;
+    aplicacao().mostrar_erro = [&](const QString& texto) { relatados << texto; };
+    QObject alvo;
+    QMetaObject::invokeMethod(&alvo, acao, Qt::QueuedConnection);
+    bool continuou = false;
+    QMetaObject::invokeMethod(
+        &alvo, [&] { continuou = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    aplicacao().mostrar_erro = anterior;
+    EXPECT_TRUE(continuou) << "the event loop stopped after the error";
+    return relatados;
+}
+
+TEST(aplicacao_korvan, erro_nao_tratado_vira_uma_caixa_e_o_programa_continua) {
+    struct caso {
+        const char* nome;
+        std::function<void()> acao;
+        QString texto;
+    };
+    const caso casos[] = {
+        {"erro_korvan", [] { throw erro_korvan(QStringLiteral("Arquivo em uso: ação")); },
+         QStringLiteral("Arquivo em uso: ação")},
+        {"std::exception", [] { throw std::runtime_error("disco cheio"); },
+         QStringLiteral("disco cheio")},
+        {"outro", [] { throw 42; }, texto_do_erro(std::make_exception_ptr(42))},
+    };
+    for (const caso& c : casos) {
+        EXPECT_EQ(relatados_ao_rodar(c.acao), QStringList{c.texto}) << c.nome;
+    }
+    EXPECT_FALSE(texto_do_erro(std::make_exception_ptr(42)).isEmpty());
+}
+
+TEST(aplicacao_korvan, erro_no_meio_da_espera_fecha_a_janela_de_espera) {
+    QWidget principal;
+    principal.show();
+    interacao_qt ui(&principal);
+    const QStringList relatados = relatados_ao_rodar([&] {
+        ui.mostrar_aguarde(QStringLiteral("Abrindo"));
+        throw erro_korvan(QStringLiteral("não foi possível ler"));
+    });
+    EXPECT_EQ(relatados.size(), 1);
+    EXPECT_TRUE(principal.isEnabled());
+    EXPECT_FALSE(ui.aguarde_aberto());
+    // The next operation gets a fresh waiting window.
+    ui.mostrar_aguarde(QStringLiteral("Abrindo de novo"));
+    EXPECT_TRUE(ui.aguarde_aberto());
+    EXPECT_FALSE(principal.isEnabled());
+    ui.fechar_aguarde();
+    EXPECT_TRUE(principal.isEnabled());
+}
+
+}  // namespace
