@@ -23,15 +23,16 @@
 
 namespace {
 
-const int ultima_entrada = 193;
+const int ultima_entrada = 209;
 
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".
 const std::map<int, QString> formatos = {
-    {34, "%d"},    {40, "%d%s"},  {41, "%d"},    {44, "%d"},    {68, "%d%d"},
-    {89, "%s%s"},  {135, "%d"},   {149, "%s"},   {151, "%s"},   {165, "%s"},
-    {166, "%s"},   {170, "%s"},   {175, "%s"},   {179, "%s"},   {186, "%s"},
-    {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"}, {191, "%s%s"}, {193, "%s"},
+    {34, "%d"},      {40, "%d%s"},  {41, "%d"},  {44, "%d"},    {68, "%d%d"},  {89, "%s%s"},
+    {135, "%d"},     {149, "%s"},   {151, "%s"}, {165, "%s"},   {166, "%s"},   {170, "%s"},
+    {175, "%s"},     {179, "%s"},   {186, "%s"}, {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
+    {191, "%s%s"},   {193, "%s"},   {196, "%s"}, {198, "%s"},   {199, "%s"},   {200, "%s"},
+    {201, "%s%s%s"}, {202, "%s%s"}, {206, "%s"}, {208, "%d"},   {209, "%s%s"},
 };
 
 QString pasta_fonte() {
@@ -134,7 +135,7 @@ TEST_P(arquivo_idioma_enviado, info_e_splash) {
     EXPECT_TRUE(placeholders(ini.ler_texto("splash", "loading")).isEmpty());
 }
 
-TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a193_sem_lacunas) {
+TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
     QStringList esperadas;
     for (int k = 1; k <= ultima_entrada; ++k) esperadas << QStringLiteral("a%1").arg(k);
     // Every key of the section counts towards the table size, so no other key may sit there.
@@ -158,10 +159,18 @@ TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
         const auto arg = [&](int i) {
             return esperado[2 * i + 1] == 'd' ? QVariant(7) : QVariant(QStringLiteral("x"));
         };
+        const auto formatar = [&] {
+            switch (esperado.size() / 2) {
+                case 1:
+                    return lerid.formatar(k, {arg(0)});
+                case 2:
+                    return lerid.formatar(k, {arg(0), arg(1)});
+                default:
+                    return lerid.formatar(k, {arg(0), arg(1), arg(2)});
+            }
+        };
         QString resultado;
-        EXPECT_NO_THROW(resultado = esperado.size() == 2 ? lerid.formatar(k, {arg(0)})
-                                                         : lerid.formatar(k, {arg(0), arg(1)}))
-            << "a" << k;
+        EXPECT_NO_THROW(resultado = formatar()) << "a" << k;
         EXPECT_FALSE(resultado.contains('%')) << "a" << k;
     }
 }
