@@ -126,7 +126,9 @@ void Tform_principal_korvan::criar_painel_faixas() {
     cabecalho->setStretchLastSection(true);
     cabecalho->resizeSection(0, 60);
     cabecalho->resizeSection(1, 304);
-    cabecalho->resizeSection(2, 72);
+    // Wide enough for the longest size text in the font in use (72 at the design font).
+    cabecalho->resizeSection(
+        2, std::max(72, fontMetrics().horizontalAdvance(QStringLiteral("1.023,00 Bytes")) + 10));
     cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dragdrop = new alvo_soltar(lista_musicas_mp3);
 
@@ -170,7 +172,8 @@ void Tform_principal_korvan::criar_barra_status() {
     const QList<QPair<QLabel*, int>> paineis{
         {nome_programa, 169}, {tamanho_projeto, 280}, {musicas_selecionadas, 172}};
     for (const auto& [painel, largura] : paineis) {
-        painel->setFixedWidth(largura);
+        // A pane grows when its text needs more room than the design width.
+        painel->setMinimumWidth(largura);
         painel->setFrameShape(QFrame::StyledPanel);
         painel->setFrameShadow(QFrame::Sunken);
         barra_status->addWidget(painel);

@@ -53,6 +53,8 @@ Tform_substituir::Tform_substituir(QWidget* pai)
     layout->addLayout(campos);
     layout->addLayout(botoes);
     setMinimumWidth(560);
+    // Never narrower than the names it shows (up to 73 characters each).
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(bt_ok, &QPushButton::clicked, this, [this] { done(resultado_sim); });
     connect(bt_cancel, &QPushButton::clicked, this, [this] { done(resultado_nao); });
