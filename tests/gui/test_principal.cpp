@@ -237,6 +237,11 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma"}));
     EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {3}));
 
+    // A new project brings every file back while hiding is on.
+    ui.respostas = {resposta_mensagem::nao};
+    janela->novo_arqExecute();
+    EXPECT_EQ(arquivos_listados().size(), 4);
+
     // Unchecking shows every file again.
     janela->remove_list->setChecked(false);
     janela->remove_listClick();
