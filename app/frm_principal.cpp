@@ -135,8 +135,9 @@ void Tform_principal_korvan::ligar_eventos() {
     connect(&faixas_, &modelo_faixas::layoutChanged, this, &Tform_principal_korvan::agendar_acoes);
     connect(&faixas_, &modelo_faixas::selecao_alterada, this,
             &Tform_principal_korvan::agendar_acoes);
+    // A selection made by the user takes effect on the actions at once, before the next click.
     connect(musicas_listadas, &QListWidget::itemSelectionChanged, this,
-            &Tform_principal_korvan::agendar_acoes);
+            &Tform_principal_korvan::atualizar_acoes);
 
     QItemSelectionModel* selecao = lista_musicas_mp3->selectionModel();
     connect(selecao, &QItemSelectionModel::selectionChanged, this,
@@ -236,6 +237,7 @@ void Tform_principal_korvan::selecao_da_vista_mudou() {
     }
     espelhando_ = false;
     atualizar_selecionadas();
+    atualizar_acoes();
 }
 
 void Tform_principal_korvan::lista_musicas_mp3Click() {
