@@ -34,7 +34,7 @@ class interacao;
 class Tform_principal_korvan : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // "projeto_inicial" is the first command-line argument, opened when it names a file.
     explicit Tform_principal_korvan(interacao& ui, const QString& projeto_inicial = QString(),
                                     QWidget* pai = nullptr);
@@ -187,11 +187,11 @@ public:
     void SemFormatao1Click();
     void DefinirIdioma1Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
-private:
+  private:
     void FormCreate();
     // Building the window.
     void criar_controles();
