@@ -1,0 +1,128 @@
+#include "cli/argumentos_cli.h"
+
+#include "cli/terminal.h"
+#include "copy/plano_copia.h"
+
+namespace {
+
+enum entrada : int {
+    aviso_pasta_vazia = 155,
+    aviso_argumento_inesperado = 196,
+    aviso_faltam_argumentos = 197,
+    aviso_opcao_sem_valor = 198,
+};
+
+const QString opcao_pasta = QStringLiteral("--folder");
+
+bool pede_ajuda(const QStringList& argumentos) {
+    for (const QString& a : argumentos) {
+        if (a == QLatin1String("--")) return false;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) return true;
+    }
+    return false;
+}
+
+// The copy option that a flag switches on, or -1 when it is not one.
+int opcao_da_chave(const QString& chave) {
+    if (chave == QLatin1String("--number")) return opcao_incluir_numero;
+    if (chave == QLatin1String("--reverse")) return opcao_ordem_reversa;
+    if (chave == QLatin1String("--skip-existing")) return opcao_nao_substituir;
+    return -1;
+}
+
+class leitor {
+  public:
+    leitor(const QStringList& argumentos, const tabela_traducao& lerid)
+        : argumentos_(argumentos), lerid_(lerid) {}
+
+    leitura_argumentos ler() {
+        separar();
+        if (r_.erro.isEmpty()) montar();
+        return r_;
+    }
+
+  private:
+    // Splits the options from the other arguments, keeping the first option met in
+    // "primeira_opcao_" so that "check" can refuse it.
+    void separar() {
+        bool so_posicionais = false;
+        for (int i = 0; i < argumentos_.size() && r_.erro.isEmpty(); ++i) {
+            const QString& a = argumentos_.at(i);
+            if (so_posicionais || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+                posicionais_ << a;
+            } else if (a == QLatin1String("--")) {
+                so_posicionais = true;
+            } else {
+                if (primeira_opcao_.isEmpty()) primeira_opcao_ = a;
+                i = ler_opcao(i);
+            }
+        }
+    }
+
+    // Reads the option at i; returns the index of its last argument.
+    int ler_opcao(int i) {
+        const QString& a = argumentos_.at(i);
+        const int opcao = opcao_da_chave(a);
+        if (opcao >= 0) {
+            r_.argumentos.opcao_copiar[opcao] = true;
+        } else if (a == opcao_pasta || a.startsWith(opcao_pasta + QLatin1Char('='))) {
+            const bool junto = a != opcao_pasta;
+            if (!junto && i + 1 >= argumentos_.size()) {
+                r_.erro = formatar_entrada(lerid_, aviso_opcao_sem_valor, {opcao_pasta});
+                return i;
+            }
+            r_.argumentos.opcao_copiar[opcao_copiar_na_pasta] = true;
+            r_.argumentos.pasta_criada = junto ? a.mid(opcao_pasta.size() + 1) : argumentos_[++i];
+            if (r_.argumentos.pasta_criada.isEmpty()) r_.erro = lerid_(aviso_pasta_vazia);
+        } else {
+            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {a});
+        }
+        return i;
+    }
+
+    void montar() {
+        if (posicionais_.isEmpty()) {
+            r_.erro = lerid_(aviso_faltam_argumentos);
+            return;
+        }
+        const QString& comando = posicionais_.first();
+        int esperados = 0;
+        if (comando == QLatin1String("copy")) {
+            r_.argumentos.comando = comando_cli::copiar;
+            esperados = 3;
+        } else if (comando == QLatin1String("check")) {
+            r_.argumentos.comando = comando_cli::verificar;
+            esperados = 2;
+            // The copy options mean nothing to the check; a script that passes them is wrong.
+            if (!primeira_opcao_.isEmpty()) {
+                r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {primeira_opcao_});
+                return;
+            }
+        } else {
+            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {comando});
+            return;
+        }
+        if (posicionais_.size() < esperados) {
+            r_.erro = lerid_(aviso_faltam_argumentos);
+        } else if (posicionais_.size() > esperados) {
+            r_.erro =
+                formatar_entrada(lerid_, aviso_argumento_inesperado, {posicionais_.at(esperados)});
+        } else {
+            r_.argumentos.projeto = posicionais_.at(1);
+            if (esperados == 3) r_.argumentos.destino = posicionais_.at(2);
+        }
+    }
+
+    const QStringList& argumentos_;
+    const tabela_traducao& lerid_;
+    leitura_argumentos r_;
+    QStringList posicionais_;
+    QString primeira_opcao_;
+};
+
+}  // namespace
+
+leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_traducao& lerid) {
+    if (pede_ajuda(argumentos)) return {};
+    return leitor(argumentos, lerid).ler();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of korvan_mp3_cli:
+//   korvan_mp3_cli copy PROJECT DEST [--number] [--reverse] [--skip-existing] [--folder NAME]
+//   korvan_mp3_cli check PROJECT
+//   korvan_mp3_cli --help
+// Options may stand before or after the other arguments; "--" ends the options, so that a path
+// beginning with "-" can be given.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "settings/idioma.h"
+
+enum class comando_cli { ajuda, copiar, verificar };
+
+struct argumentos_cli {
+    comando_cli comando = comando_cli::ajuda;
+    QString projeto;
+    QString destino;
+    std::array<bool, 4> opcao_copiar{};  // indexed by opcao_copia
+    QString pasta_criada;                // the folder name given with --folder
+};
+
+struct leitura_argumentos {
+    argumentos_cli argumentos;
+    QString erro;  // the translated reason when the command line is not valid; empty otherwise
+};
+
+// Reads the arguments that follow the program's name.
+leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_traducao& lerid);

@@ -1,0 +1,199 @@
+#include "cli/comandos_cli.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "cli/argumentos_cli.h"
+#include "cli/interacao_terminal.h"
+#include "cli/interrupcao.h"
+#include "cli/painel_terminal.h"
+#include "cli/terminal.h"
+#include "copy/disco.h"
+#include "copy/formatar_tempo.h"
+#include "copy/thread_copiar.h"
+#include "copy/verificacao.h"
+#include "platform/erro.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+#include "tracklist/projeto.h"
+
+namespace {
+
+enum entrada : int {
+    aviso_sem_espaco = 154,
+    aviso_projeto_ilegivel = 191,
+    texto_uso = 194,
+    texto_ajuda = 195,
+    aviso_destino_invalido = 199,
+    aviso_projeto_vazio = 200,
+    texto_resumo = 202,
+    aviso_espaco_desconhecido = 203,
+    aviso_parando = 204,
+    aviso_interrompida = 205,
+    aviso_arquivo_removido = 206,
+    aviso_nao_iniciada = 207,
+    texto_tudo_certo = 208,
+    texto_tamanhos = 209,
+};
+
+// How often the command looks at Ctrl+C while the worker runs.
+constexpr std::chrono::milliseconds intervalo_interrupcao{100};
+
+std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
+    QString erro;
+    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, &erro);
+    if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
+    return faixas;
+}
+
+// The alert lines of the pre-copy check; an empty project is a problem of its own.
+QStringList problemas(const QStringList& faixas, const QString& projeto,
+                      const tabela_traducao& lerid) {
+    if (faixas.isEmpty()) return {formatar_entrada(lerid, aviso_projeto_vazio, {projeto})};
+    interacao_terminal ui;
+    return verificar_faixas(faixas, lerid, ui);
+}
+
+int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) {
+    const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
+    if (!faixas) return saida_uso;
+    const QStringList alertas = problemas(*faixas, args.projeto, lerid);
+    for (const QString& linha : alertas) escrever_saida(linha);
+    if (!alertas.isEmpty()) return saida_falha;
+    escrever_saida(formatar_entrada(lerid, texto_tudo_certo, {static_cast<int>(faixas->size())}));
+    return saida_ok;
+}
+
+// The free-space check. A volume that gives no sizes (some FUSE drivers) has an unknown free
+// space, not none: the copy goes ahead, and a full medium stops it cleanly.
+bool cabe_no_destino(const QStringList& faixas, const QString& destino,
+                     const tabela_traducao& lerid) {
+    if (!tamanho_informado(destino)) {
+        escrever_erro(lerid(aviso_espaco_desconhecido));
+        return true;
+    }
+    modelo_faixas modelo;
+    modelo.definir_linhas(faixas);
+    const long double total = tamanho_total_projeto(modelo);
+    const qint64 livre = espaco_livre(destino);
+    if (static_cast<long double>(livre) >= total) return true;
+    escrever_erro(lerid(aviso_sem_espaco));
+    escrever_erro(formatar_entrada(lerid, texto_tamanhos,
+                                   {formatar_tamanho(total), formatar_tamanho(livre)}));
+    return false;
+}
+
+// A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
+[[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
+    escrever_erro(lerid(aviso_interrompida));
+    const QString incompleto = painel.arquivo_em_gravacao();
+    if (!incompleto.isEmpty() && QFile::remove(incompleto))
+        escrever_erro(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
+    std::_Exit(saida_falha);
+}
+
+int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid) {
+    instantaneo_copia instantaneo;
+    instantaneo.faixas = faixas;
+    instantaneo.opcao_copiar = args.opcao_copiar;
+    instantaneo.pasta_criada = args.pasta_criada;
+    instantaneo.diretorio = args.destino;
+    instantaneo.unidade = args.destino;
+    instantaneo.em_uso_conta_como_falha = true;
+
+    painel_terminal painel(lerid, static_cast<int>(faixas.size()),
+                           args.opcao_copiar[opcao_nao_substituir]);
+    QPointer<TCopiarArquivo> trabalhador = new TCopiarArquivo(instantaneo, painel, lerid);
+    // The pauses let a person read the status lines in the copy window; a terminal keeps them.
+    trabalhador->definir_pausa(std::chrono::milliseconds(0));
+    painel.definir_pedido_parar(&trabalhador->pedido_parar);
+
+    QEventLoop laco;
+    QObject::connect(trabalhador, &QThread::finished, &laco, &QEventLoop::quit);
+    QTimer vigia;
+    int avisadas = interrupcoes();
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        const int vezes = interrupcoes();
+        if (vezes >= 2) encerrar_ja(painel, lerid);
+        if (vezes > avisadas) escrever_erro(lerid(aviso_parando));
+        avisadas = vezes;
+    });
+    vigia.start(intervalo_interrupcao);
+    trabalhador->start();
+    laco.exec();
+    vigia.stop();
+
+    escrever_saida(
+        formatar_entrada(lerid, texto_resumo,
+                         {formatar_tempo(static_cast<quint64>(painel.segundos_decorridos())),
+                          painel.espaco_livre()}));
+    return painel.todas_copiadas() ? saida_ok : saida_falha;
+}
+
+int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid) {
+    const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
+    if (!faixas) return saida_uso;
+    if (!QFileInfo(args.destino).isDir()) {
+        escrever_erro(formatar_entrada(lerid, aviso_destino_invalido, {args.destino}));
+        return saida_uso;
+    }
+    contar_interrupcoes();
+    const QStringList alertas = problemas(*faixas, args.projeto, lerid);
+    if (!alertas.isEmpty()) {
+        for (const QString& linha : alertas) escrever_erro(linha);
+        escrever_erro(lerid(aviso_nao_iniciada));
+        return saida_falha;
+    }
+    if (!cabe_no_destino(*faixas, args.destino, lerid)) return saida_falha;
+    if (interrupcoes() > 0) {
+        escrever_erro(lerid(aviso_interrompida));
+        return saida_falha;
+    }
+    return copiar(*faixas, args, lerid);
+}
+
+int executar(const QStringList& argumentos) {
+    const QString idioma = arquivo_idioma();
+    if (idioma == idioma_nao_encontrado) {
+        escrever_erro(
+            QStringLiteral("N\u00e3o foi encontrado o arquivo de idioma!\n"
+                           "Not found file language!"));
+        return saida_uso;
+    }
+    const tabela_traducao lerid = carregar_idioma(idioma);
+    const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
+    if (!leitura.erro.isEmpty()) {
+        escrever_erro(leitura.erro);
+        escrever_erro(lerid(texto_uso));
+        return saida_uso;
+    }
+    switch (leitura.argumentos.comando) {
+        case comando_cli::ajuda:
+            escrever_saida(lerid(texto_uso) + QStringLiteral("\n\n") + lerid(texto_ajuda));
+            return saida_ok;
+        case comando_cli::verificar:
+            return comando_verificar(leitura.argumentos, lerid);
+        case comando_cli::copiar:
+            return comando_copiar(leitura.argumentos, lerid);
+    }
+    return saida_uso;
+}
+
+}  // namespace
+
+int executar_cli(const QStringList& argumentos) {
+    try {
+        return executar(argumentos);
+    } catch (const erro_korvan& e) {
+        escrever_erro(e.texto());
+    } catch (const std::exception& e) {
+        escrever_erro(QString::fromLocal8Bit(e.what()));
+    }
+    return saida_falha;
+}

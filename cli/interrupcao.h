@@ -1,0 +1,9 @@
+#pragma once
+// Ctrl+C during a copy. The signal handler only counts the presses; the command reads the count
+// on its own thread: the first press asks the worker to stop after the file being written, a
+// second one ends the program at once.
+
+// Counts Ctrl+C from now on instead of ending the program.
+void contar_interrupcoes();
+// The number of Ctrl+C pressed since contar_interrupcoes().
+int interrupcoes();

@@ -1,0 +1,69 @@
+#include "cli/painel_terminal.h"
+
+#include <QFileInfo>
+
+#include "cli/interrupcao.h"
+#include "cli/terminal.h"
+#include "copy/formatar_tempo.h"
+#include "copy/thread_copiar.h"
+
+namespace {
+
+const int linha_faixa = 201;
+
+}  // namespace
+
+painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas,
+                                 bool nao_substituir)
+    : lerid_(lerid), total_faixas_(total_faixas), nao_substituir_(nao_substituir) {}
+
+qint64 painel_terminal::segundos_decorridos() const {
+    const qint64 fim = tick_fim_ >= 0 ? tick_fim_ : tick_atual();
+    return (fim - tick_inicio_) / 1000;
+}
+
+void painel_terminal::definir_status(const QString& texto, int) {
+    escrever_saida(texto);
+}
+
+void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
+    // With --skip-existing a file already there is left alone, so it is never incomplete.
+    const bool sera_gravado = !(nao_substituir_ && QFileInfo(faixa.destino_atual).isFile());
+    em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
+    const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
+    escrever_saida(
+        formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+}
+
+void painel_terminal::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {
+    tick_inicio_ = tick_inicio;
+    tick_fim_ = ativo ? -1 : tick_atual();
+}
+
+void painel_terminal::definir_posicao_progresso(int posicao) {
+    // The worker asks whether to stop right after this, between two files.
+    em_gravacao_.clear();
+    if (posicao > maior_posicao_) maior_posicao_ = posicao;
+    if (pedido_parar_ && interrupcoes() > 0) *pedido_parar_ = true;
+}
+
+resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& texto,
+                                            icone_mensagem, unsigned) {
+    escrever_erro(texto);
+    switch (tipo) {
+        case mensagem_copia::arquivo_em_uso:
+            em_gravacao_.clear();
+            return resposta_mensagem::cancelar;
+        case mensagem_copia::parar_copia:
+            return interrupcoes() > 0 ? resposta_mensagem::sim : resposta_mensagem::nao;
+        case mensagem_copia::faixas_nao_copiadas:
+        case mensagem_copia::falha_gravacao:
+        case mensagem_copia::erro_inesperado:
+            falhou_ = true;
+            em_gravacao_.clear();
+            return resposta_mensagem::ok;
+        case mensagem_copia::copia_cancelada:
+            break;
+    }
+    return resposta_mensagem::ok;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The copy worker's front end on a terminal: one line per status and per track, the worker's
+// messages on standard error, and no question for a person. A file in use is not waited for (the
+// worker lists it among the tracks not copied), and the stop question is answered Yes once Ctrl+C
+// was pressed. It keeps what the exit status and the summary need.
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+
+#include "copy/painel_copia.h"
+#include "settings/idioma.h"
+
+class painel_terminal : public painel_copia {
+  public:
+    painel_terminal(const tabela_traducao& lerid, int total_faixas, bool nao_substituir);
+
+    // The worker's stop flag, set from the first Ctrl+C on; valid while the run lasts.
+    void definir_pedido_parar(std::atomic<bool>* pedido_parar) { pedido_parar_ = pedido_parar; }
+
+    // True when every track was handled (copied or deliberately skipped) and none was reported as
+    // not copied, and no write failed.
+    bool todas_copiadas() const { return !falhou_ && maior_posicao_ == total_faixas_; }
+    // Seconds from the start of the run to its end (or to now while it runs).
+    qint64 segundos_decorridos() const;
+    const QString& espaco_livre() const { return espaco_livre_; }
+    // The destination being written at this moment, which a forced end would leave incomplete;
+    // empty between two files and for a file that the run leaves as it is.
+    const QString& arquivo_em_gravacao() const { return em_gravacao_; }
+
+    QObject* contexto() override { return &contexto_; }
+    void definir_status(const QString& texto, int imagem) override;
+    void mostrar_info_musicas() override {}
+    void mostrar_faixa_atual(const faixa_em_copia& faixa) override;
+    void habilitar_controles(bool) override {}
+    void definir_travarbtform(bool) override {}
+    void habilitar_bt_copiar(bool) override {}
+    void habilitar_bt_parar(bool) override {}
+    void definir_animacao(bool) override {}
+    void definir_tempo_corrido(bool ativo, qint64 tick_inicio) override;
+    void definir_maximo_progresso(int) override {}
+    void definir_posicao_progresso(int posicao) override;
+    void definir_espaco_livre(const QString& texto) override { espaco_livre_ = texto; }
+    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
+                               unsigned botoes) override;
+
+  private:
+    const tabela_traducao& lerid_;
+    const int total_faixas_;
+    const bool nao_substituir_;
+    QObject contexto_;
+    std::atomic<bool>* pedido_parar_ = nullptr;
+
+    qint64 tick_inicio_ = 0;
+    qint64 tick_fim_ = -1;
+    int maior_posicao_ = 0;
+    bool falhou_ = false;
+    QString espaco_livre_;
+    QString em_gravacao_;
+};

@@ -1,0 +1,38 @@
+#include "cli/terminal.h"
+
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/erro.h"
+
+namespace {
+
+void escrever(std::FILE* destino, const QString& texto) {
+    QString linha = texto;
+    linha.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    linha += QLatin1Char('\n');
+    const QByteArray bytes = linha.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), destino);
+    std::fflush(destino);
+}
+
+}  // namespace
+
+void escrever_saida(const QString& texto) {
+    escrever(stdout, texto);
+}
+
+void escrever_erro(const QString& texto) {
+    escrever(stderr, texto);
+}
+
+QString formatar_entrada(const tabela_traducao& lerid, int k,
+                         std::initializer_list<QVariant> argumentos) {
+    try {
+        return lerid.formatar(k, argumentos);
+    } catch (const erro_korvan&) {
+        QStringList partes{lerid(k)};
+        for (const QVariant& a : argumentos) partes << a.toString();
+        return partes.join(QLatin1Char(' '));
+    }
+}

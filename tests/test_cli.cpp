@@ -1,0 +1,276 @@
+// korvan_mp3_cli as a script meets it: its arguments, its exit statuses, the check's lines, and
+// Ctrl+C during a copy.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "copy/verificacao.h"
+#include "platform/interacao.h"
+#include "support/ambiente_teste.h"
+#include "support/cli_teste.h"
+#include "support/idioma_teste.h"
+#include "support/impressao_qt.h"
+#include "support/interacao_roteirizada.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+// The line of a track up to its elapsed time, which depends on the machine's speed.
+QString linha_faixa_sem_tempo(const tabela_traducao& lerid, const QString& contagem,
+                              const QString& musica) {
+    return lerid.formatar(201, {contagem, musica, QStringLiteral("\x01")}).section('\x01', 0, 0);
+}
+
+class linha_de_comando : public testing::Test {
+  protected:
+    QString projeto(const QStringList& faixas) { return gravar_projeto_teste(dir_.path(), faixas); }
+    QString pasta(const QString& nome) {
+        QDir(dir_.path()).mkpath(nome);
+        return dir_.filePath(nome);
+    }
+
+    ambiente_teste ambiente_;
+    QTemporaryDir dir_;
+    const tabela_traducao lerid_ = tabela_portugues();
+};
+
+struct caso_uso {
+    const char* nome;
+    QStringList argumentos;
+    int entrada;        // the message expected on standard error
+    QString argumento;  // its "%s", where it has one
+};
+
+TEST_F(linha_de_comando, erros_de_uso_saem_com_2_e_mostram_o_uso) {
+    const QVector<caso_uso> casos = {
+        {"sem argumentos", {}, 197, {}},
+        {"copy sem destino", {"copy", "p.kvmp3"}, 197, {}},
+        {"check sem projeto", {"check"}, 197, {}},
+        {"comando desconhecido", {"copiar", "p.kvmp3"}, 196, "copiar"},
+        {"argumento a mais", {"check", "a.kvmp3", "b.kvmp3"}, 196, "b.kvmp3"},
+        {"opcao desconhecida", {"copy", "p.kvmp3", "d", "--numero"}, 196, "--numero"},
+        {"opcao de copia no check", {"check", "p.kvmp3", "--reverse"}, 196, "--reverse"},
+        {"pasta sem nome", {"copy", "p.kvmp3", "d", "--folder"}, 198, "--folder"},
+        {"pasta vazia", {"copy", "p.kvmp3", "d", "--folder="}, 155, {}},
+    };
+    for (const caso_uso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const saida_cli r = rodar_cli(c.argumentos);
+        EXPECT_EQ(r.codigo, 2);
+        const QString esperado =
+            c.argumento.isEmpty() ? lerid_(c.entrada) : lerid_.formatar(c.entrada, {c.argumento});
+        EXPECT_TRUE(r.erro.startsWith(esperado + '\n')) << r.erro.toStdString();
+        EXPECT_TRUE(r.erro.contains(no_terminal(lerid_(194)))) << "the usage follows";
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+}
+
+TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
+    // --help wins wherever it stands, even beside arguments that are not valid.
+    for (const QStringList& argumentos :
+         {QStringList{"--help"}, QStringList{"copy", "--bogus", "-h"}}) {
+        const saida_cli r = rodar_cli(argumentos);
+        EXPECT_EQ(r.codigo, 0);
+        EXPECT_EQ(r.saida, no_terminal(lerid_(194) + "\n\n" + lerid_(195)) + '\n');
+    }
+    const QString ajuda = lerid_(195);
+    for (const char* opcao : {"--number", "--reverse", "--skip-existing", "--folder", "--help",
+                              "copy", "check", "Ctrl+C"})
+        EXPECT_TRUE(ajuda.contains(opcao)) << opcao;
+}
+
+TEST_F(linha_de_comando, projeto_ilegivel_sai_com_2) {
+    const QString destino = pasta("destino");
+    for (const QString& caminho : {dir_.filePath("nao_existe.kvmp3"), pasta("uma_pasta")}) {
+        for (const QStringList& argumentos :
+             {QStringList{"check", caminho}, QStringList{"copy", caminho, destino}}) {
+            SCOPED_TRACE(argumentos.join(' ').toStdString());
+            const saida_cli r = rodar_cli(argumentos);
+            EXPECT_EQ(r.codigo, 2);
+            const QString inicio = lerid_(191).section(QStringLiteral("%s"), 0, 0);
+            EXPECT_TRUE(r.erro.contains(inicio + caminho)) << r.erro.toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(destino).isEmpty());
+}
+
+TEST_F(linha_de_comando, check_lista_os_problemas_como_a_janela) {
+    QStringList faixas = criar_faixas(dir_.path(), 3);
+    faixas[0] = "001;" + QString(151, 'x') + ";1 KB;" + pegar_campo(4, ";", faixas[0]);
+    faixas[1] = "002;Gone;1 KB;" + dir_.filePath("sumiu.mp3");
+    faixas[2] = "003;" + QString(150, 'y') + ";1 KB;" + pegar_campo(4, ";", faixas[2]);
+    interacao_roteirizada ui;
+    const QStringList esperadas = verificar_faixas(faixas, lerid_, ui);
+    ASSERT_EQ(esperadas.size(), 2);
+
+    const saida_cli r = rodar_cli({"check", projeto(faixas)});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.saida, esperadas.join('\n') + '\n');
+
+    const saida_cli ok = rodar_cli({"check", projeto(criar_faixas(dir_.path(), 4))});
+    EXPECT_EQ(ok.codigo, 0);
+    EXPECT_EQ(ok.saida, lerid_.formatar(208, {4}) + '\n');
+
+    // An empty project cannot be copied either.
+    const QString vazio = projeto({});
+    const saida_cli nada = rodar_cli({"check", vazio});
+    EXPECT_EQ(nada.codigo, 1);
+    EXPECT_EQ(nada.saida, lerid_.formatar(200, {vazio}) + '\n');
+}
+
+TEST_F(linha_de_comando, copy_recusa_antes_de_gravar) {
+    const QString destino = pasta("destino");
+    QStringList faixas = criar_faixas(dir_.path(), 3);
+    const QString bom = projeto(faixas);
+
+    const saida_cli sem_pasta = rodar_cli({"copy", bom, dir_.filePath("nao_existe")});
+    EXPECT_EQ(sem_pasta.codigo, 2);
+    EXPECT_TRUE(sem_pasta.erro.contains(lerid_.formatar(199, {dir_.filePath("nao_existe")})));
+
+    faixas[1] = "002;Gone;1 KB;" + dir_.filePath("sumiu.mp3");
+    const saida_cli falha = rodar_cli({"copy", projeto(faixas), destino});
+    EXPECT_EQ(falha.codigo, 1);
+    EXPECT_TRUE(falha.erro.contains(lerid_(36) + ": |002| = " + lerid_(97)))
+        << falha.erro.toStdString();
+    EXPECT_TRUE(falha.erro.contains(lerid_(207)));
+    EXPECT_TRUE(QDir(destino).isEmpty()) << "one bad track keeps every track back";
+
+    const saida_cli vazio = rodar_cli({"copy", projeto({}), destino});
+    EXPECT_EQ(vazio.codigo, 1);
+    EXPECT_TRUE(QDir(destino).isEmpty());
+}
+
+TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
+    const QString destino = pasta("destino");
+    const QStringList faixas = criar_faixas(dir_.path(), 3);
+    const saida_cli r = rodar_cli({"--number", "copy", projeto(faixas), "--reverse", destino});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+
+    const QStringList inicios = {
+        linha_faixa_sem_tempo(lerid_, "001/003", "003.Track 03"),
+        linha_faixa_sem_tempo(lerid_, "002/003", "002.Track 02"),
+        linha_faixa_sem_tempo(lerid_, "003/003", "001.Track 01"),
+    };
+    QStringList linhas = r.saida.split('\n');
+    // The status lines come first; then one line per track, in copy order.
+    while (!linhas.isEmpty() && !linhas.first().startsWith(inicios.first())) linhas.removeFirst();
+    ASSERT_GE(linhas.size(), 3) << r.saida.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(linhas[i].startsWith(inicios[i])) << linhas[i].toStdString();
+        EXPECT_TRUE(QRegularExpression("\\(\\d\\d:\\d\\d:\\d\\d\\)$").match(linhas[i]).hasMatch())
+            << linhas[i].toStdString();
+    }
+    EXPECT_TRUE(r.saida.contains(lerid_(121) + '\n')) << "finished";
+    EXPECT_TRUE(r.saida.contains(lerid_(202).section(QStringLiteral("%s"), 0, 0)));
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
+              QStringList({"001.Track 01.mp3", "002.Track 02.wma", "003.Track 03.mp3"}));
+
+    // Again with --skip-existing: every file is there, each is skipped on purpose, status 0.
+    QFile::resize(destino + "/002.Track 02.wma", 5);
+    const saida_cli de_novo =
+        rodar_cli({"copy", projeto(faixas), destino, "--number", "--skip-existing"});
+    EXPECT_EQ(de_novo.codigo, 0) << de_novo.erro.toStdString();
+    EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
+}
+
+// A source that holds the copy of its track until the test lets it go: reading a named pipe
+// waits for a writer.
+class fonte_retida {
+  public:
+    explicit fonte_retida(const QString& caminho) : caminho_(caminho) {
+        ::mkfifo(QFile::encodeName(caminho).constData(), 0600);
+    }
+    // Lets the reader go on (it reads an empty file). False when no reader came.
+    bool liberar() const {
+        for (int tentativa = 0; tentativa < 200; ++tentativa) {
+            const int fd = ::open(QFile::encodeName(caminho_).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) return ::close(fd) == 0;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+  private:
+    QString caminho_;
+};
+
+// Reads the process's output until it holds the text; false after ten seconds.
+bool esperar_texto(QProcess& processo, QProcess::ProcessChannel canal, const QString& texto,
+                   QString& lido) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!lido.contains(texto) && relogio.elapsed() < 10000) {
+        processo.waitForReadyRead(100);
+        processo.setReadChannel(canal);
+        lido += QString::fromLocal8Bit(processo.readAll());
+    }
+    return lido.contains(texto);
+}
+
+class interrupcao_cli : public linha_de_comando {
+  protected:
+    // Starts a copy of three tracks whose second one is held; returns when it is being copied.
+    void iniciar() {
+        faixas_ = criar_faixas(dir_.path(), 3);
+        const QString retida = dir_.filePath("retida.mp3");
+        retida_ = std::make_unique<fonte_retida>(retida);
+        faixas_[1] = "002;Track 02;0 Bytes;" + retida;
+        destino_ = pasta("destino");
+        processo_.start(programa_cli(), {"copy", projeto(faixas_), destino_});
+        const QString segunda = linha_faixa_sem_tempo(lerid_, "002/003", "Track 02");
+        ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, segunda, saida_))
+            << saida_.toStdString();
+    }
+    void interromper() { ::kill(static_cast<pid_t>(processo_.processId()), SIGINT); }
+    int terminar() {
+        if (!processo_.waitForFinished(20000)) processo_.kill();
+        processo_.setReadChannel(QProcess::StandardOutput);
+        saida_ += QString::fromLocal8Bit(processo_.readAll());
+        processo_.setReadChannel(QProcess::StandardError);
+        erro_ += QString::fromLocal8Bit(processo_.readAll());
+        return processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
+    }
+
+    QStringList faixas_;
+    std::unique_ptr<fonte_retida> retida_;
+    QString destino_;
+    QProcess processo_;
+    QString saida_;
+    QString erro_;
+};
+
+TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper();
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(retida_->liberar());
+    EXPECT_EQ(terminar(), 1);
+    EXPECT_TRUE(saida_.contains(lerid_(120) + '\n')) << "stopped: " << saida_.toStdString();
+    EXPECT_FALSE(saida_.contains("003/003"));
+    // The file being written was finished; the third track was never started.
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
+              QStringList({"Track 01.mp3", "Track 02.mp3"}));
+}
+
+TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper();
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    interromper();
+    // Still held: only the forced end can have ended the run.
+    EXPECT_EQ(terminar(), 1);
+    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
+}
+
+}  // namespace
