@@ -40,6 +40,7 @@ enum entrada : int {
     aviso_nao_iniciada = 207,
     texto_tudo_certo = 208,
     texto_tamanhos = 209,
+    texto_espaco_livre = 210,
 };
 
 // How often the command looks at Ctrl+C while the worker runs.
@@ -129,10 +130,11 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     laco.exec();
     vigia.stop();
 
-    escrever_saida(
-        formatar_entrada(lerid, texto_resumo,
-                         {formatar_tempo(static_cast<quint64>(painel.segundos_decorridos())),
-                          painel.espaco_livre()}));
+    const QString tempo = formatar_tempo(static_cast<quint64>(painel.segundos_decorridos()));
+    escrever_saida(formatar_entrada(lerid, texto_resumo, {tempo}));
+    // A volume that gives no sizes would show a free space of 0, which is not true.
+    if (tamanho_informado(args.destino))
+        escrever_saida(formatar_entrada(lerid, texto_espaco_livre, {painel.espaco_livre()}));
     return painel.todas_copiadas() ? saida_ok : saida_falha;
 }
 

@@ -171,7 +171,8 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
             << linhas[i].toStdString();
     }
     EXPECT_TRUE(r.saida.contains(lerid_(121) + '\n')) << "finished";
-    EXPECT_TRUE(r.saida.contains(lerid_(202).section(QStringLiteral("%s"), 0, 0)));
+    for (int resumo : {202, 210})
+        EXPECT_TRUE(r.saida.contains(lerid_(resumo).section(QStringLiteral("%s"), 0, 0))) << resumo;
     EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
               QStringList({"001.Track 01.mp3", "002.Track 02.wma", "003.Track 03.mp3"}));
 
