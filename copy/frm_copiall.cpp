@@ -1,0 +1,336 @@
+#include "copy/frm_copiall.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "copy/thread_copiar.h"
+#include "copy/ui_cabecalho_gradiente.h"
+#include "copy/ui_imagens_copia.h"
+#include "platform/ui_interacao_qt.h"
+#include "settings/ui_logotipo.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+
+// Keeps, of the file-system tree, only the chosen volume: its root with everything under it, and
+// the folders above the root so the root can be reached.
+class filtro_volume : public QSortFilterProxyModel {
+  public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void definir_raiz(const QString& raiz) {
+        raiz_ = QDir::fromNativeSeparators(raiz);
+        invalidateFilter();
+    }
+
+  protected:
+    bool filterAcceptsRow(int linha, const QModelIndex& pai) const override {
+        const auto* modelo = static_cast<const QFileSystemModel*>(sourceModel());
+        const QString caminho = modelo->filePath(modelo->index(linha, 0, pai));
+        return dentro_de(caminho, raiz_) || dentro_de(raiz_, caminho);
+    }
+
+  private:
+    static bool dentro_de(const QString& caminho, const QString& pasta) {
+        if (pasta.isEmpty()) return true;
+        const QString prefixo = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+        return caminho == pasta || caminho.startsWith(prefixo);
+    }
+
+    QString raiz_;
+};
+
+namespace {
+
+enum entrada : int {
+    titulo_opcoes = 4,
+    subtitulo_janela = 95,
+    status_pronto = 117,
+    titulo_janela = 122,
+    titulo_destino = 123,
+    titulo_espaco = 124,
+    texto_iniciar = 125,
+    texto_parar = 126,
+    texto_sair = 127,
+    primeira_opcao = 128,
+    titulo_pasta = 132,
+};
+
+constexpr int largura_janela = 764;
+constexpr int altura_janela = 422;
+
+QLabel* rotulo(QWidget* pai, const char* nome, int x, int y, const QString& texto = QString(),
+               bool negrito = false) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QToolButton* botao(QWidget* pai, const char* nome, int y, imagem_copia imagem) {
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(647, y, 98, 45);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(QIcon(desenhar_imagem_copia(imagem)));
+    b->setIconSize(QSize(16, 16));
+    return b;
+}
+
+}  // namespace
+
+Tform_copiar::Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& lerid, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint),
+      faixas_(faixas),
+      lerid_(lerid),
+      ui_proprio_(std::make_unique<interacao_qt>(this)),
+      ui_(ui_proprio_.get()) {
+    setObjectName(QStringLiteral("form_copiar"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(largura_janela, altura_janela);
+    criar_controles();
+    ligar_eventos();
+    volumes_ = listar_volumes(QCoreApplication::applicationFilePath());
+    for (const volume_destino& v : volumes_)
+        drive_lista->addItem(QFileIconProvider().icon(QFileIconProvider::Drive), v.texto(), v.raiz);
+}
+
+void Tform_copiar::criar_controles() {
+    titulo_form = new cabecalho_gradiente(this);
+    titulo_form->setGeometry(0, 0, largura_janela, 83);
+    titulo_form->definir_logo(desenhar_logotipo(32));
+    criar_destino();
+    criar_painel_geral();
+    criar_botoes();
+    criar_opcoes();
+    progresso_musica = new QProgressBar(this);
+    progresso_musica->setObjectName(QStringLiteral("progresso_musica"));
+    progresso_musica->setGeometry(279, 367, 466, 30);
+    progresso_musica->setTextVisible(false);
+    progresso_musica->setValue(0);
+    tempo_corrido = new QTimer(this);
+    tempo_corrido->setObjectName(QStringLiteral("tempo_corrido"));
+    tempo_corrido->setInterval(1000);
+}
+
+void Tform_copiar::criar_destino() {
+    label_01 = rotulo(this, "label_01", 24, 97);
+    drive_lista = new QComboBox(this);
+    drive_lista->setObjectName(QStringLiteral("drive_lista"));
+    drive_lista->setGeometry(24, 114, 241, 22);
+    drive_lista->setFocusPolicy(Qt::ClickFocus);
+
+    modelo_diretorios = new QFileSystemModel(this);
+    modelo_diretorios->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    modelo_diretorios->setReadOnly(true);
+    filtro_ = new filtro_volume(this);
+    filtro_->setSourceModel(modelo_diretorios);
+    diretorios_lista = new QTreeView(this);
+    diretorios_lista->setObjectName(QStringLiteral("diretorios_lista"));
+    diretorios_lista->setGeometry(24, 140, 241, 215);
+    diretorios_lista->setModel(filtro_);
+    diretorios_lista->setHeaderHidden(true);
+    for (int coluna = 1; coluna < modelo_diretorios->columnCount(); ++coluna)
+        diretorios_lista->hideColumn(coluna);
+    diretorios_lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    diretorios_lista->setFocusPolicy(Qt::ClickFocus);
+
+    mostrar_dir = new QLineEdit(this);
+    mostrar_dir->setObjectName(QStringLiteral("mostrar_dir"));
+    mostrar_dir->setGeometry(24, 359, 241, 21);
+    // Shows the destination; what is typed there would never be used.
+    mostrar_dir->setReadOnly(true);
+    mostrar_dir->setFocusPolicy(Qt::ClickFocus);
+
+    title_03 = rotulo(this, "title_03", 24, 384, QString(), true);
+    rz_espacolivre = rotulo(this, "rz_espacolivre", 103, 384);
+}
+
+void Tform_copiar::criar_painel_geral() {
+    painel_geral = new QFrame(this);
+    painel_geral->setObjectName(QStringLiteral("painel_geral"));
+    painel_geral->setGeometry(279, 114, 358, 135);
+    painel_geral->setStyleSheet(QStringLiteral(
+        "#painel_geral { background: white; border: 1px solid #9FB2C7; border-radius: 6px; }"));
+
+    animacao = new QLabel(painel_geral);
+    animacao->setObjectName(QStringLiteral("animacao"));
+    animacao->setGeometry(16, 28, 76, 77);
+    filme_animacao = new QMovie(QStringLiteral(":/copiando.gif"), QByteArray(), this);
+    animacao->setMovie(filme_animacao);
+    filme_animacao->jumpToFrame(0);
+
+    contagem_tempo = rotulo(painel_geral, "contagem_tempo", 33, 10, "00:00:00", true);
+    contagem_faixa = rotulo(painel_geral, "contagem_faixa", 32, 112, "000/000", true);
+
+    painel_info_musicas = new QWidget(painel_geral);
+    painel_info_musicas->setObjectName(QStringLiteral("painel_info_musicas"));
+    painel_info_musicas->setGeometry(98, 20, 249, 101);
+    title_01 = rotulo(painel_info_musicas, "title_01", 0, 25, "Faixa:", true);
+    title_01->setGeometry(0, 25, 59, title_01->height());
+    title_01->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rz_faixa = rotulo(painel_info_musicas, "rz_faixa", 63, 25);
+    rz_faixa->resize(178, rz_faixa->height());
+    title_02 = rotulo(painel_info_musicas, "title_02", 0, 44, QString::fromUtf8("Música:"), true);
+    title_02->setGeometry(0, 44, 59, title_02->height());
+    title_02->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rz_musica = rotulo(painel_info_musicas, "rz_musica", 63, 44);
+    rz_musica->setGeometry(63, 44, 178, 44);
+    rz_musica->setWordWrap(true);
+    rz_musica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    painel_info_musicas->hide();
+
+    painel_info = new QWidget(painel_geral);
+    painel_info->setObjectName(QStringLiteral("painel_info"));
+    painel_info->setGeometry(101, 13, 241, 105);
+    tipo_operacao = new QWidget(painel_info);
+    tipo_operacao->setObjectName(QStringLiteral("tipo_operacao"));
+    tipo_operacao->setGeometry(1, 33, 240, 40);
+    imagem_operacao = new QLabel(tipo_operacao);
+    imagem_operacao->setFixedSize(24, 24);
+    texto_operacao = new QLabel(tipo_operacao);
+    QFont negrito = texto_operacao->font();
+    negrito.setPixelSize(13);
+    negrito.setBold(true);
+    texto_operacao->setFont(negrito);
+    texto_operacao->setWordWrap(true);
+    auto* linha = new QHBoxLayout(tipo_operacao);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(10);
+    linha->addWidget(imagem_operacao);
+    linha->addWidget(texto_operacao, 1);
+}
+
+void Tform_copiar::criar_botoes() {
+    bt_copiar = botao(this, "bt_copiar", 114, imagem_copia::gravar_16);
+    bt_parar = botao(this, "bt_parar", 159, imagem_copia::parar_16);
+    bt_parar->setEnabled(false);
+    bt_close = botao(this, "bt_close", 204, imagem_copia::sair_16);
+}
+
+void Tform_copiar::criar_opcoes() {
+    opcao_copiar = new QGroupBox(this);
+    opcao_copiar->setObjectName(QStringLiteral("opcao_copiar"));
+    opcao_copiar->setGeometry(279, 254, 466, 105);
+    for (int i = 0; i < 4; ++i) {
+        itens_opcao[i] = new QCheckBox(opcao_copiar);
+        itens_opcao[i]->setObjectName(QStringLiteral("opcao_copiar_%1").arg(i));
+        itens_opcao[i]->setGeometry(12, 20 + 20 * i, 230, 19);
+    }
+    title_04 = rotulo(opcao_copiar, "title_04", 248, 32, QString(), true);
+    pasta_criada = new QLineEdit(opcao_copiar);
+    pasta_criada->setObjectName(QStringLiteral("pasta_criada"));
+    pasta_criada->setGeometry(248, 48, 193, 21);
+    title_04->hide();
+    pasta_criada->hide();
+}
+
+void Tform_copiar::ligar_eventos() {
+    connect(drive_lista, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { drive_listaChange(); });
+    connect(diretorios_lista->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { diretorios_listaChange(); });
+    for (int i = 0; i < 4; ++i)
+        connect(itens_opcao[i], &QCheckBox::toggled, this,
+                [this, i](bool marcado) { opcao_copiarChange(i, marcado); });
+    connect(bt_copiar, &QToolButton::clicked, this, &Tform_copiar::bt_copiarClick);
+    connect(bt_parar, &QToolButton::clicked, this, &Tform_copiar::bt_pararClick);
+    connect(bt_close, &QToolButton::clicked, this, &QDialog::reject);
+    connect(tempo_corrido, &QTimer::timeout, this, &Tform_copiar::tempo_corridoTimer);
+}
+
+void Tform_copiar::aplicar_textos() {
+    setWindowTitle(lerid_(titulo_janela));
+    titulo_form->definir(lerid_(titulo_janela), lerid_(subtitulo_janela));
+    label_01->setText(lerid_(titulo_destino));
+    label_01->adjustSize();
+    title_03->setText(lerid_(titulo_espaco));
+    title_03->adjustSize();
+    title_04->setText(lerid_(titulo_pasta));
+    title_04->adjustSize();
+    bt_copiar->setText(lerid_(texto_iniciar));
+    bt_parar->setText(lerid_(texto_parar));
+    bt_close->setText(lerid_(texto_sair));
+    opcao_copiar->setTitle(lerid_(titulo_opcoes));
+    for (int i = 0; i < 4; ++i) itens_opcao[i]->setText(lerid_(primeira_opcao + i));
+}
+
+void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_programa) {
+    tamanho_projeto_ = tamanho_projeto;
+    aplicar_textos();
+    form_ativa = false;
+    travarbtform = true;
+    const QString raiz = raiz_volume(caminho_programa);
+    rz_espacolivre->setText(texto_espaco_livre(raiz));
+    posicionar_espaco_livre();
+    escolher_volume(raiz);
+    mostrar_dir->setText(QDir::toNativeSeparators(raiz));
+    contagem_faixa->setText(QStringLiteral("000/") + completar_zeros(faixas_.quantidade(), 3));
+    contagem_faixa->adjustSize();
+    definir_status(lerid_(status_pronto), imagem_gravar);
+    form_ativa = true;
+}
+
+void Tform_copiar::definir_interacao(interacao& ui) {
+    ui_ = &ui;
+}
+
+void Tform_copiar::posicionar_espaco_livre() {
+    rz_espacolivre->move(title_03->width() + 30, rz_espacolivre->y());
+    rz_espacolivre->adjustSize();
+}
+
+void Tform_copiar::escolher_volume(const QString& raiz) {
+    int indice = drive_lista->findData(raiz);
+    if (indice < 0) {
+        // A volume mounted after the window was made.
+        drive_lista->addItem(QFileIconProvider().icon(QFileIconProvider::Drive),
+                             QDir::toNativeSeparators(raiz), raiz);
+        indice = drive_lista->count() - 1;
+    }
+    if (drive_lista->currentIndex() == indice) {
+        drive_listaChange();
+    } else {
+        drive_lista->setCurrentIndex(indice);
+    }
+}
+
+void Tform_copiar::escolher_diretorio(const QString& caminho) {
+    const QModelIndex indice = filtro_->mapFromSource(modelo_diretorios->index(caminho));
+    diretorios_lista->setCurrentIndex(indice);
+    diretorios_lista->scrollTo(indice);
+}
+
+QString Tform_copiar::volume_escolhido() const {
+    return drive_lista->currentData().toString();
+}
+
+// The directory list follows the chosen volume: it shows that volume alone, from its root.
+void Tform_copiar::mostrar_volume(const QString& raiz) {
+    modelo_diretorios->setRootPath(raiz);
+    filtro_->definir_raiz(raiz);
+    const QModelIndex indice_raiz = modelo_diretorios->index(raiz);
+    diretorios_lista->setRootIndex(filtro_->mapFromSource(indice_raiz.parent()));
+    escolher_diretorio(raiz);
+    diretorios_lista->expand(filtro_->mapFromSource(indice_raiz));
+}

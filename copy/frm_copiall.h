@@ -1,0 +1,163 @@
+#pragma once
+// The copy window: the user chooses the volume, the directory and the options, starts and stops
+// the copy and watches it run. It carries out every change the copy worker asks for (painel_copia)
+// and refuses to close while the worker runs.
+
+#include <QDialog>
+#include <QPointer>
+#include <QVector>
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "copy/painel_copia.h"
+#include "copy/volumes.h"
+#include "settings/idioma.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMovie;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class TCopiarArquivo;
+class cabecalho_gradiente;
+class filtro_volume;
+class modelo_faixas;
+
+class Tform_copiar : public QDialog, public painel_copia {
+    Q_OBJECT
+
+  public:
+    // The track list is read when Start is pressed; it must outlive the window.
+    Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& lerid, QWidget* pai = nullptr);
+    ~Tform_copiar() override;
+
+    // The opening state: texts, the volume that holds the program with its root directory and free
+    // space, the counter at 000 of the number of tracks and the ready status. "tamanho_projeto" is
+    // the project's size in bytes that Start compares with the free space.
+    void preparar(long double tamanho_projeto, const QString& caminho_programa);
+
+    // Message boxes of the window and of the worker go through this interaction (by default the
+    // window's own Qt boxes). Tests put a scripted one here.
+    void definir_interacao(interacao& ui);
+
+    // The pause the worker makes to let the user read each status line.
+    std::chrono::milliseconds pausa_status{1000};
+
+    // True: the window may close. False while a worker runs.
+    bool travarbtform = true;
+    // True once the opening state is set; the volume and directory handlers act only then.
+    bool form_ativa = false;
+
+    // Chooses a volume of the list by its root, and a directory in the directory list.
+    void escolher_volume(const QString& raiz);
+    void escolher_diretorio(const QString& caminho);
+    // The root of the chosen volume and the destination directory.
+    QString volume_escolhido() const;
+    QString diretorio() const { return diretorio_; }
+    // True from Start until the worker has ended.
+    bool executando() const;
+
+    // Handlers.
+    void FormShow();
+    bool FormCloseQuery() const { return travarbtform; }
+    void drive_listaChange();
+    void diretorios_listaChange();
+    void opcao_copiarChange(int indice, bool marcado);
+    void bt_copiarClick();
+    void bt_pararClick();
+    void tempo_corridoTimer();
+    void mostrar_pasta(bool visivel);
+
+    // painel_copia: every call runs on this window's thread.
+    QObject* contexto() override { return this; }
+    void definir_status(const QString& texto, int imagem) override;
+    void mostrar_info_musicas() override;
+    void mostrar_faixa_atual(const faixa_em_copia& faixa) override;
+    void habilitar_controles(bool habilitados) override;
+    void definir_travarbtform(bool pode_fechar) override;
+    void habilitar_bt_copiar(bool habilitado) override;
+    void habilitar_bt_parar(bool habilitado) override;
+    void definir_animacao(bool rodando) override;
+    void definir_tempo_corrido(bool ativo, qint64 tick_inicio) override;
+    void definir_maximo_progresso(int maximo) override;
+    void definir_posicao_progresso(int posicao) override;
+    void definir_espaco_livre(const QString& texto) override;
+    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
+                               unsigned botoes) override;
+
+    // Controls.
+    cabecalho_gradiente* titulo_form;
+    QLabel* label_01;
+    QComboBox* drive_lista;
+    QTreeView* diretorios_lista;
+    QFileSystemModel* modelo_diretorios;
+    QLineEdit* mostrar_dir;
+    QLabel* title_03;
+    QLabel* rz_espacolivre;
+    QFrame* painel_geral;
+    QLabel* animacao;
+    QMovie* filme_animacao;
+    QLabel* contagem_tempo;
+    QLabel* contagem_faixa;
+    QWidget* painel_info_musicas;
+    QLabel* title_01;
+    QLabel* rz_faixa;
+    QLabel* title_02;
+    QLabel* rz_musica;
+    QWidget* painel_info;
+    QWidget* tipo_operacao;
+    QLabel* imagem_operacao;
+    QLabel* texto_operacao;
+    QToolButton* bt_copiar;
+    QToolButton* bt_parar;
+    QToolButton* bt_close;
+    QGroupBox* opcao_copiar;
+    std::array<QCheckBox*, 4> itens_opcao{};
+    QLabel* title_04;
+    QLineEdit* pasta_criada;
+    QProgressBar* progresso_musica;
+    QTimer* tempo_corrido;
+
+  public:
+    void done(int resultado) override;
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+  private:
+    void criar_controles();
+    void criar_destino();
+    void criar_painel_geral();
+    void criar_botoes();
+    void criar_opcoes();
+    void ligar_eventos();
+    void aplicar_textos();
+    void mostrar_volume(const QString& raiz);
+    void posicionar_espaco_livre();
+    bool espaco_suficiente() const;
+    void iniciar_copia();
+
+    const modelo_faixas& faixas_;
+    tabela_traducao lerid_;
+    std::unique_ptr<interacao> ui_proprio_;
+    interacao* ui_;
+    filtro_volume* filtro_;
+    QVector<volume_destino> volumes_;
+    QString diretorio_;
+    long double tamanho_projeto_ = 0;
+    qint64 tick_inicio_ = 0;
+    QPointer<TCopiarArquivo> worker_;
+    // Set while the window is destroyed with a worker still running: the worker's questions are
+    // then answered without asking (stop, skip the file in use).
+    bool fechando_ = false;
+};

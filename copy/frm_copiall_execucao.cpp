@@ -1,0 +1,249 @@
+// The copy window's handlers and the operations the copy worker asks of it.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "copy/disco.h"
+#include "copy/formatar_tempo.h"
+#include "copy/frm_copiall.h"
+#include "copy/thread_copiar.h"
+#include "copy/ui_imagens_copia.h"
+#include "tracklist/modelo_faixas.h"
+
+namespace {
+
+enum entrada : int {
+    aviso_sem_espaco = 154,
+    aviso_sem_pasta = 155,
+};
+
+}  // namespace
+
+Tform_copiar::~Tform_copiar() {
+    // Only reached with a worker running when the program itself goes away: let it end at the
+    // next file, answering its questions, so that it never calls a window that is gone.
+    if (!executando()) return;
+    fechando_ = true;
+    worker_->pedido_parar = true;
+    while (worker_ && !worker_->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (worker_) worker_->wait();
+}
+
+bool Tform_copiar::executando() const {
+    return worker_ && !worker_->isFinished();
+}
+
+// Window events.
+
+void Tform_copiar::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    FormShow();
+}
+
+void Tform_copiar::FormShow() {
+    posicionar_espaco_livre();
+}
+
+void Tform_copiar::closeEvent(QCloseEvent* evento) {
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
+}
+
+// Escape, the Exit button and the close box all end here; none may close during a run.
+void Tform_copiar::done(int resultado) {
+    if (!FormCloseQuery()) return;
+    QDialog::done(resultado);
+}
+
+// Enter starts the copy, wherever the focus is, as the window's default button.
+void Tform_copiar::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (bt_copiar->isEnabled()) bt_copiar->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+// Control handlers.
+
+void Tform_copiar::drive_listaChange() {
+    const QString raiz = volume_escolhido();
+    if (form_ativa) {
+        rz_espacolivre->setText(texto_espaco_livre(raiz));
+        rz_espacolivre->adjustSize();
+    }
+    mostrar_volume(raiz);
+}
+
+void Tform_copiar::diretorios_listaChange() {
+    const QModelIndex atual = static_cast<QSortFilterProxyModel*>(diretorios_lista->model())
+                                  ->mapToSource(diretorios_lista->currentIndex());
+    if (!atual.isValid()) return;
+    diretorio_ = QDir::toNativeSeparators(modelo_diretorios->filePath(atual));
+    if (form_ativa) mostrar_dir->setText(diretorio_);
+}
+
+void Tform_copiar::opcao_copiarChange(int, bool) {
+    mostrar_pasta(itens_opcao[opcao_copiar_na_pasta]->isChecked());
+}
+
+void Tform_copiar::mostrar_pasta(bool visivel) {
+    pasta_criada->setVisible(visivel);
+    title_04->setVisible(visivel);
+    if (visivel) pasta_criada->setFocus();
+}
+
+// A volume that gives no sizes has an unknown free space: the copy is not refused for it, and a
+// medium that fills up stops the copy cleanly. A failed query refuses.
+bool Tform_copiar::espaco_suficiente() const {
+    const QString raiz = volume_escolhido();
+    if (!tamanho_informado(raiz)) return true;
+    const qint64 livre = espaco_livre(raiz);
+    return livre >= 0 && tamanho_projeto_ <= static_cast<long double>(livre);
+}
+
+void Tform_copiar::bt_copiarClick() {
+    if (executando()) return;
+    if (!espaco_suficiente()) {
+        ui_->mensagem(lerid_(aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
+        return;
+    }
+    if (itens_opcao[opcao_copiar_na_pasta]->isChecked() && pasta_criada->text().isEmpty()) {
+        ui_->mensagem(lerid_(aviso_sem_pasta), icone_mensagem::pergunta, botao_ok);
+        pasta_criada->setFocus();
+        return;
+    }
+    iniciar_copia();
+}
+
+void Tform_copiar::iniciar_copia() {
+    instantaneo_copia instantaneo;
+    instantaneo.faixas = faixas_.linhas();
+    for (int i = 0; i < 4; ++i) instantaneo.opcao_copiar[i] = itens_opcao[i]->isChecked();
+    instantaneo.pasta_criada = pasta_criada->text();
+    instantaneo.diretorio = diretorio_;
+    instantaneo.unidade = volume_escolhido();
+    // Locked from here, not only from the worker's first hand-over: a close already queued must
+    // not destroy the window under a worker that has started.
+    travarbtform = false;
+    worker_ = new TCopiarArquivo(std::move(instantaneo), *this, lerid_);
+    worker_->definir_pausa(pausa_status);
+    worker_->start(QThread::NormalPriority);
+}
+
+void Tform_copiar::bt_pararClick() {
+    if (worker_) worker_->pedido_parar = true;
+}
+
+void Tform_copiar::tempo_corridoTimer() {
+    // Unsigned, so that a clock that went back cannot give a negative time.
+    const auto decorridos = static_cast<quint64>(tick_atual() - tick_inicio_) / 1000;
+    contagem_tempo->setText(formatar_tempo(decorridos));
+    contagem_tempo->adjustSize();
+}
+
+// What the worker asks for.
+
+void Tform_copiar::definir_status(const QString& texto, int imagem) {
+    painel_info_musicas->hide();
+    texto_operacao->setText(texto);
+    imagem_operacao->setPixmap(imagem_status_copia(imagem));
+    painel_info->show();
+}
+
+void Tform_copiar::mostrar_info_musicas() {
+    painel_info->hide();
+    painel_info_musicas->show();
+}
+
+void Tform_copiar::mostrar_faixa_atual(const faixa_em_copia& faixa) {
+    rz_faixa->setText(faixa.faixa_atual);
+    rz_musica->setText(faixa.musica());
+    contagem_faixa->setText(faixa.contagem());
+    contagem_faixa->adjustSize();
+}
+
+void Tform_copiar::habilitar_controles(bool habilitados) {
+    for (QWidget* controle :
+         {static_cast<QWidget*>(drive_lista), static_cast<QWidget*>(diretorios_lista),
+          static_cast<QWidget*>(mostrar_dir), static_cast<QWidget*>(opcao_copiar),
+          static_cast<QWidget*>(bt_close)})
+        controle->setEnabled(habilitados);
+}
+
+void Tform_copiar::definir_travarbtform(bool pode_fechar) {
+    travarbtform = pode_fechar;
+}
+
+void Tform_copiar::habilitar_bt_copiar(bool habilitado) {
+    bt_copiar->setEnabled(habilitado);
+}
+
+void Tform_copiar::habilitar_bt_parar(bool habilitado) {
+    bt_parar->setEnabled(habilitado);
+}
+
+void Tform_copiar::definir_animacao(bool rodando) {
+    if (rodando) {
+        filme_animacao->start();
+    } else {
+        filme_animacao->stop();
+        filme_animacao->jumpToFrame(0);
+    }
+}
+
+void Tform_copiar::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {
+    if (ativo) {
+        tick_inicio_ = tick_inicio;
+        tempo_corrido->start();
+    } else {
+        tempo_corrido->stop();
+    }
+}
+
+void Tform_copiar::definir_maximo_progresso(int maximo) {
+    progresso_musica->setMaximum(maximo);
+}
+
+void Tform_copiar::definir_posicao_progresso(int posicao) {
+    progresso_musica->setValue(posicao);
+}
+
+void Tform_copiar::definir_espaco_livre(const QString& texto) {
+    const QString raiz = volume_escolhido();
+    rz_espacolivre->setText(tamanho_informado(raiz) ? texto : texto_espaco_livre(raiz));
+    rz_espacolivre->adjustSize();
+}
+
+resposta_mensagem Tform_copiar::mensagem(mensagem_copia tipo, const QString& texto,
+                                         icone_mensagem icone, unsigned botoes) {
+    if (fechando_) {
+        switch (tipo) {
+            case mensagem_copia::parar_copia:
+                return resposta_mensagem::sim;
+            case mensagem_copia::arquivo_em_uso:
+                return resposta_mensagem::cancelar;
+            default:
+                return resposta_mensagem::ok;
+        }
+    }
+    return ui_->mensagem(texto, icone, botoes);
+}

@@ -1,0 +1,63 @@
+// Which mounted volumes the copy window offers.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "copy/volumes.h"
+#include "support/impressao_qt.h"
+#include "support/midia_teste.h"
+
+TEST(volumes, tipos_e_lugares_aceitos) {
+    struct caso {
+        const char* tipo;
+        const char* raiz;
+        bool somente_leitura;
+        bool aceito;
+    };
+    const caso casos[] = {
+        {"ext4", "/", false, true},
+        {"vfat", "/media/ana/PENDRIVE", false, true},
+        {"fuse.fusefat", "/tmp/m", false, true},
+        {"fuseblk", "/run/media/ana/EXFAT", false, true},
+        {"tmpfs", "/tmp", false, true},
+        {"ext4", "/", true, false},
+        {"iso9660", "/media/ana/CD", true, false},
+        {"udf", "/media/ana/DVD", false, false},
+        {"proc", "/proc", false, false},
+        {"cgroup2", "/sys/fs/cgroup", false, false},
+        {"squashfs", "/snap/core/1", true, false},
+        {"tmpfs", "/run/user/1000", false, false},
+        {"tmpfs", "/dev/shm", false, false},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(volume_aceito(c.tipo, c.raiz, c.somente_leitura), c.aceito)
+            << c.tipo << " " << c.raiz;
+}
+
+TEST(volumes, midia_montada_por_fuse_e_volume_do_programa_sao_listados) {
+    midia_teste midia(tipo_midia::fat16);
+    EXIGIR_MIDIA(midia);
+    QTemporaryDir dir;
+    const QVector<volume_destino> volumes = listar_volumes(dir.path());
+    const auto listado = [&](const QString& raiz) {
+        return std::any_of(volumes.begin(), volumes.end(),
+                           [&](const volume_destino& v) { return v.raiz == raiz; });
+    };
+    EXPECT_TRUE(listado(midia.ponto_montagem()));
+    EXPECT_TRUE(listado(raiz_volume(dir.path())));
+    // Removable ones first.
+    EXPECT_TRUE(std::is_partitioned(volumes.begin(), volumes.end(),
+                                    [](const volume_destino& v) { return v.removivel; }));
+}
+
+TEST(volumes, texto_do_espaco_livre) {
+    midia_teste fat32(tipo_midia::fat32);
+    EXIGIR_MIDIA(fat32);
+    // fusefat gives no sizes for FAT32: unknown, not zero.
+    EXPECT_EQ(texto_espaco_livre(fat32.ponto_montagem()), QStringLiteral("\u2014"));
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    EXPECT_TRUE(texto_espaco_livre(fat16.ponto_montagem()).endsWith(" MB"));
+}
