@@ -49,8 +49,6 @@ void Tform_principal_korvan::renomear_arquivoExecute() {}
 void Tform_principal_korvan::auto_renomeacaoExecute() {}
 void Tform_principal_korvan::editar_estruturaExecute() {}
 void Tform_principal_korvan::reproduzirExecute() {}
-// The copy command is wired by the copy dialog.
-void Tform_principal_korvan::copiar_arquivosExecute() {}
 void Tform_principal_korvan::gerar_listaExecute() {}
 void Tform_principal_korvan::SemFormatao1Click() {}
 void Tform_principal_korvan::DefinirIdioma1Click() {}

@@ -1,0 +1,30 @@
+// The copy command: every track is checked before the copy window may open.
+#include <QCoreApplication>
+#include <QListWidget>
+
+#include "app/frm_principal.h"
+#include "copy/frm_copiall.h"
+#include "copy/verificacao.h"
+#include "platform/interacao.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+constexpr int aviso_faixas_com_problema = 138;
+
+}  // namespace
+
+void Tform_principal_korvan::copiar_arquivosExecute() {
+    const QStringList alertas = verificar_faixas(faixas_.linhas(), lerid_, ui_);
+    if (!alertas.isEmpty()) {
+        mostrar_alertas(alertas);
+        ui_.mensagem(lerid_(aviso_faixas_com_problema), icone_mensagem::aviso, botao_ok);
+        return;
+    }
+    // A panel that was showing stays, emptied of the lines of the previous check.
+    lista_alerta->clear();
+    MB_Projeto = tamanho_total_projeto(faixas_);
+    Tform_copiar form_copiar(faixas_, lerid_, this);
+    form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
+    executar_modal(form_copiar);
+}
