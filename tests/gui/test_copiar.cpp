@@ -1,0 +1,262 @@
+// The copy window and the copy command of the main window, driven offscreen with message boxes
+// answered by script.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/frm_principal.h"
+#include "copy/disco.h"
+#include "copy/frm_copiall.h"
+#include "copy/volumes.h"
+#include "support/ambiente_teste.h"
+#include "support/esperar_condicao.h"
+#include "support/idioma_teste.h"
+#include "support/impressao_qt.h"
+#include "support/interacao_roteirizada.h"
+#include "support/midia_teste.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+
+namespace {
+
+QString criar_arquivo(const QString& caminho, const QByteArray& bytes = "mp3") {
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    f.write(bytes);
+    return caminho;
+}
+
+QString linha_faixa(int posicao, const QString& titulo, const QString& caminho) {
+    return completar_zeros(posicao, 3) + ";" + titulo + ";" +
+           formatar_tamanho(tamanho_arquivo(caminho)) + ";" + caminho;
+}
+
+class janela_copiar : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    tabela_traducao lerid = tabela_portugues();
+    interacao_roteirizada ui;
+    modelo_faixas faixas;
+    std::unique_ptr<Tform_copiar> form;
+
+    void abrir(int quantidade, long double tamanho_projeto = 0) {
+        QStringList linhas;
+        for (int i = 1; i <= quantidade; ++i)
+            linhas << linha_faixa(i, QString("T%1").arg(i),
+                                  criar_arquivo(dir.filePath(QString("t%1.mp3").arg(i))));
+        faixas.definir_linhas(linhas);
+        form = std::make_unique<Tform_copiar>(faixas, lerid);
+        form->definir_interacao(ui);
+        form->pausa_status = std::chrono::milliseconds(0);
+        form->preparar(tamanho_projeto, QCoreApplication::applicationFilePath());
+        form->show();
+    }
+
+    void terminar_copia() {
+        ASSERT_TRUE(esperar_condicao([&] { return !form->executando(); }));
+    }
+};
+
+TEST_F(janela_copiar, estado_de_abertura) {
+    abrir(12);
+    Tform_copiar& f = *form;
+    EXPECT_EQ(f.size(), QSize(764, 422));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_EQ(f.windowTitle(), lerid(122));
+    const std::pair<QString, int> textos[] = {
+        {f.label_01->text(), 123},       {f.title_03->text(), 124},
+        {f.title_04->text(), 132},       {f.bt_copiar->text(), 125},
+        {f.bt_parar->text(), 126},       {f.bt_close->text(), 127},
+        {f.opcao_copiar->title(), 4},    {f.itens_opcao[0]->text(), 128},
+        {f.itens_opcao[3]->text(), 131}, {f.texto_operacao->text(), 117},
+    };
+    for (const auto& [texto, entrada] : textos) EXPECT_EQ(texto, lerid(entrada)) << entrada;
+
+    EXPECT_EQ(f.contagem_faixa->text(), "000/012");
+    EXPECT_EQ(f.contagem_tempo->text(), "00:00:00");
+    EXPECT_TRUE(f.painel_info->isVisible());
+    EXPECT_FALSE(f.painel_info_musicas->isVisible());
+    EXPECT_EQ(f.progresso_musica->value(), 0);
+    for (QCheckBox* opcao : f.itens_opcao) EXPECT_FALSE(opcao->isChecked());
+    EXPECT_FALSE(f.pasta_criada->isVisible());
+    EXPECT_FALSE(f.title_04->isVisible());
+    EXPECT_TRUE(f.bt_copiar->isEnabled());
+    EXPECT_TRUE(f.bt_close->isEnabled());
+    EXPECT_FALSE(f.bt_parar->isEnabled());
+    EXPECT_TRUE(f.travarbtform);
+    EXPECT_TRUE(f.form_ativa);
+
+    // On the volume that holds the program, at its root.
+    const QString raiz = raiz_volume(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(f.volume_escolhido(), raiz);
+    EXPECT_EQ(f.diretorio(), QDir::toNativeSeparators(raiz));
+    EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
+    EXPECT_EQ(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
+    EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
+}
+
+TEST_F(janela_copiar, opcao_da_pasta_mostra_o_campo_e_leva_o_foco) {
+    abrir(1);
+    Tform_copiar& f = *form;
+    f.itens_opcao[3]->setChecked(true);
+    EXPECT_TRUE(f.pasta_criada->isVisible());
+    EXPECT_TRUE(f.title_04->isVisible());
+    EXPECT_EQ(f.focusWidget(), f.pasta_criada);
+
+    // While the folder option is on, any other option brings the focus back to the folder.
+    f.pasta_criada->setText("Carro");
+    f.bt_copiar->setFocus();
+    f.itens_opcao[1]->setChecked(true);
+    EXPECT_EQ(f.focusWidget(), f.pasta_criada);
+
+    f.itens_opcao[3]->setChecked(false);
+    EXPECT_FALSE(f.pasta_criada->isVisible());
+    EXPECT_FALSE(f.title_04->isVisible());
+    f.itens_opcao[3]->setChecked(true);
+    EXPECT_EQ(f.pasta_criada->text(), "Carro");
+}
+
+TEST_F(janela_copiar, pasta_sem_nome_recusa_o_inicio) {
+    abrir(1);
+    Tform_copiar& f = *form;
+    f.itens_opcao[3]->setChecked(true);
+    f.bt_copiar->setFocus();
+    f.bt_copiarClick();
+    ASSERT_EQ(ui.mensagens.size(), 1);
+    EXPECT_EQ(ui.mensagens[0].texto, lerid(155));
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_EQ(f.focusWidget(), f.pasta_criada);
+    EXPECT_FALSE(f.executando());
+}
+
+// A real small volume that reports its sizes: one byte more than its free space is refused, the
+// same size is copied.
+TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
+    midia_teste midia(tipo_midia::exfat);
+    EXIGIR_MIDIA(midia);
+    abrir(1);
+    Tform_copiar& f = *form;
+    f.escolher_volume(midia.ponto_montagem());
+    EXPECT_EQ(f.diretorio(), midia.ponto_montagem());
+    EXPECT_EQ(f.mostrar_dir->text(), midia.ponto_montagem());
+    const qint64 livre = espaco_livre(midia.ponto_montagem());
+    ASSERT_GT(livre, 0);
+    EXPECT_EQ(f.rz_espacolivre->text(), formatar_tamanho(livre));
+
+    f.preparar(livre + 1, QCoreApplication::applicationFilePath());
+    f.escolher_volume(midia.ponto_montagem());
+    f.bt_copiarClick();
+    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(154)});
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_FALSE(f.executando());
+
+    f.preparar(livre, QCoreApplication::applicationFilePath());
+    f.escolher_volume(midia.ponto_montagem());
+    f.bt_copiarClick();
+    EXPECT_TRUE(f.executando());
+    terminar_copia();
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(154)});
+    EXPECT_EQ(f.texto_operacao->text(), lerid(121));
+    EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
+}
+
+TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
+    abrir(3);
+    Tform_copiar& f = *form;
+    f.pausa_status = std::chrono::milliseconds(300);
+    f.escolher_diretorio(dir.path());
+    f.bt_copiarClick();
+    EXPECT_FALSE(f.FormCloseQuery());
+    f.close();
+    f.reject();
+    EXPECT_TRUE(f.isVisible());
+    // Wait until the worker has disabled the controls, then try again.
+    ASSERT_TRUE(esperar_condicao([&] { return f.bt_parar->isEnabled(); }));
+    EXPECT_FALSE(f.bt_close->isEnabled());
+    EXPECT_FALSE(f.bt_copiar->isEnabled());
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+
+    terminar_copia();
+    EXPECT_EQ(f.texto_operacao->text(), lerid(121));
+    EXPECT_EQ(f.contagem_faixa->text(), "003/003");
+    EXPECT_TRUE(f.bt_copiar->isEnabled());
+    EXPECT_FALSE(f.bt_parar->isEnabled());
+    EXPECT_TRUE(f.travarbtform);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+class comando_copiar : public ::testing::Test {
+  protected:
+    ambiente_teste ambiente;
+    QTemporaryDir dir;
+    interacao_roteirizada ui;
+    std::unique_ptr<Tform_principal_korvan> janela;
+    int dialogos = 0;
+
+    void SetUp() override {
+        janela = std::make_unique<Tform_principal_korvan>(ui);
+        janela->show();
+        janela->executar_modal = [this](QDialog&) {
+            ++dialogos;
+            return int(QDialog::Rejected);
+        };
+    }
+};
+
+TEST_F(comando_copiar, problemas_viram_linhas_de_alerta_e_bloqueiam_a_copia) {
+    const QString boa = criar_arquivo(dir.filePath("boa.mp3"));
+    janela->faixas().definir_linhas({linha_faixa(1, "Boa", boa),
+                                     linha_faixa(2, QString(151, 'x'), dir.filePath("sumiu.mp3")),
+                                     linha_faixa(3, "Outra", boa)});
+    janela->copiar_arquivosExecute();
+
+    const tabela_traducao& lerid = janela->lerid();
+    ASSERT_EQ(janela->lista_alerta->count(), 2);
+    EXPECT_EQ(janela->lista_alerta->item(0)->text(), lerid(36) + ": |002| = " + lerid(97));
+    EXPECT_EQ(janela->lista_alerta->item(1)->text(), lerid(36) + ": |002| = " + lerid(98));
+    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(138)});
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(150)});
+    EXPECT_EQ(dialogos, 0);
+
+    janela->lista_alertaClick(janela->lista_alerta->item(1));
+    EXPECT_EQ(janela->faixas().indices_selecionados(), QVector<int>{1});
+    EXPECT_EQ(janela->faixas().linha_atual(), 1);
+}
+
+TEST_F(comando_copiar, sem_problemas_abre_a_janela_com_o_tamanho_do_projeto) {
+    const QString a = criar_arquivo(dir.filePath("a.mp3"), QByteArray(1000, 'a'));
+    const QString b = criar_arquivo(dir.filePath("b.mp3"), QByteArray(234, 'b'));
+    janela->faixas().definir_linhas({linha_faixa(1, "A", a), linha_faixa(2, "B", b)});
+    janela->mostrar_alertas({"velha"});
+    janela->executar_modal = [this](QDialog& d) {
+        ++dialogos;
+        auto& f = dynamic_cast<Tform_copiar&>(d);
+        EXPECT_EQ(f.contagem_faixa->text(), "000/002");
+        EXPECT_EQ(f.texto_operacao->text(), janela->lerid()(117));
+        return int(QDialog::Rejected);
+    };
+    janela->copiar_arquivosExecute();
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(janela->MB_Projeto, 1234);
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    // The panel that was showing stays, without the old lines.
+    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    EXPECT_EQ(janela->lista_alerta->count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// End to end: a project copied from the main window through the copy window onto real FAT and
+// exFAT media mounted through FUSE, then read back from the image in on-disk order.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/frm_principal.h"
+#include "copy/frm_copiall.h"
+#include "copy/plano_copia.h"
+#include "support/ambiente_teste.h"
+#include "support/esperar_condicao.h"
+#include "support/impressao_qt.h"
+#include "support/interacao_roteirizada.h"
+#include "support/midia_teste.h"
+#include "tracklist/funcoes.h"
+
+namespace {
+
+const QString dash = QStringLiteral("\u2014");
+
+// Bytes that differ from track to track, in length and in content.
+QByteArray conteudo(int faixa) {
+    QByteArray bytes(2000 + 731 * faixa, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 31 + faixa * 17) & 0xFF);
+    return bytes;
+}
+
+class copia_em_midia : public ::testing::TestWithParam<tipo_midia> {
+  protected:
+    ambiente_teste ambiente;
+    QTemporaryDir fontes;
+    interacao_roteirizada ui;
+
+    QStringList criar_projeto(int quantidade) {
+        QStringList linhas;
+        for (int i = 1; i <= quantidade; ++i) {
+            const QString caminho = fontes.filePath(QString("fonte%1.MP3").arg(i));
+            QFile f(caminho);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(conteudo(i));
+            f.close();
+            linhas << completar_zeros(i, 3) + QString(";Song %1;1,00 KB;").arg(i) + caminho;
+        }
+        return linhas;
+    }
+};
+
+TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
+    midia_teste midia(GetParam());
+    EXIGIR_MIDIA(midia);
+    const QString raiz = midia.ponto_montagem();
+    const bool sem_tamanho = GetParam() == tipo_midia::fat32;
+
+    Tform_principal_korvan janela(ui);
+    janela.show();
+    const QStringList faixas = criar_projeto(12);
+    janela.faixas().definir_linhas(faixas);
+
+    QString status_final;
+    janela.executar_modal = [&](QDialog& d) {
+        auto& form = dynamic_cast<Tform_copiar&>(d);
+        form.definir_interacao(ui);
+        form.pausa_status = std::chrono::milliseconds(0);
+        form.show();
+        form.escolher_volume(raiz);
+        EXPECT_EQ(form.mostrar_dir->text(), raiz);
+        if (sem_tamanho) {
+            EXPECT_EQ(form.rz_espacolivre->text(), dash);
+        }
+        form.itens_opcao[opcao_incluir_numero]->setChecked(true);
+        form.itens_opcao[opcao_copiar_na_pasta]->setChecked(true);
+        form.pasta_criada->setText("Car");
+        form.bt_copiarClick();
+        EXPECT_TRUE(esperar_condicao([&] { return !form.executando(); }));
+        status_final = form.texto_operacao->text();
+        if (sem_tamanho) {
+            EXPECT_EQ(form.rz_espacolivre->text(), dash);
+        }
+        EXPECT_EQ(form.contagem_faixa->text(), "012/012");
+        form.bt_close->click();
+        EXPECT_FALSE(form.isVisible());
+        return form.result();
+    };
+    janela.copiar_arquivosExecute();
+    EXPECT_EQ(status_final, janela.lerid()(121));
+    EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
+
+    const plano_copia plano =
+        montar_plano_copia(faixas, raiz, parte_pasta(true, "Car"), true, false);
+    QStringList nomes;
+    for (const linha_copia& linha : plano) nomes << QFileInfo(linha.destino).fileName();
+    EXPECT_EQ(nomes.first(), "001.Song 1.mp3");
+
+    EXPECT_EQ(midia.listar_em_ordem(), QStringList{"Car/"});
+    EXPECT_EQ(midia.listar_em_ordem("Car"), nomes);
+    for (int i = 0; i < nomes.size(); ++i) {
+        const auto bytes = midia.ler_arquivo("Car/" + nomes[i]);
+        ASSERT_TRUE(bytes.has_value()) << nomes[i].toStdString();
+        EXPECT_TRUE(*bytes == conteudo(i + 1)) << nomes[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(midias, copia_em_midia,
+                         ::testing::Values(tipo_midia::fat32, tipo_midia::exfat),
+                         [](const ::testing::TestParamInfo<tipo_midia>& info) {
+                             return info.param == tipo_midia::fat32 ? "fat32" : "exfat";
+                         });
+
+}  // namespace
