@@ -184,6 +184,25 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
     EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
 }
 
+TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
+    const QString destino = pasta("destino");
+    QProcess processo;
+    // Standard output becomes a pipe that nobody reads any more, as when a script pipes the
+    // output into a reader that has ended: every line written raises SIGPIPE.
+    processo.setChildProcessModifier([] {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        ::close(fds[0]);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[1]);
+    });
+    processo.start(programa_cli(), {"copy", projeto(criar_faixas(dir_.path(), 3)), destino});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(processo.exitCode(), 0);
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 3);
+}
+
 // A source that holds the copy of its track until the test lets it go: reading a named pipe
 // waits for a writer.
 class fonte_retida {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStorageInfo>
 
 #include "support/impressao_qt.h"
@@ -85,11 +84,12 @@ TEST(midia_real_desmontagem, nada_fica_montado_nem_anexado) {
     ASSERT_TRUE(montagens.open(QIODevice::ReadOnly));
     EXPECT_FALSE(montagens.readAll().contains(ponto.toLocal8Bit()));
     EXPECT_FALSE(QFile::exists(imagem));
-    // losetup lists every attached device with its backing file.
-    QProcess lista;
-    lista.start("losetup", {"-a"});
-    ASSERT_TRUE(lista.waitForFinished());
-    EXPECT_FALSE(lista.readAllStandardOutput().contains(imagem.toLocal8Bit()));
+    // Every attached loop device names its image here.
+    for (const QString& loop : QDir("/sys/block").entryList({"loop*"})) {
+        QFile origem("/sys/block/" + loop + "/loop/backing_file");
+        if (!origem.open(QIODevice::ReadOnly)) continue;
+        EXPECT_FALSE(origem.readAll().contains(imagem.toLocal8Bit())) << loop.toStdString();
+    }
 }
 
 }  // namespace
