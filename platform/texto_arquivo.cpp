@@ -77,16 +77,23 @@ QString decodificar_texto(const QByteArray& bytes) {
     return decodificar_1252(bytes);
 }
 
+bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro) {
+    QSaveFile arquivo(caminho);
+    // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
+    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
+        arquivo.flush() && arquivo.commit())
+        return true;
+    if (erro) *erro = arquivo.errorString();
+    arquivo.cancelWriting();
+    return false;
+}
+
 void gravar_linhas(const QString& caminho, const QStringList& linhas) {
     QString texto;
     for (const QString& linha : linhas) texto += linha + QStringLiteral("\r\n");
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = codificar_texto(texto);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
-        !arquivo.commit()) {
-        throw erro_korvan(
-            QStringLiteral("Unable to write to %1: %2").arg(caminho, arquivo.errorString()));
-    }
+    QString erro;
+    if (!gravar_bytes_atomico(caminho, codificar_texto(texto), &erro))
+        throw erro_korvan(QStringLiteral("Unable to write to %1: %2").arg(caminho, erro));
 }
 
 QStringList ler_linhas(const QString& caminho) {

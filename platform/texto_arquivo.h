@@ -17,6 +17,11 @@ QByteArray codificar_texto(const QString& texto);
 // The text of a whole file's bytes, by the rule above.
 QString decodificar_texto(const QByteArray& bytes);
 
+// Writes the bytes as the whole new content of the file: into a temporary file beside it, flushed
+// and then renamed over the old one, so a failed write never destroys the previous file. False
+// with the system's error text in "erro" when it fails.
+bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro);
+
 // Writes the lines, each followed by CR LF. Raises erro_korvan naming the file and the system's
 // error when it cannot be written. Writes to a temporary file beside it and renames it over the
 // old one, so a failed write never destroys the previous file.

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
@@ -48,15 +47,7 @@ QString titulo_janela_projeto(const QString& arquivo_aberto) {
 }
 
 bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro) {
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = codificar_texto(texto_projeto(linhas));
-    // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
-    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
-        arquivo.flush() && arquivo.commit())
-        return true;
-    if (erro) *erro = arquivo.errorString();
-    arquivo.cancelWriting();
-    return false;
+    return gravar_bytes_atomico(caminho, codificar_texto(texto_projeto(linhas)), erro);
 }
 
 std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro) {
