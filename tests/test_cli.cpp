@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -291,6 +292,24 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     EXPECT_EQ(terminar(), 1);
     EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
+}
+
+TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    // The check passed; the third source is taken by another writer before its turn comes.
+    const QString terceira = pegar_campo(4, ";", faixas_[2]);
+    QFile escritor(terceira);
+    ASSERT_TRUE(escritor.open(QIODevice::Append));
+    ASSERT_TRUE(retida_->liberar());
+    EXPECT_EQ(terminar(), 1);
+    EXPECT_TRUE(erro_.contains(lerid_.formatar(175, {QFileInfo(terceira).fileName()})))
+        << erro_.toStdString();
+    EXPECT_TRUE(erro_.contains(lerid_(176)));
+    EXPECT_TRUE(
+        erro_.contains(no_terminal(lerid_.formatar(188, {1, "\x01"}).section('\x01', 0, 0))));
+    EXPECT_TRUE(saida_.contains(lerid_(187) + '\n')) << "finished with errors";
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
+              QStringList({"Track 01.mp3", "Track 02.mp3"}));
 }
 
 }  // namespace
