@@ -111,7 +111,8 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     painel_terminal painel(lerid, static_cast<int>(faixas.size()),
                            args.opcao_copiar[opcao_nao_substituir]);
     QPointer<TCopiarArquivo> trabalhador = new TCopiarArquivo(instantaneo, painel, lerid);
-    // The pauses let a person read the status lines in the copy window; a terminal keeps them.
+    // The pauses give a person time to read the status lines in the copy window; on a terminal
+    // the lines stay on the screen, and a script should not wait for nothing.
     trabalhador->definir_pausa(std::chrono::milliseconds(0));
     painel.definir_pedido_parar(&trabalhador->pedido_parar);
 
