@@ -25,6 +25,16 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+// The pictures compiled into the window library. Resources of a static library are left out by
+// the linker unless something names them, so they are registered here, once.
+static void registrar_recursos() {
+    static const bool registrados = [] {
+        Q_INIT_RESOURCE(korvan);
+        return true;
+    }();
+    Q_UNUSED(registrados);
+}
+
 // Keeps, of the file-system tree, only the chosen volume: its root with everything under it, and
 // the folders above the root so the root can be reached.
 class filtro_volume : public QSortFilterProxyModel {
@@ -105,6 +115,7 @@ Tform_copiar::Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& l
       lerid_(lerid),
       ui_proprio_(std::make_unique<interacao_qt>(this)),
       ui_(ui_proprio_.get()) {
+    registrar_recursos();
     setObjectName(QStringLiteral("form_copiar"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(largura_janela, altura_janela);

@@ -15,13 +15,18 @@
 
 namespace {
 
-const QStringList tipos_recusados{// Pseudo file systems.
-                                  "proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2",
-                                  "securityfs", "debugfs", "tracefs", "pstore", "bpf", "mqueue",
-                                  "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc",
-                                  "efivarfs", "rpc_pipefs", "nsfs", "squashfs",
-                                  // Optical media.
-                                  "iso9660", "udf", "CDFS"};
+struct montagem {
+    QString dispositivo;
+    QString raiz;
+    QString tipo;
+    bool somente_leitura = false;
+};
+
+const QStringList sistemas_pseudo{
+    "proc",    "sysfs",   "devtmpfs",    "devpts",   "cgroup",     "cgroup2",   "securityfs",
+    "debugfs", "tracefs", "pstore",      "bpf",      "mqueue",     "hugetlbfs", "configfs",
+    "fusectl", "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",      "squashfs"};
+const QStringList midias_oticas{"iso9660", "udf", "CDFS"};
 
 // Folders of the system's own run-time mounts; removable media mounted under /run/media count.
 const QStringList pastas_do_sistema{"/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock"};
@@ -38,17 +43,25 @@ bool pasta_do_sistema(const QString& raiz) {
 
 #ifdef Q_OS_WIN
 
-bool removivel(const QStorageInfo& volume) {
+bool removivel(const montagem& m) {
     return GetDriveTypeW(reinterpret_cast<const wchar_t*>(
-               QDir::toNativeSeparators(volume.rootPath()).utf16())) == DRIVE_REMOVABLE;
+               QDir::toNativeSeparators(m.raiz).utf16())) == DRIVE_REMOVABLE;
+}
+
+QVector<montagem> montagens() {
+    QVector<montagem> lista;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        lista.append({QString::fromLocal8Bit(v.device()), v.rootPath(),
+                      QString::fromLatin1(v.fileSystemType()), v.isReadOnly()});
+    return lista;
 }
 
 #else
 
 // A block device is removable when the kernel says so, or when it hangs off a USB bus (USB
 // sticks often say they are fixed disks). A partition asks its disk.
-bool removivel(const QStorageInfo& volume) {
-    const QString dispositivo = QString::fromLocal8Bit(volume.device());
+bool removivel(const montagem& m) {
+    const QString& dispositivo = m.dispositivo;
     if (!dispositivo.startsWith(QStringLiteral("/dev/"))) return false;
     const QString nome = QFileInfo(QFileInfo(dispositivo).canonicalFilePath()).fileName();
     QString bloco = QFileInfo(QStringLiteral("/sys/class/block/") + nome).canonicalFilePath();
@@ -59,10 +72,44 @@ bool removivel(const QStorageInfo& volume) {
     return marcado || bloco.contains(QStringLiteral("/usb"));
 }
 
+// "\040" and the like, as the kernel writes blanks and other characters of a mount point.
+QString sem_escapes(const QByteArray& campo) {
+    QByteArray texto;
+    for (int i = 0; i < campo.size(); ++i) {
+        if (campo[i] == '\\' && i + 3 < campo.size()) {
+            bool ok = false;
+            const int codigo = campo.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                texto.append(char(codigo));
+                i += 3;
+                continue;
+            }
+        }
+        texto.append(campo[i]);
+    }
+    return QString::fromLocal8Bit(texto);
+}
+
+// Every mount, read from the kernel's table: QStorageInfo::mountedVolumes() keeps one mount per
+// device name, and every fusefat mount has the same one.
+QVector<montagem> montagens() {
+    QVector<montagem> lista;
+    QFile tabela(QStringLiteral("/proc/self/mounts"));
+    if (!tabela.open(QIODevice::ReadOnly)) return lista;
+    for (const QByteArray& linha : tabela.readAll().split('\n')) {
+        const QList<QByteArray> campos = linha.split(' ');
+        if (campos.size() < 4) continue;
+        const bool ro = campos[3].split(',').contains("ro");
+        lista.append(
+            {sem_escapes(campos[0]), sem_escapes(campos[1]), QString::fromLatin1(campos[2]), ro});
+    }
+    return lista;
+}
+
 #endif
 
-volume_destino descrever(const QStorageInfo& volume) {
-    return {volume.rootPath(), volume.name(), removivel(volume)};
+volume_destino descrever(const montagem& m) {
+    return {m.raiz, QStorageInfo(m.raiz).name(), removivel(m)};
 }
 
 }  // namespace
@@ -75,7 +122,9 @@ QString volume_destino::texto() const {
 }
 
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura) {
-    if (somente_leitura || tipos_recusados.contains(tipo, Qt::CaseInsensitive)) return false;
+    if (somente_leitura || sistemas_pseudo.contains(tipo, Qt::CaseInsensitive) ||
+        midias_oticas.contains(tipo, Qt::CaseInsensitive))
+        return false;
 #ifdef Q_OS_WIN
     Q_UNUSED(raiz);
     return true;
@@ -86,18 +135,21 @@ bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitur
 
 QVector<volume_destino> listar_volumes(const QString& obrigatorio) {
     QVector<volume_destino> volumes;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady()) continue;
-        if (!volume_aceito(QString::fromLatin1(v.fileSystemType()), v.rootPath(), v.isReadOnly()))
-            continue;
-        volumes.append(descrever(v));
+    const auto listado = [&](const QString& raiz) {
+        return std::any_of(volumes.begin(), volumes.end(),
+                           [&](const volume_destino& v) { return v.raiz == raiz; });
+    };
+    for (const montagem& m : montagens()) {
+        if (!volume_aceito(m.tipo, m.raiz, m.somente_leitura) || listado(m.raiz)) continue;
+        const QStorageInfo volume(m.raiz);
+        if (volume.isValid() && volume.isReady()) volumes.append(descrever(m));
     }
     if (!obrigatorio.isEmpty()) {
         const QStorageInfo proprio(obrigatorio);
-        const bool listado =
-            std::any_of(volumes.begin(), volumes.end(),
-                        [&](const volume_destino& v) { return v.raiz == proprio.rootPath(); });
-        if (proprio.isValid() && !listado) volumes.append(descrever(proprio));
+        if (proprio.isValid() && !listado(proprio.rootPath()))
+            volumes.append(
+                descrever({QString::fromLocal8Bit(proprio.device()), proprio.rootPath(),
+                           QString::fromLatin1(proprio.fileSystemType()), proprio.isReadOnly()}));
     }
     std::stable_partition(volumes.begin(), volumes.end(),
                           [](const volume_destino& v) { return v.removivel; });

@@ -36,16 +36,22 @@ TEST(volumes, tipos_e_lugares_aceitos) {
             << c.tipo << " " << c.raiz;
 }
 
-TEST(volumes, midia_montada_por_fuse_e_volume_do_programa_sao_listados) {
-    midia_teste midia(tipo_midia::fat16);
-    EXIGIR_MIDIA(midia);
+// Every fusefat mount has the same device name; each one is a volume of its own all the same.
+TEST(volumes, midias_montadas_por_fuse_e_volume_do_programa_sao_listados) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    midia_teste fat32(tipo_midia::fat32);
+    EXIGIR_MIDIA(fat32);
+    midia_teste exfat(tipo_midia::exfat);
+    EXIGIR_MIDIA(exfat);
     QTemporaryDir dir;
     const QVector<volume_destino> volumes = listar_volumes(dir.path());
     const auto listado = [&](const QString& raiz) {
-        return std::any_of(volumes.begin(), volumes.end(),
-                           [&](const volume_destino& v) { return v.raiz == raiz; });
+        return std::count_if(volumes.begin(), volumes.end(),
+                             [&](const volume_destino& v) { return v.raiz == raiz; }) == 1;
     };
-    EXPECT_TRUE(listado(midia.ponto_montagem()));
+    for (const midia_teste* m : {&fat16, &fat32, &exfat})
+        EXPECT_TRUE(listado(m->ponto_montagem())) << m->ponto_montagem().toStdString();
     EXPECT_TRUE(listado(raiz_volume(dir.path())));
     // Removable ones first.
     EXPECT_TRUE(std::is_partitioned(volumes.begin(), volumes.end(),

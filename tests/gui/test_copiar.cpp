@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -88,6 +89,8 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_TRUE(f.painel_info->isVisible());
     EXPECT_FALSE(f.painel_info_musicas->isVisible());
     EXPECT_EQ(f.progresso_musica->value(), 0);
+    EXPECT_TRUE(f.filme_animacao->isValid());
+    EXPECT_FALSE(f.filme_animacao->currentPixmap().isNull());
     for (QCheckBox* opcao : f.itens_opcao) EXPECT_FALSE(opcao->isChecked());
     EXPECT_FALSE(f.pasta_criada->isVisible());
     EXPECT_FALSE(f.title_04->isVisible());
