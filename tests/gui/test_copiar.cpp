@@ -177,7 +177,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
 TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     abrir(3);
     Tform_copiar& f = *form;
-    f.pausa_status = std::chrono::milliseconds(300);
+    f.pausa_status = std::chrono::milliseconds(500);
     f.escolher_diretorio(dir.path());
     f.bt_copiarClick();
     EXPECT_FALSE(f.FormCloseQuery());
