@@ -49,7 +49,9 @@ void painel_terminal::definir_posicao_progresso(int posicao) {
 
 resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& texto,
                                             icone_mensagem, unsigned) {
-    escrever_erro(texto);
+    // The stop question was answered by the Ctrl+C that raised it, and the terminal already says
+    // that the copy stops; every other message is for the user to read.
+    if (tipo != mensagem_copia::parar_copia) escrever_erro(texto);
     switch (tipo) {
         case mensagem_copia::arquivo_em_uso:
             em_gravacao_.clear();
