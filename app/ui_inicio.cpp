@@ -4,17 +4,13 @@
 #include <QMessageBox>
 
 #include "app/frm_principal.h"
+#include "app/ui_traducao_qt.h"
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
 #include "platform/ui_interacao_qt.h"
 #include "settings/frm_splash.h"
 #include "settings/idioma.h"
-
-namespace {
-
-const QString versao_programa = QStringLiteral("1.0.0.0");
-
-}  // namespace
+#include "settings/sobre.h"
 
 textos_splash ler_textos_splash(const QString& arquivo_idioma) {
     const arquivo_ini idioma(arquivo_idioma);
@@ -30,7 +26,14 @@ textos_splash ler_textos_splash(const QString& arquivo_idioma) {
 }
 
 int executar_korvan(QApplication& aplicacao) {
-    const QString idioma = arquivo_idioma();
+    QString idioma;
+    try {
+        idioma = arquivo_idioma();
+    } catch (const erro_korvan& erro) {
+        // The settings file could not be written before any window exists: say why and stop.
+        QMessageBox::critical(nullptr, titulo_programa, erro.texto());
+        return 1;
+    }
     if (idioma == idioma_nao_encontrado) {
         QMessageBox::warning(nullptr, titulo_programa,
                              QStringLiteral("Não foi encontrado o arquivo de idioma!\r\n"
@@ -38,6 +41,7 @@ int executar_korvan(QApplication& aplicacao) {
         return 1;
     }
     QApplication::setApplicationName(titulo_programa);
+    instalar_traducao_qt(localidade_idioma(idioma));
 
     const textos_splash textos = ler_textos_splash(idioma);
     auto* form_splash = new Tform_splash(textos.versao, textos.loading);

@@ -107,3 +107,7 @@ tabela_traducao carregar_idioma(const QString& caminho) {
     }
     return tabela_traducao(std::move(slots));
 }
+
+QString localidade_idioma(const QString& caminho) {
+    return arquivo_ini(caminho).ler_texto(QStringLiteral("info"), QStringLiteral("locale"));
+}

@@ -37,5 +37,8 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
 // folders are parameters so that tests can point them elsewhere; the program passes the defaults.
 QString arquivo_idioma(const QString& pasta = pasta_idiomas(),
                        const QString& arquivo_config = arquivo_configuracao());
+// The locale of a language file ("info"/"locale", such as "pt_BR"), which names the toolkit's own
+// translations (the standard buttons of message boxes and file dialogs); empty when not given.
+QString localidade_idioma(const QString& caminho);
 // Loads the translation table from a language file.
 tabela_traducao carregar_idioma(const QString& caminho);

@@ -126,7 +126,7 @@ TEST_P(arquivo_idioma_enviado, bytes_em_windows_1252_com_crlf) {
 
 TEST_P(arquivo_idioma_enviado, info_e_splash) {
     const arquivo_ini ini(caminho_);
-    for (const char* chave : {"idioma", "autor", "email"})
+    for (const char* chave : {"idioma", "autor", "email", "locale"})
         EXPECT_FALSE(ini.ler_texto("info", chave).isEmpty()) << chave;
     const QString versao = ini.ler_texto("splash", "versao");
     EXPECT_EQ(placeholders(versao), "%s") << versao.toStdString();

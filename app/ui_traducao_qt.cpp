@@ -1,0 +1,30 @@
+#include "app/ui_traducao_qt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+const QString nome_tradutor = QStringLiteral("traducao_qt");
+
+}  // namespace
+
+void instalar_traducao_qt(const QString& localidade) {
+    QCoreApplication* aplicacao = QCoreApplication::instance();
+    if (!aplicacao) return;
+    // The translator is a child of the application, found again by name when the language changes.
+    if (auto* anterior =
+            aplicacao->findChild<QTranslator*>(nome_tradutor, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(anterior);
+        delete anterior;
+    }
+    if (localidade.isEmpty()) return;
+    auto* tradutor = new QTranslator(aplicacao);
+    tradutor->setObjectName(nome_tradutor);
+    if (tradutor->load(QStringLiteral("qtbase_") + localidade,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(tradutor);
+    else
+        delete tradutor;
+}
