@@ -55,6 +55,8 @@ void Tform_principal_korvan::mostrar_arquivos(const QStringList& nomes) {
     musicas_listadas->clear();
     for (const QString& nome : nomes) new QListWidgetItem(icone, nome, musicas_listadas);
     musicas_listadas->setUpdatesEnabled(true);
+    // The file list's actions depend on how many entries it holds.
+    agendar_acoes();
 }
 
 QStringList Tform_principal_korvan::arquivos_selecionados() const {

@@ -157,6 +157,19 @@ TEST_F(principal_teste, regras_de_habilitacao) {
     EXPECT_TRUE(j.selecionar_tudo_none->isEnabled());
 }
 
+// Choosing a folder changes what the file list holds; its actions follow once the window is idle,
+// with nothing else touched.
+TEST_F(principal_teste, acoes_da_lista_de_arquivos_seguem_a_pasta) {
+    criar("cheia/a.mp3");
+    QDir().mkpath(dir.filePath("vazia"));
+    escolher_pasta(dir.filePath("cheia"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->selecionar_tudo_lista->isEnabled());
+    escolher_pasta(dir.filePath("vazia"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela->selecionar_tudo_lista->isEnabled());
+}
+
 // The four buttons of the replace window and its close box, answered on the real window.
 TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
     const QString velho = criar("velho/Tema.wma");
