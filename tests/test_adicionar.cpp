@@ -53,6 +53,12 @@ TEST(filtrar_arquivos_soltos, ordena_sem_caixa_e_fica_com_mp3_e_wma) {
               (QStringList{"/m/A.Mp3", "/m/b.mp3", "/m/C.WMA", "/m/d.wMa"}));
 }
 
+TEST_F(adicionar_teste, pasta_solta_com_nome_de_musica_fica_de_fora) {
+    const QString musica = criar("s", "b.mp3");
+    QDir(dir.path()).mkpath("s/Album.mp3");
+    EXPECT_EQ(filtrar_arquivos_soltos({dir.path() + "/s/Album.mp3", musica}), QStringList{musica});
+}
+
 TEST_F(adicionar_teste, acrescenta_numerado_no_fim_com_tamanho_e_rola) {
     faixas.definir_linhas({"001;Velha;1,00 KB;/x/Velha.mp3"});
     faixas.selecionar(0, true);

@@ -64,8 +64,9 @@ QStringList filtrar_arquivos_soltos(const QStringList& caminhos) {
     std::stable_sort(arquivos.begin(), arquivos.end(),
                      [&](const QString& a, const QString& b) { return ordem.compare(a, b) < 0; });
     QStringList musicas;
+    // A dropped folder whose name ends like a music file is still no track.
     for (const QString& c : arquivos)
-        if (extensao_musica(c)) musicas.append(c);
+        if (extensao_musica(c) && !QFileInfo(c).isDir()) musicas.append(c);
     return musicas;
 }
 
