@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QProgressBar>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QToolButton>
@@ -36,13 +37,20 @@ static void registrar_recursos() {
 }
 
 // Keeps, of the file-system tree, only the chosen volume: its root with everything under it, and
-// the folders above the root so the root can be reached.
+// the folders above the root so the root can be reached. A folder inside it where another volume
+// is mounted belongs to that volume, which is chosen in the volume list; otherwise the free space
+// checked and shown would be the one of a volume the copy does not write to.
 class filtro_volume : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void definir_raiz(const QString& raiz) {
         raiz_ = QDir::fromNativeSeparators(raiz);
+        outros_volumes_.clear();
+        for (const QString& ponto : pontos_montagem()) {
+            const QString caminho = QDir::fromNativeSeparators(ponto);
+            if (caminho != raiz_ && dentro_de(caminho, raiz_)) outros_volumes_.insert(caminho);
+        }
         invalidateFilter();
     }
 
@@ -50,6 +58,7 @@ class filtro_volume : public QSortFilterProxyModel {
     bool filterAcceptsRow(int linha, const QModelIndex& pai) const override {
         const auto* modelo = static_cast<const QFileSystemModel*>(sourceModel());
         const QString caminho = modelo->filePath(modelo->index(linha, 0, pai));
+        if (outros_volumes_.contains(caminho)) return false;
         return dentro_de(caminho, raiz_) || dentro_de(raiz_, caminho);
     }
 
@@ -61,6 +70,7 @@ class filtro_volume : public QSortFilterProxyModel {
     }
 
     QString raiz_;
+    QSet<QString> outros_volumes_;
 };
 
 namespace {

@@ -156,6 +156,12 @@ QVector<volume_destino> listar_volumes(const QString& obrigatorio) {
     return volumes;
 }
 
+QStringList pontos_montagem() {
+    QStringList raizes;
+    for (const montagem& m : montagens()) raizes << m.raiz;
+    return raizes;
+}
+
 QString raiz_volume(const QString& caminho) {
     const QStorageInfo volume(caminho);
     return volume.isValid() ? volume.rootPath() : QString();

@@ -4,6 +4,7 @@
 // through FUSE (exFAT, NTFS, FAT) count like any other.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct volume_destino {
@@ -22,6 +23,10 @@ bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitur
 // order. The volume that holds "obrigatorio", when given, is always in the list, so the copy
 // window can open on it.
 QVector<volume_destino> listar_volumes(const QString& obrigatorio = QString());
+
+// The folders where volumes are mounted, every mount of the system included (also those that
+// cannot take a copy).
+QStringList pontos_montagem();
 
 // The root path of the volume that holds the path; empty when none does.
 QString raiz_volume(const QString& caminho);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,11 +175,31 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
 }
 
+// A medium mounted inside the chosen volume's tree is a volume of its own: it is chosen in the
+// volume list, so that the free space checked and shown is the one of the medium written to.
+TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
+    midia_teste midia(tipo_midia::exfat);
+    EXIGIR_MIDIA(midia);
+    abrir(1);
+    Tform_copiar& f = *form;
+    const QString acima = QFileInfo(midia.ponto_montagem()).path();
+    const QString raiz = raiz_volume(acima);
+    ASSERT_NE(raiz, midia.ponto_montagem());
+    f.escolher_volume(raiz);
+    f.escolher_diretorio(acima);
+    ASSERT_EQ(f.diretorio(), acima) << "a folder of the volume can be chosen";
+    f.escolher_diretorio(midia.ponto_montagem());
+    EXPECT_EQ(f.diretorio(), acima);
+    EXPECT_EQ(f.mostrar_dir->text(), acima);
+}
+
 TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     abrir(3);
     Tform_copiar& f = *form;
     f.pausa_status = std::chrono::milliseconds(500);
+    f.escolher_volume(raiz_volume(dir.path()));
     f.escolher_diretorio(dir.path());
+    ASSERT_EQ(f.diretorio(), dir.path()) << "never a copy into another folder";
     f.bt_copiarClick();
     EXPECT_FALSE(f.FormCloseQuery());
     f.close();
