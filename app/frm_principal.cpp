@@ -108,6 +108,12 @@ void Tform_principal_korvan::FormShow() {
 }
 
 void Tform_principal_korvan::closeEvent(QCloseEvent* evento) {
+    // Disabled means a long operation is running under the waiting window and still uses the
+    // track list: closing now would empty the list under it.
+    if (!isEnabled()) {
+        evento->ignore();
+        return;
+    }
     const bool pode_fechar = projeto_.perguntar_salvar();
     // The geometry is kept whether the close goes on or not.
     gravar_posicoes();

@@ -24,6 +24,7 @@
 
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
+#include "settings/frm_loading.h"
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
@@ -358,6 +359,19 @@ TEST_F(principal_teste, fechar_cancelado_guarda_a_geometria) {
     const arquivo_ini config(arquivo_configuracao());
     EXPECT_EQ(config.ler_inteiro("formulario_principal", "Width", -1), janela->width());
     EXPECT_EQ(config.ler_inteiro("painel_geral01", "Width", -1), janela->p_geral01->width());
+}
+
+// A long operation lets events through while its waiting window is up; a close arriving then
+// must not empty the list under the operation.
+TEST_F(principal_teste, nao_fecha_com_a_janela_de_espera_aberta) {
+    faixas().definir_linhas({"001;A;1,00 KB;/m/A.mp3"});
+    Tform_loading aguarde(janela.get());
+    aguarde.mostrar_aguarde("...");
+    ASSERT_FALSE(janela->isEnabled());
+    EXPECT_FALSE(janela->close());
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(faixas().quantidade(), 1);
+    aguarde.fechar_aguarde();
 }
 
 TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
