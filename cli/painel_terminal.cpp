@@ -30,9 +30,20 @@ void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     // With --skip-existing a file already there is left alone, so it is never incomplete.
     const bool sera_gravado = !(nao_substituir_ && QFileInfo(faixa.destino_atual).isFile());
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
+    origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
     escrever_saida(
         formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+}
+
+QString painel_terminal::arquivo_em_gravacao() const {
+    if (em_gravacao_.isEmpty()) return QString();
+    // The worker may not have opened the destination yet (an older file of that name is still
+    // there), or may be flushing a file already whole: neither is incomplete.
+    const QFileInfo destino(em_gravacao_);
+    if (!destino.isFile() || destino.size() >= QFileInfo(origem_em_gravacao_).size())
+        return QString();
+    return em_gravacao_;
 }
 
 void painel_terminal::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {

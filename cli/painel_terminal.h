@@ -24,9 +24,10 @@ class painel_terminal : public painel_copia {
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
     const QString& espaco_livre() const { return espaco_livre_; }
-    // The destination being written at this moment, which a forced end would leave incomplete;
-    // empty between two files and for a file that the run leaves as it is.
-    const QString& arquivo_em_gravacao() const { return em_gravacao_; }
+    // The destination of the file being handled when it is shorter than its source, so that a
+    // forced end would leave it incomplete; empty between two files, for a file that the run
+    // leaves as it is, and for one not yet begun or already whole.
+    QString arquivo_em_gravacao() const;
 
     QObject* contexto() override { return &contexto_; }
     void definir_status(const QString& texto, int imagem) override;
@@ -57,4 +58,5 @@ class painel_terminal : public painel_copia {
     bool falhou_ = false;
     QString espaco_livre_;
     QString em_gravacao_;
+    QString origem_em_gravacao_;
 };

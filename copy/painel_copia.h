@@ -29,6 +29,7 @@ struct faixa_em_copia {
     QString faixa_atual;    // the track's own number
     QString destino_atual;  // destination path
     QString total_faixas;   // number of tracks, zero-padded to three digits
+    QString origem_atual;   // source path
 
     // The destination's file name without folder and extension ("007.Song").
     QString musica() const;

@@ -124,7 +124,8 @@ void TCopiarArquivo::copiar_faixas() {
 }
 
 bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
-    const faixa_em_copia faixa{indice_copia_, faixa_atual_, destino_atual_, total_faixas_};
+    const faixa_em_copia faixa{indice_copia_, faixa_atual_, destino_atual_, total_faixas_,
+                               linha.origem};
     const QString aviso = formatar(aviso_em_uso, {nome_com_extensao(linha.origem)});
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });

@@ -294,6 +294,27 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
 }
 
+// The forced end removes only a file it leaves shorter than its source: a file the run has not
+// begun to write (here one left by an earlier copy) stays as it is.
+TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
+    QDir(dir_.path()).mkpath("destino");
+    const QString anterior = dir_.filePath("destino/Track 02.mp3");
+    QFile arquivo(anterior);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("copiado antes");
+    arquivo.close();
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper();
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    interromper();
+    EXPECT_EQ(terminar(), 1);
+    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
+    EXPECT_FALSE(erro_.contains(lerid_.formatar(206, {anterior}))) << erro_.toStdString();
+    QFile lido(anterior);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));
+}
+
 TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     // The check passed; the third source is taken by another writer before its turn comes.
