@@ -100,13 +100,21 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     const bool soltos = !caminhos.isEmpty();
     const QStringList candidatos =
         soltos ? filtrar_arquivos_soltos(caminhos) : arquivos_selecionados();
-    ::adicionar_arquivos(faixas_, ui_, lerid_, candidatos,
-                         [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
+    const QStringList recusados = ::adicionar_arquivos(
+        faixas_, ui_, lerid_, candidatos,
+        [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
     if (remove_list->isChecked()) {
         // After a drop the selected entries are not the files added: filter the list again.
         if (soltos) {
             atualizar_lista_arquivos();
         } else {
+            // A file left out is not in the project: it stays in the list.
+            const int pasta = static_cast<int>(com_separador(diretorio_escolhido->text()).size());
+            for (const QString& recusado : recusados) {
+                for (QListWidgetItem* item :
+                     musicas_listadas->findItems(recusado.mid(pasta), Qt::MatchExactly))
+                    item->setSelected(false);
+            }
             remover_arquivos_selecionados();
         }
     }

@@ -262,6 +262,21 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     EXPECT_EQ(arquivos_listados().size(), 4);
 }
 
+// A file left out for the ";" in its name is not in the project, so hiding does not hide it.
+TEST_F(principal_teste, ocultar_nao_esconde_arquivo_recusado) {
+    criar("r/a.mp3");
+    criar("r/b;c.mp3");
+    escolher_pasta(dir.filePath("r"));
+    janela->remove_list->setChecked(true);
+    janela->remove_listClick();
+    selecionar_arquivos({"a.mp3", "b;c.mp3"});
+    janela->adicionar_musicasExecute();
+    EXPECT_EQ(faixas().quantidade(), 1);
+    EXPECT_EQ(ui.mensagens.size(), 1);
+    EXPECT_EQ(arquivos_listados(), QStringList{"b;c.mp3"});
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {1}));
+}
+
 TEST_F(principal_teste, mover_pela_janela_de_posicao) {
     struct caso {
         int faixas;
