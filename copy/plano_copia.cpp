@@ -52,6 +52,12 @@ QString nome_destino(const QString& diretorio, const QString& pasta, int posicao
     return destino;
 }
 
+bool destino_dentro_de(const QString& destino, const QString& base) {
+    if (!destino.startsWith(base)) return false;
+    const QString nome = destino.mid(base.size());
+    return !nome.contains(QLatin1Char('/')) && !nome.contains(separador_pasta());
+}
+
 plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& diretorio,
                                const QString& pasta, bool incluir_numero, bool ordem_reversa) {
     plano_copia plano;

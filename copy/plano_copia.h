@@ -36,6 +36,11 @@ QString parte_pasta(bool copiar_na_pasta, const QString& pasta_criada);
 QString nome_destino(const QString& diretorio, const QString& pasta, int posicao,
                      const QString& linha_faixa, bool incluir_numero);
 
+// True when the destination's name, the part after "base" (the directory and folder of the run),
+// is a plain file name. A title with a path separator (from a hand-edited project) would otherwise
+// write outside the chosen folder.
+bool destino_dentro_de(const QString& destino, const QString& base);
+
 // One copy row per track row, forward or in reverse; the position used in a name is always the
 // row's own position in the list, so reversing changes only the order of the rows.
 plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& diretorio,

@@ -24,6 +24,7 @@ enum entrada : int {
     aviso_falha_gravacao = 189,
     motivo_sem_origem = 192,
     motivo_sem_destino = 193,
+    motivo_nome_invalido = 211,
 };
 
 // Name and extension, without the folder: how messages name a file.
@@ -94,6 +95,7 @@ void TCopiarArquivo::preparar() {
         const QString alvo = com_separador(instantaneo_.diretorio) + pasta;
         if (!QFileInfo(alvo).isDir()) QDir().mkdir(alvo);
     }
+    base_destino_ = com_separador(instantaneo_.diretorio) + pasta;
     plano_ = montar_plano_copia(instantaneo_.faixas, instantaneo_.diretorio, pasta,
                                 instantaneo_.opcao_copiar[opcao_incluir_numero],
                                 instantaneo_.opcao_copiar[opcao_ordem_reversa]);
@@ -142,6 +144,10 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
 }
 
 void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
+    if (!destino_dentro_de(linha.destino, base_destino_)) {
+        registrar_falha(linha, lerid_(motivo_nome_invalido));
+        return;
+    }
     if (instantaneo_.opcao_copiar[opcao_nao_substituir] && arquivo_existe(linha.destino)) return;
     try {
         const resultado_copia r = copiar_arquivo(linha.origem, linha.destino);

@@ -92,6 +92,7 @@ class TCopiarArquivo : public QThread {
 
     // State of the run, touched only by the worker's thread.
     plano_copia plano_;
+    QString base_destino_;  // directory and folder every destination must lie directly in
     int indice_copia_ = 0;
     QString faixa_atual_;
     QString destino_atual_;

@@ -35,7 +35,7 @@ QCoreApplication& aplicacao() {
 // Entry k reads "aK"; the entries used as formats carry their placeholders.
 tabela_traducao traducao_de_teste() {
     QStringList slots;
-    for (int k = 0; k <= 194; ++k) slots << QString("a%1").arg(k);
+    for (int k = 0; k <= 212; ++k) slots << QString("a%1").arg(k);
     slots[175] = "a175 %s";
     slots[188] = "a188 %d\n%s";
     slots[189] = "a189 %s: %s";
@@ -394,6 +394,18 @@ TEST_F(worker, faixas_nao_copiadas_sao_nomeadas_no_fim) {
     ASSERT_GT(i, 0);
     EXPECT_EQ(painel().registro[i - 1], "tempo 0");
     EXPECT_EQ(painel().so("status").last(), "status a187 12");
+}
+
+TEST_F(worker, titulo_com_barra_nao_grava_fora_da_pasta) {
+    faixa("A");
+    faixa("Fora");
+    // A hand-edited project whose title climbs out of the chosen folder.
+    instantaneo.faixas[1].replace(";Fora;", ";../Fora;");
+    executar();
+    EXPECT_EQ(no_pen(), QStringList({"A.mp3"}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Fora.mp3")));
+    ASSERT_EQ(painel().mensagens.size(), 1);
+    EXPECT_EQ(painel().mensagens[0], "a188 1\n002 - Fora.MP3: a211");
 }
 
 // Lowers the largest file this process may write, as a medium that fills up would, and puts the
