@@ -60,13 +60,27 @@ QString com_extensao(const QString& nome, const QString& extensao) {
     return nome + QLatin1Char('.') + extensao;
 }
 
-QString caminho_inicial(const pedido_arquivo& pedido) {
-    if (pedido.nome_inicial.isEmpty()) return pedido.pasta_inicial;
-    if (QFileInfo(pedido.nome_inicial).isAbsolute()) return pedido.nome_inicial;
-    return QDir(pedido.pasta_inicial).filePath(pedido.nome_inicial);
+// The folder itself, or the nearest folder above it that exists: Qt's dialogs take a missing
+// folder's last name for a proposed file name and open in the current folder instead.
+QString pasta_existente(const QString& pasta) {
+    if (pasta.isEmpty()) return pasta;
+    QString atual = QDir::cleanPath(QDir(pasta).absolutePath());
+    while (!QFileInfo(atual).isDir()) {
+        const QString acima = QFileInfo(atual).path();
+        if (acima == atual) return QString();
+        atual = acima;
+    }
+    return atual;
 }
 
 }  // namespace
+
+QString caminho_inicial_dialogo(const pedido_arquivo& pedido) {
+    if (pedido.nome_inicial.isEmpty()) return pasta_existente(pedido.pasta_inicial);
+    const QFileInfo nome(pedido.nome_inicial);
+    if (nome.isAbsolute()) return QDir(pasta_existente(nome.path())).filePath(nome.fileName());
+    return QDir(pasta_existente(pedido.pasta_inicial)).filePath(pedido.nome_inicial);
+}
 
 interacao_qt::interacao_qt(QWidget* janela_principal) : janela_principal_(janela_principal) {}
 
@@ -92,18 +106,19 @@ resposta_mensagem interacao_qt::mensagem(const QString& texto, icone_mensagem ic
 }
 
 QString interacao_qt::escolher_arquivo_abrir(const pedido_arquivo& pedido) {
-    return QFileDialog::getOpenFileName(janela_dona(), pedido.titulo, caminho_inicial(pedido),
-                                        pedido.filtro);
+    return QFileDialog::getOpenFileName(janela_dona(), pedido.titulo,
+                                        caminho_inicial_dialogo(pedido), pedido.filtro);
 }
 
 QString interacao_qt::escolher_arquivo_salvar(const pedido_arquivo& pedido) {
-    QFileDialog dialogo(janela_dona(), pedido.titulo, pedido.pasta_inicial, pedido.filtro);
+    QFileDialog dialogo(janela_dona(), pedido.titulo, pasta_existente(pedido.pasta_inicial),
+                        pedido.filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     // Qt's dialog adds the suffix before its own overwrite question, so the question is about
     // the file that will really be written.
     dialogo.setDefaultSuffix(pedido.extensao);
-    if (!pedido.nome_inicial.isEmpty()) dialogo.selectFile(caminho_inicial(pedido));
+    if (!pedido.nome_inicial.isEmpty()) dialogo.selectFile(caminho_inicial_dialogo(pedido));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return com_extensao(dialogo.selectedFiles().constFirst(), pedido.extensao);
 }

@@ -20,6 +20,10 @@
 class QWidget;
 class Tform_loading;
 
+// The path the file dialogs start from: the starting folder, or the nearest folder above it that
+// exists when it does not, joined with the proposed file name when there is one.
+QString caminho_inicial_dialogo(const pedido_arquivo& pedido);
+
 class interacao_qt : public interacao {
   public:
     explicit interacao_qt(QWidget* janela_principal = nullptr);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -120,6 +121,33 @@ TEST_F(aguarde_teste, processar_eventos_atende_logo_depois_de_mostrar) {
     ui.processar_eventos();
     EXPECT_TRUE(atendido);
     ui.fechar_aguarde();
+}
+
+// Qt's file dialogs read a starting folder that does not exist as a folder plus a file name: the
+// documents folder "korvan MP3", not yet created, would open elsewhere proposing "korvan MP3".
+TEST(dialogo_arquivo, pasta_inicial_ausente_abre_a_pasta_existente_mais_proxima) {
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    const QString ausente = base + QStringLiteral("/Documents/korvan MP3");
+    struct caso {
+        QString pasta;
+        QString nome;
+        QString esperado;
+    };
+    const caso casos[] = {
+        {base, QString(), base},
+        {ausente, QString(), base},
+        {ausente, QStringLiteral("rock.kvmp3"), base + QStringLiteral("/rock.kvmp3")},
+        {base, QStringLiteral("rock.kvmp3"), base + QStringLiteral("/rock.kvmp3")},
+        {ausente, ausente + QStringLiteral("/velho.kvmp3"), base + QStringLiteral("/velho.kvmp3")},
+    };
+    for (const caso& c : casos) {
+        pedido_arquivo pedido;
+        pedido.pasta_inicial = c.pasta;
+        pedido.nome_inicial = c.nome;
+        EXPECT_EQ(caminho_inicial_dialogo(pedido), c.esperado)
+            << c.pasta.toStdString() << " " << c.nome.toStdString();
+    }
 }
 
 TEST(quadros_barra, vinte_quadros_diferentes_de_160_por_24) {
