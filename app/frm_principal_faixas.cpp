@@ -178,7 +178,9 @@ void Tform_principal_korvan::bt_fecharalertaClick() {
 
 void Tform_principal_korvan::lista_alertaClick(QListWidgetItem* item) {
     if (!item) return;
-    const int n = texto_entre(item->text(), QLatin1Char('|')).trimmed().toInt();
+    // The number stands between the first two bars: the message after it may name a file whose
+    // name holds a bar too.
+    const int n = item->text().section(QLatin1Char('|'), 1, 1).trimmed().toInt();
     if (n < 1 || faixas_.quantidade() < n) return;
     faixas_.desmarcar_todas();
     faixas_.definir_foco(n - 1);

@@ -410,6 +410,10 @@ TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
     EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
     janela->lista_alertaClick(janela->lista_alerta->item(1));  // beyond the list
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
+    // A file name may hold a bar of its own; the number is still the one after the word.
+    janela->mostrar_alertas({lerid()(36) + ": |007| = " + lerid().formatar(175, {"a|b.mp3"})});
+    janela->lista_alertaClick(janela->lista_alerta->item(0));
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{6});
 
     janela->bt_fecharalertaClick();
     EXPECT_FALSE(janela->panel_alerta->isVisible());
