@@ -115,23 +115,26 @@ TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
     criar_arquivo(raiz + "c.ogg", 1);
     criar_arquivo(raiz + "sub/d.wma", 1);
     criar_arquivo(raiz + "sub/funda/e.mp3", 1);
+    // A link to a folder is a folder to whoever reads the list; its tree is not walked twice.
+    ASSERT_TRUE(QFile::link(raiz + "sub", raiz + "atalho.mp3"));
 
     QStringList lista{"antes"};
     listar_arquivos(lista, dir.path(), "*.wma;*.mp3", false, false);
     // Mask by mask: every .wma before any .mp3; the file system orders within a mask.
-    ASSERT_EQ(lista.size(), 4);
+    ASSERT_EQ(lista.size(), 5);
     EXPECT_EQ(lista.first(), raiz + "b.wma");
     EXPECT_TRUE(lista.mid(1).contains(raiz + "a.mp3"));
     EXPECT_TRUE(lista.mid(1).contains(raiz + ".oculta.MP3"));
     EXPECT_TRUE(lista.mid(1).contains(raiz + "pasta.mp3" + separador_pasta()));
+    EXPECT_TRUE(lista.mid(1).contains(raiz + "atalho.mp3" + separador_pasta()));
 
     listar_arquivos(lista, dir.path(), "*.wma;*.mp3", true, true);
-    EXPECT_EQ(lista.size(), 4 + 4 + 2);
+    EXPECT_EQ(lista.size(), 5 + 5 + 2);
     EXPECT_TRUE(lista.contains(raiz + "sub" + separador_pasta() + "d.wma"));
     EXPECT_TRUE(lista.contains(raiz + "sub/funda" + separador_pasta() + "e.mp3"));
 
     listar_arquivos(lista, dir.path(), "", false, false);
-    EXPECT_EQ(lista.size(), 6);  // no masks: every entry, folders included
+    EXPECT_EQ(lista.size(), 7);  // no masks: every entry, folders included
 }
 
 QString linha(int n, const QString& titulo, const QString& caminho) {

@@ -106,7 +106,8 @@ void listar_pasta(QStringList& lista, const QString& pasta, const QStringList& m
         const QFileInfoList entradas = dir.entryInfoList({mascara}, filtros, QDir::Unsorted);
         for (const QFileInfo& entrada : entradas) {
             QString caminho = base + entrada.fileName();
-            if (entrada.isDir() && !entrada.isSymLink()) caminho += separador_pasta();
+            // isDir() follows links: a link to a folder is a folder to the list's readers.
+            if (entrada.isDir()) caminho += separador_pasta();
             lista.append(caminho);
         }
     }
