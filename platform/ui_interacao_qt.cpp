@@ -92,17 +92,26 @@ void interacao_qt::definir_janela_principal(QWidget* janela) {
     janela_principal_ = janela;
 }
 
+std::unique_ptr<QMessageBox> montar_caixa_mensagem(const QString& texto, icone_mensagem icone,
+                                                   unsigned botoes, QWidget* dona) {
+    auto caixa = std::make_unique<QMessageBox>(icone_qt(icone), titulo_programa, texto,
+                                               QMessageBox::NoButton, dona);
+    // The texts are language entries filled with file names, never markup.
+    caixa->setTextFormat(Qt::PlainText);
+    for (const auto& [nosso, deles] : botoes_qt) {
+        if (botoes & nosso) caixa->addButton(deles);
+    }
+    if (caixa->buttons().isEmpty()) caixa->addButton(QMessageBox::Ok);
+    return caixa;
+}
+
 resposta_mensagem interacao_qt::mensagem(const QString& texto, icone_mensagem icone,
                                          unsigned botoes) {
-    QMessageBox caixa(icone_qt(icone), titulo_programa, texto, QMessageBox::NoButton,
-                      janela_dona());
-    for (const auto& [nosso, deles] : botoes_qt) {
-        if (botoes & nosso) caixa.addButton(deles);
-    }
-    if (caixa.buttons().isEmpty()) caixa.addButton(QMessageBox::Ok);
-    caixa.exec();
-    if (!caixa.clickedButton()) return resposta_mensagem::fechada;
-    return resposta_de(caixa.standardButton(caixa.clickedButton()));
+    const std::unique_ptr<QMessageBox> caixa =
+        montar_caixa_mensagem(texto, icone, botoes, janela_dona());
+    caixa->exec();
+    if (!caixa->clickedButton()) return resposta_mensagem::fechada;
+    return resposta_de(caixa->standardButton(caixa->clickedButton()));
 }
 
 QString interacao_qt::escolher_arquivo_abrir(const pedido_arquivo& pedido) {

@@ -14,11 +14,18 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 #include "platform/interacao.h"
 
+class QMessageBox;
 class QWidget;
 class Tform_loading;
+
+// The box that interacao_qt::mensagem shows, not yet run: the program's caption, the icon, the
+// buttons, and the text as plain text (a file name that looks like markup is shown as it is).
+std::unique_ptr<QMessageBox> montar_caixa_mensagem(const QString& texto, icone_mensagem icone,
+                                                   unsigned botoes, QWidget* dona);
 
 // The path the file dialogs start from: the starting folder, or the nearest folder above it that
 // exists when it does not, joined with the proposed file name when there is one.

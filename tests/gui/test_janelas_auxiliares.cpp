@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -239,6 +240,19 @@ TEST(aplicacao_korvan, erro_no_meio_da_espera_fecha_a_janela_de_espera) {
     EXPECT_FALSE(principal.isEnabled());
     ui.fechar_aguarde();
     EXPECT_TRUE(principal.isEnabled());
+}
+
+// A file name that looks like markup is shown as it is, and the line breaks of the entry stay.
+TEST(caixa_mensagem, texto_simples_com_titulo_icone_e_botoes) {
+    const QString texto =
+        QStringLiteral("O projeto <b>rock</b>.kvmp3 não foi salvo:\r\nDisco cheio");
+    const auto caixa = montar_caixa_mensagem(texto, icone_mensagem::pergunta,
+                                             botao_sim | botao_nao | botao_cancelar, nullptr);
+    EXPECT_EQ(caixa->textFormat(), Qt::PlainText);
+    EXPECT_EQ(caixa->text(), texto);
+    EXPECT_EQ(caixa->windowTitle(), "korvan MP3 1.0");
+    EXPECT_EQ(caixa->icon(), QMessageBox::Question);
+    EXPECT_EQ(caixa->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 }  // namespace
