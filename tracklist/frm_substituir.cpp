@@ -36,6 +36,8 @@ Tform_substituir::Tform_substituir(QWidget* pai)
         QFont negrito = linhas[i].first->font();
         negrito.setBold(true);
         linhas[i].first->setFont(negrito);
+        // File names and paths, shown as they are even when they look like markup.
+        linhas[i].second->setTextFormat(Qt::PlainText);
         linhas[i].second->setTextInteractionFlags(Qt::TextSelectableByMouse);
         campos->addWidget(linhas[i].first, i, 0, Qt::AlignRight | Qt::AlignTop);
         campos->addWidget(linhas[i].second, i, 1);

@@ -199,6 +199,8 @@ TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
             EXPECT_EQ(f.rz_nomearquivo->text(), "tema.mp3");
             EXPECT_EQ(f.rz_pastaatual->text(), velho);
             EXPECT_EQ(f.rz_pastanova->text(), dir.filePath("novo") + "/");
+            for (const QLabel* nome : {f.rz_nomearquivo, f.rz_pastaatual, f.rz_pastanova})
+                EXPECT_EQ(nome->textFormat(), Qt::PlainText);
             c.responder(f);
             return f.result();
         };
