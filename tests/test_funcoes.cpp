@@ -174,9 +174,13 @@ TEST(modelo_faixas, selecao_linha_atual_e_renumeracao) {
     EXPECT_EQ(faixas.linha_atual(), 4);  // otherwise the focused row
     EXPECT_EQ(faixas.quantidade_selecionadas(), 2);
 
+    faixas.definir_foco(3);
     faixas.remover({0, 0, 2});
     EXPECT_EQ(faixas.quantidade(), 3);
     EXPECT_EQ(faixas.indices_selecionados(), QVector<int>{1});  // T4 kept its flag
+    faixas.desmarcar_todas();
+    EXPECT_EQ(faixas.linha_atual(), 1);  // the focus followed T4 up two places
+    faixas.selecionar(1, true);
     faixas.renumerar();
     EXPECT_EQ(faixas.linha(0), linha(1, "T2", "/x.mp3"));
     EXPECT_EQ(faixas.linha(2), linha(3, "T5", "/x.mp3"));

@@ -74,7 +74,13 @@ void modelo_faixas::remover(QVector<int> indices) {
     linhas_ = restantes;
     selecionadas_ = marcas;
     n_selecionadas_ = static_cast<int>(std::count(marcas.begin(), marcas.end(), 1));
-    if (foco_ >= linhas_.size()) foco_ = linhas_.size() - 1;
+    // The focus follows its row; when its row went, it stays at the same place in the list.
+    if (foco_ >= 0) {
+        const auto acima = std::lower_bound(indices.begin(), indices.end(), foco_);
+        const bool removido = acima != indices.end() && *acima == foco_;
+        if (!removido) foco_ -= static_cast<int>(acima - indices.begin());
+        if (foco_ >= linhas_.size()) foco_ = linhas_.size() - 1;
+    }
     invalidar_indice();
     endResetModel();
     Q_EMIT selecao_alterada();
