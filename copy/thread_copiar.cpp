@@ -65,7 +65,8 @@ void TCopiarArquivo::no_painel(F&& f) {
 }
 
 void TCopiarArquivo::run() {
-    pedido_parar = false;
+    // pedido_parar is not cleared here: a worker runs once, and a stop asked between start() and
+    // the thread's first step (the window destroyed right after Start) must not be lost.
     no_painel([this] { painel_.definir_travarbtform(false); });
     try {
         preparar();

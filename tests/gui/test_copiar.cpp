@@ -222,6 +222,21 @@ TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// The program going away right after Start: the window's destructor asks the worker to stop, and
+// the worker ends after the file it is on instead of copying the whole project.
+TEST_F(janela_copiar, destruida_logo_apos_o_inicio_para_a_copia) {
+    abrir(3);
+    const QString pen = dir.filePath("pen");
+    ASSERT_TRUE(QDir().mkdir(pen));
+    form->escolher_volume(raiz_volume(dir.path()));
+    form->escolher_diretorio(pen);
+    ASSERT_EQ(form->diretorio(), pen);
+    form->bt_copiarClick();
+    form.reset();
+    EXPECT_LE(QDir(pen).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(ui.mensagens.isEmpty()) << "its questions are answered without asking";
+}
+
 class comando_copiar : public ::testing::Test {
   protected:
     ambiente_teste ambiente;
