@@ -55,7 +55,10 @@ QString nome_destino(const QString& diretorio, const QString& pasta, int posicao
 bool destino_dentro_de(const QString& destino, const QString& base) {
     if (!destino.startsWith(base)) return false;
     const QString nome = destino.mid(base.size());
-    return !nome.contains(QLatin1Char('/')) && !nome.contains(separador_pasta());
+    // The system ends a name at a null character, so the file would be written under a shorter
+    // name than the one reported as copied.
+    return !nome.contains(QLatin1Char('/')) && !nome.contains(separador_pasta()) &&
+           !nome.contains(QChar(0));
 }
 
 plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& diretorio,

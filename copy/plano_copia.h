@@ -38,7 +38,7 @@ QString nome_destino(const QString& diretorio, const QString& pasta, int posicao
 
 // True when the destination's name, the part after "base" (the directory and folder of the run),
 // is a plain file name. A title with a path separator (from a hand-edited project) would otherwise
-// write outside the chosen folder.
+// write outside the chosen folder; one with a null character, under a cut-off name.
 bool destino_dentro_de(const QString& destino, const QString& base);
 
 // One copy row per track row, forward or in reverse; the position used in a name is always the

@@ -408,6 +408,17 @@ TEST_F(worker, titulo_com_barra_nao_grava_fora_da_pasta) {
     EXPECT_EQ(painel().mensagens[0], "a188 1\n002 - Fora.MP3: a211");
 }
 
+TEST_F(worker, titulo_com_caractere_nulo_nao_e_copiado) {
+    faixa("A");
+    faixa("AB");
+    // A damaged project: the system would cut the name at the null and write "A" in its place.
+    instantaneo.faixas[1].replace(";AB;", QString(";A") + QChar(0) + "B;");
+    executar();
+    EXPECT_EQ(no_pen(), QStringList({"A.mp3"}));
+    ASSERT_EQ(painel().mensagens.size(), 1);
+    EXPECT_EQ(painel().mensagens[0], "a188 1\n002 - AB.MP3: a211");
+}
+
 // Lowers the largest file this process may write, as a medium that fills up would, and puts the
 // limit back afterwards.
 class limite_de_arquivo {
