@@ -76,15 +76,7 @@ TEST_P(copia_em_midia, ordem_do_plano_no_disco_e_bytes_das_fontes) {
 INSTANTIATE_TEST_SUITE_P(tipos, copia_em_midia,
                          testing::Values(tipo_midia::fat16, tipo_midia::fat32, tipo_midia::exfat),
                          [](const testing::TestParamInfo<tipo_midia>& info) {
-                             switch (info.param) {
-                                 case tipo_midia::fat16:
-                                     return "fat16";
-                                 case tipo_midia::fat32:
-                                     return "fat32";
-                                 case tipo_midia::exfat:
-                                     return "exfat";
-                             }
-                             return "";
+                             return nome_tipo_midia(info.param);
                          });
 
 // Tracks whose sizes add up to "total", split in whole clusters so that a project as large as the

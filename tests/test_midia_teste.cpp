@@ -46,15 +46,7 @@ TEST_P(midia_real, le_de_volta_na_ordem_do_disco) {
 INSTANTIATE_TEST_SUITE_P(tipos, midia_real,
                          testing::Values(tipo_midia::fat16, tipo_midia::fat32, tipo_midia::exfat),
                          [](const testing::TestParamInfo<tipo_midia>& info) {
-                             switch (info.param) {
-                                 case tipo_midia::fat16:
-                                     return "fat16";
-                                 case tipo_midia::fat32:
-                                     return "fat32";
-                                 case tipo_midia::exfat:
-                                     return "exfat";
-                             }
-                             return "";
+                             return nome_tipo_midia(info.param);
                          });
 
 // The copy decides on free space from what the volume reports; these are the figures it meets.

@@ -348,3 +348,15 @@ std::optional<QByteArray> midia_teste::ler_montada(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return f.readAll();
 }
+
+const char* nome_tipo_midia(tipo_midia tipo) {
+    switch (tipo) {
+        case tipo_midia::fat16:
+            return "fat16";
+        case tipo_midia::fat32:
+            return "fat32";
+        case tipo_midia::exfat:
+            return "exfat";
+    }
+    return "";
+}

@@ -30,6 +30,9 @@ enum class tipo_midia {
     exfat,  // at least 1 MiB; exfat-fuse reports real sizes
 };
 
+// The name of a kind of medium, for the names of parameterised tests ("fat16", "fat32", "exfat").
+const char* nome_tipo_midia(tipo_midia tipo);
+
 enum class estado_midia {
     montada,
     sem_suporte,  // the machine cannot do it: no /dev/fuse, a tool or loop devices missing
