@@ -65,6 +65,8 @@ class leitor {
         const int opcao = opcao_da_chave(a);
         if (opcao >= 0) {
             r_.argumentos.opcao_copiar[opcao] = true;
+        } else if (a == QLatin1String("--verify")) {
+            r_.argumentos.verificar = true;
         } else if (a == opcao_pasta || a.startsWith(opcao_pasta + QLatin1Char('='))) {
             const bool junto = a != opcao_pasta;
             if (!junto && i + 1 >= argumentos_.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of korvan_mp3_cli:
-//   korvan_mp3_cli copy PROJECT DEST [--number] [--reverse] [--skip-existing] [--folder NAME]
+//   korvan_mp3_cli copy PROJECT DEST [--number] [--reverse] [--skip-existing] [--verify]
+//                                    [--folder NAME]
 //   korvan_mp3_cli check PROJECT
 //   korvan_mp3_cli --help
 // Options may stand before or after the other arguments; "--" ends the options, so that a path
@@ -20,6 +21,7 @@ struct argumentos_cli {
     QString destino;
     std::array<bool, 4> opcao_copiar{};  // indexed by opcao_copia
     QString pasta_criada;                // the folder name given with --folder
+    bool verificar = false;              // --verify: every file is read back and compared
 };
 
 struct leitura_argumentos {

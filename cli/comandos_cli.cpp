@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -15,12 +16,14 @@
 #include "cli/painel_terminal.h"
 #include "cli/terminal.h"
 #include "copy/disco.h"
+#include "copy/entradas_copia.h"
 #include "copy/formatar_tempo.h"
+#include "copy/plano_copia.h"
 #include "copy/thread_copiar.h"
 #include "copy/verificacao.h"
+#include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
-#include "tracklist/modelo_faixas.h"
 #include "tracklist/projeto.h"
 
 namespace {
@@ -75,27 +78,43 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
 // space, not none: the copy goes ahead, and a full medium stops it cleanly.
 bool cabe_no_destino(const QStringList& faixas, const QString& destino,
                      const tabela_traducao& lerid) {
-    if (!tamanho_informado(destino)) {
+    const avaliacao_espaco espaco = avaliar_espaco(faixas, destino);
+    if (!espaco.conhecido) {
         escrever_erro(lerid(aviso_espaco_desconhecido));
         return true;
     }
-    modelo_faixas modelo;
-    modelo.definir_linhas(faixas);
-    const long double total = tamanho_total_projeto(modelo);
-    const qint64 livre = espaco_livre(destino);
-    if (static_cast<long double>(livre) >= total) return true;
+    if (espaco.cabe()) return true;
     escrever_erro(lerid(aviso_sem_espaco));
     escrever_erro(formatar_entrada(lerid, texto_tamanhos,
-                                   {formatar_tamanho(total), formatar_tamanho(livre)}));
+                                   {formatar_tamanho(espaco.necessario),
+                                    formatar_tamanho(std::max<qint64>(espaco.livre, 0))}));
     return false;
+}
+
+// Names that would be one file on the medium, files too large for it: nothing is written.
+bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
+                  const tabela_traducao& lerid) {
+    const plano_copia plano = montar_plano_copia(
+        faixas, args.destino,
+        parte_pasta(args.opcao_copiar[opcao_copiar_na_pasta], args.pasta_criada),
+        args.opcao_copiar[opcao_incluir_numero], args.opcao_copiar[opcao_ordem_reversa]);
+    const QStringList problemas = problemas_ao_iniciar(plano, args.destino, lerid);
+    for (const QString& p : problemas) escrever_erro(p);
+    return problemas.isEmpty();
 }
 
 // A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
 [[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
     escrever_erro(lerid(aviso_interrompida));
     const QString incompleto = painel.arquivo_em_gravacao();
-    if (!incompleto.isEmpty() && QFile::remove(incompleto))
-        escrever_erro(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
+    if (!incompleto.isEmpty()) {
+        // The medium may have gone read-only or away: only a removal that happened is reported.
+        const bool removido = QFile::remove(incompleto) || !QFileInfo::exists(incompleto);
+        escrever_erro(formatar_entrada(
+            lerid,
+            removido ? int(aviso_arquivo_removido) : int(entradas_copia::arquivo_pode_ter_ficado),
+            {incompleto}));
+    }
     std::_Exit(saida_falha);
 }
 
@@ -107,6 +126,7 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     instantaneo.diretorio = args.destino;
     instantaneo.unidade = args.destino;
     instantaneo.em_uso_conta_como_falha = true;
+    instantaneo.verificar = args.verificar;
 
     painel_terminal painel(lerid, static_cast<int>(faixas.size()),
                            args.opcao_copiar[opcao_nao_substituir]);
@@ -154,6 +174,7 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid) {
         return saida_falha;
     }
     if (!cabe_no_destino(*faixas, args.destino, lerid)) return saida_falha;
+    if (!plano_aceito(*faixas, args, lerid)) return saida_falha;
     if (interrupcoes() > 0) {
         escrever_erro(lerid(aviso_interrompida));
         return saida_falha;

@@ -15,10 +15,21 @@ extern "C" void ao_interromper(int sinal) {
     std::signal(sinal, ao_interromper);
 }
 
+// A request to end from the system (kill, a closed terminal) cannot wait for the file being
+// written: it counts as the second Ctrl+C, which ends at once without leaving a partial file.
+extern "C" void ao_encerrar(int sinal) {
+    vezes.fetch_add(2);
+    std::signal(sinal, ao_encerrar);
+}
+
 }  // namespace
 
 void contar_interrupcoes() {
     std::signal(SIGINT, ao_interromper);
+    std::signal(SIGTERM, ao_encerrar);
+#ifdef SIGHUP
+    std::signal(SIGHUP, ao_encerrar);
+#endif
 }
 
 int interrupcoes() {

@@ -4,6 +4,8 @@
 
 #include "cli/interrupcao.h"
 #include "cli/terminal.h"
+#include "copy/copia_arquivo.h"
+#include "copy/entradas_copia.h"
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
 
@@ -28,12 +30,24 @@ void painel_terminal::definir_status(const QString& texto, int) {
 
 void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     // With --skip-existing a file already there is left alone, so it is never incomplete.
-    const bool sera_gravado = !(nao_substituir_ && QFileInfo(faixa.destino_atual).isFile());
+    const bool sera_gravado =
+        !(nao_substituir_ && destino_pode_ficar(faixa.origem_atual, faixa.destino_atual));
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
     escrever_saida(
         formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+}
+
+void painel_terminal::definir_fase(fase_copia fase, const faixa_em_copia& faixa) {
+    if (fase != fase_copia::verificando) return;
+    escrever_saida(formatar_entrada(lerid_, entradas_copia::linha_verificando,
+                                    {faixa.contagem(), faixa.musica()}));
+}
+
+void painel_terminal::mostrar_resumo(const resumo_copia& resumo, const QString& texto) {
+    ordem_ = resumo.ordem;
+    escrever_saida(texto);
 }
 
 QString painel_terminal::arquivo_em_gravacao() const {
@@ -72,6 +86,9 @@ resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& 
         case mensagem_copia::faixas_nao_copiadas:
         case mensagem_copia::falha_gravacao:
         case mensagem_copia::erro_inesperado:
+        case mensagem_copia::dispositivo_mudou:
+        case mensagem_copia::copia_difere:
+        case mensagem_copia::ordem_diferente:
             falhou_ = true;
             em_gravacao_.clear();
             return resposta_mensagem::ok;

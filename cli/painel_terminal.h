@@ -18,9 +18,11 @@ class painel_terminal : public painel_copia {
     // The worker's stop flag, set from the first Ctrl+C on; valid while the run lasts.
     void definir_pedido_parar(std::atomic<bool>* pedido_parar) { pedido_parar_ = pedido_parar; }
 
-    // True when every track was handled (copied or deliberately skipped) and none was reported as
-    // not copied, and no write failed.
-    bool todas_copiadas() const { return !falhou_ && maior_posicao_ == total_faixas_; }
+    // True when every track was handled (copied or deliberately skipped), none was reported as
+    // not copied, no write failed and the files on the medium are not out of order.
+    bool todas_copiadas() const {
+        return !falhou_ && maior_posicao_ == total_faixas_ && ordem_ != ordem_gravada::diferente;
+    }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
     const QString& espaco_livre() const { return espaco_livre_; }
@@ -42,6 +44,8 @@ class painel_terminal : public painel_copia {
     void definir_maximo_progresso(int) override {}
     void definir_posicao_progresso(int posicao) override;
     void definir_espaco_livre(const QString& texto) override { espaco_livre_ = texto; }
+    void definir_fase(fase_copia fase, const faixa_em_copia& faixa) override;
+    void mostrar_resumo(const resumo_copia& resumo, const QString& texto) override;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes) override;
 
@@ -56,6 +60,7 @@ class painel_terminal : public painel_copia {
     qint64 tick_fim_ = -1;
     int maior_posicao_ = 0;
     bool falhou_ = false;
+    ordem_gravada ordem_ = ordem_gravada::nao_conferida;
     QString espaco_livre_;
     QString em_gravacao_;
     QString origem_em_gravacao_;

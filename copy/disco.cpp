@@ -3,15 +3,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #endif
+
+#include "tracklist/funcoes.h"
 
 namespace {
 
@@ -62,6 +68,28 @@ bool aberto_por_outro(const QString& caminho) {
     return escrito;
 }
 
+// The kernel's pseudo file systems: their files claim a size of 0 or 4096 whatever they hold.
+bool sistema_pseudo(const QByteArray& caminho) {
+    struct statfs info {};
+    if (::statfs(caminho.constData(), &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0x9fa0UL:      // proc
+        case 0x62656572UL:  // sysfs
+        case 0x64626720UL:  // debugfs
+        case 0x74726163UL:  // tracefs
+        case 0x73636673UL:  // securityfs
+        case 0x27e0ebUL:    // cgroup
+        case 0x63677270UL:  // cgroup2
+        case 0x62656570UL:  // configfs
+        case 0xde5e81e4UL:  // efivarfs
+        case 0x6165676cUL:  // pstore
+        case 0xcafe4a11UL:  // bpf
+            return true;
+        default:
+            return false;
+    }
+}
+
 #endif
 
 }  // namespace
@@ -75,11 +103,68 @@ bool arquivo_em_uso(const QString& caminho) {
 qint64 espaco_livre(const QString& caminho) {
     const QStorageInfo volume = volume_do_caminho(caminho);
     if (!volume.isValid() || !volume.isReady()) return -1;
-    return volume.bytesFree();
+    return volume.bytesAvailable();
 }
 
 bool tamanho_informado(const QString& caminho) {
     const QStorageInfo volume = volume_do_caminho(caminho);
     if (!volume.isValid() || !volume.isReady()) return true;
     return volume.bytesTotal() > 0;
+}
+
+bool arquivo_comum(const QString& caminho) {
+#ifdef Q_OS_WIN
+    return QFileInfo(caminho).isFile();
+#else
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat info {};
+    return ::stat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode) && !sistema_pseudo(nome);
+#endif
+}
+
+qint64 unidade_alocacao(const QString& caminho) {
+#ifdef Q_OS_WIN
+    DWORD setores = 0, bytes = 0, livres = 0, total = 0;
+    const QString raiz = QStorageInfo(caminho).rootPath();
+    if (!GetDiskFreeSpaceW(reinterpret_cast<const wchar_t*>(raiz.utf16()), &setores, &bytes,
+                           &livres, &total))
+        return 0;
+    return qint64(setores) * bytes;
+#else
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(sem_brancos_nas_pontas(caminho)).constData(), &info) != 0)
+        return 0;
+    return static_cast<qint64>(info.f_frsize ? info.f_frsize : info.f_bsize);
+#endif
+}
+
+qint64 espaco_ocupado(qint64 tamanho, qint64 unidade) {
+    if (unidade <= 0 || tamanho <= 0) return std::max<qint64>(tamanho, 0);
+    return (tamanho + unidade - 1) / unidade * unidade;
+}
+
+std::optional<quint64> dispositivo_de(const QString& caminho) {
+#ifdef Q_OS_WIN
+    const QStorageInfo volume(caminho);
+    if (!volume.isValid() || !QFileInfo(caminho).isDir()) return std::nullopt;
+    return qHash(volume.device());
+#else
+    struct stat info {};
+    if (::stat(QFile::encodeName(caminho).constData(), &info) != 0) return std::nullopt;
+    return static_cast<quint64>(info.st_dev);
+#endif
+}
+
+avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino) {
+    avaliacao_espaco a;
+    if (!tamanho_informado(destino)) {
+        a.conhecido = false;
+        return a;
+    }
+    const qint64 unidade = unidade_alocacao(destino);
+    for (const QString& faixa : faixas)
+        a.necessario +=
+            espaco_ocupado(QFileInfo(pegar_campo(4, QStringLiteral(";"), faixa)).size(), unidade);
+    a.livre = espaco_livre(destino);
+    return a;
 }

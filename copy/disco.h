@@ -3,7 +3,9 @@
 // much room is left on a volume.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // True when the path names an existing file (not a directory) that another program is using: on
 // Linux, one that cannot be opened for reading or that another process holds open for writing
@@ -11,12 +13,39 @@
 // is not in use.
 bool arquivo_em_uso(const QString& caminho);
 
-// Free bytes of the whole volume that holds the path (not only what a quota leaves to this user),
-// or -1 when the query fails. Blanks and control characters around the path are ignored. On
-// Windows the first character is taken as the drive letter.
+// True when the path names a regular file with contents of its own: not a folder, a pipe, a
+// device or a file of the kernel's pseudo file systems (/proc, /sys), whose size says nothing.
+bool arquivo_comum(const QString& caminho);
+
+// The bytes of the volume that holds the path that this user may still fill (what "df" shows as
+// available: blocks kept for the administrator do not count), or -1 when the query fails. Blanks
+// and control characters around the path are ignored. On Windows the first character is taken as
+// the drive letter.
 qint64 espaco_livre(const QString& caminho);
 
 // False when the volume that holds the path gives no sizes at all (a total size of 0, as some FUSE
 // drivers report): its free space is then unknown, not zero. True otherwise, also when the query
 // fails, so that a failed query keeps counting as no free space.
 bool tamanho_informado(const QString& caminho);
+
+// The volume's allocation unit (the cluster of FAT and exFAT) in bytes; 0 when unknown. Every file
+// takes a whole number of units.
+qint64 unidade_alocacao(const QString& caminho);
+
+// The space a file of "tamanho" bytes takes on a volume with units of "unidade" bytes.
+qint64 espaco_ocupado(qint64 tamanho, qint64 unidade);
+
+// The device that holds the path, as the system numbers it; nothing when the path cannot be read.
+// A folder whose device changes during a copy is no longer the medium chosen at Start.
+std::optional<quint64> dispositivo_de(const QString& caminho);
+
+// The free-space rule of a copy, shared by the copy window and the command line.
+struct avaliacao_espaco {
+    bool conhecido = true;  // false when the volume gives no sizes: the copy is then not refused
+    qint64 necessario = 0;  // the sizes of the sources, each rounded up to the allocation unit
+    qint64 livre = -1;      // what the user may still fill, -1 when the query failed
+    bool cabe() const { return !conhecido || (livre >= 0 && necessario <= livre); }
+};
+
+// Whether the source files of the track rows (field 4) fit onto the volume of "destino".
+avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino);

@@ -18,10 +18,12 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "copy/entradas_copia.h"
 #include "copy/thread_copiar.h"
 #include "copy/ui_cabecalho_gradiente.h"
 #include "copy/ui_imagens_copia.h"
 #include "platform/ui_interacao_qt.h"
+#include "settings/configuracao.h"
 #include "settings/ui_logotipo.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -240,6 +242,12 @@ void Tform_copiar::criar_painel_geral() {
     linha->setSpacing(10);
     linha->addWidget(imagem_operacao);
     linha->addWidget(texto_operacao, 1);
+    rz_resumo = new QLabel(painel_info);
+    rz_resumo->setObjectName(QStringLiteral("rz_resumo"));
+    rz_resumo->setGeometry(1, 44, 240, 61);
+    rz_resumo->setWordWrap(true);
+    rz_resumo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rz_resumo->hide();
 }
 
 void Tform_copiar::criar_botoes() {
@@ -264,6 +272,9 @@ void Tform_copiar::criar_opcoes() {
     pasta_criada->setGeometry(248, 48, 193, 21);
     title_04->hide();
     pasta_criada->hide();
+    opcao_verificar = new QCheckBox(opcao_copiar);
+    opcao_verificar->setObjectName(QStringLiteral("opcao_verificar"));
+    opcao_verificar->setGeometry(248, 80, 210, 19);
 }
 
 void Tform_copiar::ligar_eventos() {
@@ -294,11 +305,12 @@ void Tform_copiar::aplicar_textos() {
     bt_close->setText(lerid_(texto_sair));
     opcao_copiar->setTitle(lerid_(titulo_opcoes));
     for (int i = 0; i < 4; ++i) itens_opcao[i]->setText(lerid_(primeira_opcao + i));
+    opcao_verificar->setText(lerid_(entradas_copia::opcao_verificar));
 }
 
-void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_programa) {
-    tamanho_projeto_ = tamanho_projeto;
+void Tform_copiar::preparar(long double, const QString& caminho_programa) {
     aplicar_textos();
+    opcao_verificar->setChecked(ler_verificar_copia());
     form_ativa = false;
     travarbtform = true;
     const QString raiz = raiz_volume(caminho_programa);

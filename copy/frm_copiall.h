@@ -41,7 +41,8 @@ class Tform_copiar : public QDialog, public painel_copia {
 
     // The opening state: texts, the volume that holds the program with its root directory and free
     // space, the counter at 000 of the number of tracks and the ready status. "tamanho_projeto" is
-    // the project's size in bytes that Start compares with the free space.
+    // the project's size in bytes as the main window computed it; Start measures the files again,
+    // each rounded up to the medium's allocation unit.
     void preparar(long double tamanho_projeto, const QString& caminho_programa);
 
     // Message boxes of the window and of the worker go through this interaction (by default the
@@ -90,6 +91,8 @@ class Tform_copiar : public QDialog, public painel_copia {
     void definir_maximo_progresso(int maximo) override;
     void definir_posicao_progresso(int posicao) override;
     void definir_espaco_livre(const QString& texto) override;
+    void definir_fase(fase_copia fase, const faixa_em_copia& faixa) override;
+    void mostrar_resumo(const resumo_copia& resumo, const QString& texto) override;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes) override;
 
@@ -116,11 +119,13 @@ class Tform_copiar : public QDialog, public painel_copia {
     QWidget* tipo_operacao;
     QLabel* imagem_operacao;
     QLabel* texto_operacao;
+    QLabel* rz_resumo;  // the summary of the last run, under its status
     QToolButton* bt_copiar;
     QToolButton* bt_parar;
     QToolButton* bt_close;
     QGroupBox* opcao_copiar;
     std::array<QCheckBox*, 4> itens_opcao{};
+    QCheckBox* opcao_verificar;  // read every file back from the medium; remembered in the settings
     QLabel* title_04;
     QLineEdit* pasta_criada;
     QProgressBar* progresso_musica;
@@ -145,6 +150,8 @@ class Tform_copiar : public QDialog, public painel_copia {
     void mostrar_volume(const QString& raiz);
     void posicionar_espaco_livre();
     bool espaco_suficiente() const;
+    // False, after showing why, when the plan cannot go onto the medium as it is.
+    bool plano_aceito();
     void iniciar_copia();
 
     const modelo_faixas& faixas_;
@@ -154,7 +161,6 @@ class Tform_copiar : public QDialog, public painel_copia {
     filtro_volume* filtro_;
     QVector<volume_destino> volumes_;
     QString diretorio_;
-    long double tamanho_projeto_ = 0;
     qint64 tick_inicio_ = 0;
     QPointer<TCopiarArquivo> worker_;
     // Set while the window is destroyed with a worker still running: the worker's questions are

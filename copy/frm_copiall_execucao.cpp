@@ -17,10 +17,14 @@
 #include <QTreeView>
 
 #include "copy/disco.h"
+#include "copy/entradas_copia.h"
 #include "copy/formatar_tempo.h"
 #include "copy/frm_copiall.h"
 #include "copy/thread_copiar.h"
 #include "copy/ui_imagens_copia.h"
+#include "copy/verificacao_inicio.h"
+#include "platform/erro.h"
+#include "settings/configuracao.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
@@ -114,10 +118,19 @@ void Tform_copiar::mostrar_pasta(bool visivel) {
 // A volume that gives no sizes has an unknown free space: the copy is not refused for it, and a
 // medium that fills up stops the copy cleanly. A failed query refuses.
 bool Tform_copiar::espaco_suficiente() const {
-    const QString raiz = volume_escolhido();
-    if (!tamanho_informado(raiz)) return true;
-    const qint64 livre = espaco_livre(raiz);
-    return livre >= 0 && tamanho_projeto_ <= static_cast<long double>(livre);
+    return avaliar_espaco(faixas_.linhas(), volume_escolhido()).cabe();
+}
+
+bool Tform_copiar::plano_aceito() {
+    const bool na_pasta = itens_opcao[opcao_copiar_na_pasta]->isChecked();
+    const plano_copia plano = montar_plano_copia(faixas_.linhas(), diretorio_,
+                                                 parte_pasta(na_pasta, pasta_criada->text()),
+                                                 itens_opcao[opcao_incluir_numero]->isChecked(),
+                                                 itens_opcao[opcao_ordem_reversa]->isChecked());
+    const QStringList problemas = problemas_ao_iniciar(plano, diretorio_, lerid_);
+    if (problemas.isEmpty()) return true;
+    ui_->mensagem(problemas.join(QStringLiteral("\n\n")), icone_mensagem::aviso, botao_ok);
+    return false;
 }
 
 void Tform_copiar::bt_copiarClick() {
@@ -131,6 +144,7 @@ void Tform_copiar::bt_copiarClick() {
         pasta_criada->setFocus();
         return;
     }
+    if (!plano_aceito()) return;
     iniciar_copia();
 }
 
@@ -141,7 +155,12 @@ void Tform_copiar::iniciar_copia() {
     instantaneo.pasta_criada = pasta_criada->text();
     instantaneo.diretorio = diretorio_;
     instantaneo.unidade = volume_escolhido();
-    // Locked from here, not only from the worker's first hand-over: a close already queued must
+    instantaneo.verificar = opcao_verificar->isChecked();
+    try {
+        salvar_verificar_copia(instantaneo.verificar);
+    } catch (const erro_korvan&) {
+        // Remembering a check box is not worth refusing the copy: it is shown again next time.
+    }  // Locked from here, not only from the worker's first hand-over: a close already queued must
     // not destroy the window under a worker that has started.
     travarbtform = false;
     worker_ = new TCopiarArquivo(std::move(instantaneo), *this, lerid_);
@@ -164,6 +183,9 @@ void Tform_copiar::tempo_corridoTimer() {
 
 void Tform_copiar::definir_status(const QString& texto, int imagem) {
     painel_info_musicas->hide();
+    rz_resumo->hide();
+    tipo_operacao->move(tipo_operacao->x(), 33);
+    progresso_musica->setTextVisible(false);
     texto_operacao->setText(texto);
     imagem_operacao->setPixmap(imagem_status_copia(imagem));
     painel_info->show();
@@ -231,6 +253,20 @@ void Tform_copiar::definir_espaco_livre(const QString& texto) {
     const QString raiz = volume_escolhido();
     rz_espacolivre->setText(tamanho_informado(raiz) ? texto : texto_espaco_livre(raiz));
     rz_espacolivre->adjustSize();
+}
+
+void Tform_copiar::definir_fase(fase_copia fase, const faixa_em_copia&) {
+    progresso_musica->setFormat(lerid_(fase == fase_copia::verificando
+                                           ? entradas_copia::fase_verificando
+                                           : entradas_copia::fase_gravando));
+    progresso_musica->setTextVisible(true);
+}
+
+// The status moves up to leave room for the summary under it.
+void Tform_copiar::mostrar_resumo(const resumo_copia&, const QString& texto) {
+    tipo_operacao->move(tipo_operacao->x(), 0);
+    rz_resumo->setText(texto);
+    rz_resumo->show();
 }
 
 resposta_mensagem Tform_copiar::mensagem(mensagem_copia tipo, const QString& texto,

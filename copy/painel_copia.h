@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "copy/resumo_copia.h"
 #include "platform/interacao.h"
 
 class QObject;
@@ -20,7 +21,7 @@ class QObject;
 enum imagem_status : int {
     imagem_gravar = 10,     // preparing, starting, ready
     imagem_concluida = 11,  // every track copied
-    imagem_cancelada = 12,  // stopped, or finished with tracks not copied
+    imagem_cancelada = 12,  // stopped, or finished with tracks not copied or out of order
 };
 
 // The track being handled, as the track panel shows it.
@@ -46,7 +47,13 @@ enum class mensagem_copia {
     faixas_nao_copiadas,  // warning, OK: the tracks that were not copied, with the reasons
     falha_gravacao,       // warning, OK: writing a file failed; the copy stops
     erro_inesperado,      // error, OK: anything else that went wrong; the copy stops
+    dispositivo_mudou,    // warning, OK: the destination is no longer on its medium; the copy stops
+    copia_difere,         // warning, OK: the medium returned other bytes; the copy stops
+    ordem_diferente,      // warning, OK: the files on the medium are not in the list's order
 };
+
+// What is being done with the file of the track panel.
+enum class fase_copia { gravando, verificando };
 
 class painel_copia {
   public:
@@ -74,6 +81,10 @@ class painel_copia {
     virtual void definir_posicao_progresso(int posicao) = 0;
     // The free space of the chosen drive, as text.
     virtual void definir_espaco_livre(const QString& texto) = 0;
+    // The phase of the file shown in the track panel: written, then read back when verifying.
+    virtual void definir_fase(fase_copia /*fase*/, const faixa_em_copia& /*faixa*/) {}
+    // The end of the run: its counts and what is known of the order, as text and as data.
+    virtual void mostrar_resumo(const resumo_copia& /*resumo*/, const QString& /*texto*/) {}
     // A modal message box with the program's caption; returns the button chosen.
     virtual resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto,
                                        icone_mensagem icone, unsigned botoes) = 0;

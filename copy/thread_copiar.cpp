@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
+#include "copy/entradas_copia.h"
+#include "copy/ordem_midia.h"
+#include "copy/sistema_arquivos.h"
 #include "platform/erro.h"
+#include "settings/entrada_formatada.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -30,12 +35,6 @@ enum entrada : int {
 // Name and extension, without the folder: how messages name a file.
 QString nome_com_extensao(const QString& caminho) {
     return QFileInfo(caminho).fileName();
-}
-
-// A file exists when its path can be looked up and is not a directory.
-bool arquivo_existe(const QString& caminho) {
-    const QFileInfo info(caminho);
-    return info.exists() && !info.isDir();
 }
 
 }  // namespace
@@ -87,6 +86,8 @@ void TCopiarArquivo::preparar() {
     tick_inicio = tick_atual();
     no_painel([this, t = tick_inicio.load()] { painel_.definir_tempo_corrido(true, t); });
 
+    // The device the chosen folder is on now; every file must still go to it.
+    dispositivo_ = dispositivo_de(instantaneo_.diretorio);
     const int total = static_cast<int>(instantaneo_.faixas.size());
     total_faixas_ = completar_zeros(total, 3);
     const bool na_pasta = instantaneo_.opcao_copiar[opcao_copiar_na_pasta];
@@ -119,6 +120,7 @@ void TCopiarArquivo::copiar_faixas() {
         const linha_copia& linha = plano_.at(indice_copia_);
         faixa_atual_ = linha.numero;
         destino_atual_ = linha.destino;
+        if (!destino_no_mesmo_dispositivo()) return;
         if (esperar_origem_livre(linha)) copiar_linha(linha);
         if (interrompida_) return;
         no_painel([this, p = indice_copia_ + 1] { painel_.definir_posicao_progresso(p); });
@@ -126,9 +128,25 @@ void TCopiarArquivo::copiar_faixas() {
     }
 }
 
+faixa_em_copia TCopiarArquivo::faixa_atual(const linha_copia& linha) const {
+    return {indice_copia_, faixa_atual_, destino_atual_, total_faixas_, linha.origem};
+}
+
+// A medium pulled out or unmounted leaves its mount point behind as an ordinary folder of the
+// computer's own disk: writing on would put the tracks there and call them copied.
+bool TCopiarArquivo::destino_no_mesmo_dispositivo() {
+    const std::optional<quint64> agora = dispositivo_de(base_destino_);
+    if (dispositivo_ && agora == dispositivo_) return true;
+    interrompida_ = true;
+    mensagem(mensagem_copia::dispositivo_mudou,
+             formatar(entradas_copia::aviso_dispositivo_mudou,
+                      {QDir::toNativeSeparators(base_destino_)}),
+             icone_mensagem::aviso, botao_ok);
+    return false;
+}
+
 bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
-    const faixa_em_copia faixa{indice_copia_, faixa_atual_, destino_atual_, total_faixas_,
-                               linha.origem};
+    const faixa_em_copia faixa = faixa_atual(linha);
     const QString aviso = formatar(aviso_em_uso, {nome_com_extensao(linha.origem)});
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
@@ -149,20 +167,76 @@ void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
         registrar_falha(linha, lerid_(motivo_nome_invalido));
         return;
     }
-    if (instantaneo_.opcao_copiar[opcao_nao_substituir] && arquivo_existe(linha.destino)) return;
-    try {
-        const resultado_copia r = copiar_arquivo(linha.origem, linha.destino);
-        if (r.situacao == situacao_copia::origem_indisponivel)
-            registrar_falha(linha, lerid_(motivo_sem_origem));
-        else if (r.situacao == situacao_copia::destino_indisponivel)
-            registrar_falha(linha, formatar(motivo_sem_destino, {r.erro}));
-    } catch (const erro_copia& e) {
-        // The medium is full or gone: going on would only fail again, file after file.
-        interrompida_ = true;
-        mensagem(mensagem_copia::falha_gravacao,
-                 formatar(aviso_falha_gravacao, {nome_com_extensao(e.origem()), e.erro_sistema()}),
-                 icone_mensagem::aviso, botao_ok);
+    // A file of another size is not this track: perhaps one left half written by a run that was
+    // cut off. It is replaced.
+    if (instantaneo_.opcao_copiar[opcao_nao_substituir] &&
+        destino_pode_ficar(linha.origem, linha.destino)) {
+        ++resumo_.puladas;
+        return;
     }
+    const faixa_em_copia faixa = faixa_atual(linha);
+    const auto ao_verificar = [this, &faixa] {
+        no_painel([this, &faixa] { painel_.definir_fase(fase_copia::verificando, faixa); });
+    };
+    no_painel([this, &faixa] { painel_.definir_fase(fase_copia::gravando, faixa); });
+    try {
+        tratar_resultado(
+            linha, copiar_arquivo(linha.origem, linha.destino, instantaneo_.verificar,
+                                  instantaneo_.verificar ? ao_verificar : std::function<void()>()));
+    } catch (const erro_copia& e) {
+        falha_do_meio(e);
+    }
+}
+
+void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_copia& r) {
+    const QString nome = nome_com_extensao(linha.destino);
+    const auto restou = [&](const QString& motivo) {
+        return r.removido ? motivo
+                          : motivo + QStringLiteral(". ") +
+                                formatar(entradas_copia::arquivo_pode_ter_ficado, {nome});
+    };
+    switch (r.situacao) {
+        case situacao_copia::copiado:
+            ++resumo_.copiadas;
+            if (r.verificado) ++resumo_.verificadas;
+            escritas_.append(indice_copia_);
+            return;
+        case situacao_copia::origem_indisponivel:
+            registrar_falha(linha, lerid_(motivo_sem_origem));
+            return;
+        case situacao_copia::origem_nao_comum:
+            registrar_falha(linha, lerid_(entradas_copia::origem_nao_comum));
+            return;
+        case situacao_copia::origem_falhou: {
+            // The next track has a source of its own: the run goes on.
+            const QString erro =
+                r.erro.isEmpty() ? lerid_(entradas_copia::origem_diferente_erro) : r.erro;
+            registrar_falha(linha, restou(formatar(entradas_copia::motivo_origem_falhou, {erro})));
+            return;
+        }
+        case situacao_copia::destino_indisponivel:
+            registrar_falha(linha, formatar(motivo_sem_destino, {r.erro}));
+            return;
+        case situacao_copia::difere_na_leitura:
+            // The medium hands back other bytes than it was given: every later file would be at
+            // risk as well.
+            registrar_falha(linha, restou(lerid_(entradas_copia::motivo_difere)));
+            interrompida_ = true;
+            mensagem(mensagem_copia::copia_difere, formatar(entradas_copia::aviso_difere, {nome}),
+                     icone_mensagem::aviso, botao_ok);
+            return;
+    }
+}
+
+void TCopiarArquivo::falha_do_meio(const erro_copia& e) {
+    // The medium is full or gone: going on would only fail again, file after file.
+    interrompida_ = true;
+    const QString origem = nome_com_extensao(e.origem());
+    const QString texto =
+        e.removido() ? formatar(aviso_falha_gravacao, {origem, e.erro_sistema()})
+                     : formatar(entradas_copia::aviso_falha_sem_remocao,
+                                {origem, e.erro_sistema(), QDir::toNativeSeparators(e.destino())});
+    mensagem(mensagem_copia::falha_gravacao, texto, icone_mensagem::aviso, botao_ok);
 }
 
 bool TCopiarArquivo::confirmar_parada() {
@@ -175,16 +249,43 @@ bool TCopiarArquivo::confirmar_parada() {
     return false;
 }
 
+// One directory read: are the files of this run in the folder in the order they were written? Only
+// where that order is the order a player meets them in.
+void TCopiarArquivo::conferir_ordem() {
+    if (escritas_.isEmpty()) return;
+    QStringList escritos;
+    for (const int i : escritas_) escritos << nome_com_extensao(plano_.at(i).destino);
+    const QString pasta = base_destino_.isEmpty() ? instantaneo_.diretorio : base_destino_;
+    if (!ordem_do_disco_legivel(pasta)) return;
+    const int fora = primeira_fora_de_ordem(nomes_em_ordem_no_disco(pasta), escritos,
+                                            ignora_caixa(identificar_sistema(pasta)));
+    if (fora < 0) {
+        resumo_.ordem = ordem_gravada::conferida;
+        return;
+    }
+    resumo_.ordem = ordem_gravada::diferente;
+    const linha_copia& linha = plano_.at(escritas_.at(fora));
+    mensagem(mensagem_copia::ordem_diferente,
+             formatar(entradas_copia::ordem_diferente, {linha.numero, escritos.at(fora)}),
+             icone_mensagem::aviso, botao_ok);
+}
+
 void TCopiarArquivo::encerrar() {
     pausar();
+    conferir_ordem();
     const QString unidade =
         instantaneo_.unidade.isEmpty() ? instantaneo_.diretorio : instantaneo_.unidade;
     const QString livre = formatar_tamanho(espaco_livre(unidade));
     const bool parada = pedido_parar || interrompida_;
-    const int status = parada                    ? status_parada
-                       : nao_copiadas_.isEmpty() ? status_concluida
-                                                 : status_com_falhas;
+    const int status = parada                     ? status_parada
+                       : !nao_copiadas_.isEmpty() ? status_com_falhas
+                       : resumo_.ordem == ordem_gravada::diferente
+                           ? static_cast<int>(entradas_copia::status_ordem_diferente)
+                           : status_concluida;
     const int imagem = status == status_concluida ? imagem_concluida : imagem_cancelada;
+    resumo_.nao_copiadas = static_cast<int>(nao_copiadas_.size());
+    resumo_.parada = parada;
+    const QString resumo = texto_resumo(resumo_, lerid_);
     no_painel([&] {
         painel_.habilitar_bt_copiar(true);
         painel_.habilitar_bt_parar(false);
@@ -193,6 +294,7 @@ void TCopiarArquivo::encerrar() {
         painel_.definir_espaco_livre(livre);
         painel_.definir_posicao_progresso(0);
         painel_.definir_status(lerid_(status), imagem);
+        painel_.mostrar_resumo(resumo_, resumo);
     });
     plano_.clear();
     no_painel([this] { painel_.definir_tempo_corrido(false, tick_inicio); });
@@ -228,11 +330,5 @@ resposta_mensagem TCopiarArquivo::mensagem(mensagem_copia tipo, const QString& t
 }
 
 QString TCopiarArquivo::formatar(int entrada, std::initializer_list<QVariant> argumentos) const {
-    try {
-        return lerid_.formatar(entrada, argumentos);
-    } catch (const erro_korvan&) {
-        QStringList partes{lerid_(entrada)};
-        for (const QVariant& a : argumentos) partes << a.toString();
-        return partes.join(QLatin1Char('\n'));
-    }
+    return formatar_entrada(lerid_, entrada, argumentos, QLatin1Char('\n'));
 }

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 
+#include "copy/copia_arquivo.h"
 #include "copy/painel_copia.h"
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
@@ -26,6 +28,7 @@ struct instantaneo_copia {
     QString pasta_criada;                // the folder name typed for opcao_copiar_na_pasta
     QString diretorio;                   // the destination directory
     QString unidade;                     // the chosen drive, for the free space at the end
+    bool verificar = false;              // read every file back from the medium and compare it
     // The command line cannot wait for a file in use: such a track is then listed among the
     // tracks not copied. In the window, choosing Cancel is the user's decision, not a failure.
     bool em_uso_conta_como_falha = false;
@@ -68,11 +71,18 @@ class TCopiarArquivo : public QThread {
     // Shows the row and waits while its source is in use; false when the user gave up on it.
     bool esperar_origem_livre(const linha_copia& linha);
     void copiar_linha(const linha_copia& linha);
+    // Handles the outcome of copiar_arquivo for the row.
+    void tratar_resultado(const linha_copia& linha, const resultado_copia& r);
+    void falha_do_meio(const erro_copia& e);
+    // False, after telling the user, when the destination folder left the device of the start.
+    bool destino_no_mesmo_dispositivo();
     bool confirmar_parada();
+    void conferir_ordem();
     void encerrar();
     void mostrar_faixas_nao_copiadas();
 
     void registrar_falha(const linha_copia& linha, const QString& motivo);
+    faixa_em_copia faixa_atual(const linha_copia& linha) const;
     void pausar() const;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes);
@@ -98,5 +108,8 @@ class TCopiarArquivo : public QThread {
     QString destino_atual_;
     QString total_faixas_;
     QVector<faixa_nao_copiada> nao_copiadas_;
-    bool interrompida_ = false;  // a write failed or something unexpected went wrong
+    bool interrompida_ = false;           // a write failed or something unexpected went wrong
+    std::optional<quint64> dispositivo_;  // the device of the destination at Start
+    QVector<int> escritas_;               // plan rows written by this run, in plan order
+    resumo_copia resumo_;
 };

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 
 #include "copy/disco.h"
-#include "platform/erro.h"
+#include "copy/entradas_copia.h"
+#include "copy/nomes_midia.h"
 #include "platform/interacao.h"
+#include "settings/entrada_formatada.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -22,16 +24,28 @@ const QString separador_campos = QStringLiteral(";");
 // The in-use entry is also the worker's question and names the file with "%s". A language file
 // whose placeholders do not fit one text still gets its text shown, with the name after it.
 QString texto_em_uso(const tabela_traducao& lerid, const QString& caminho) {
-    const QString nome = QFileInfo(caminho).fileName();
-    try {
-        return lerid.formatar(aviso_em_uso, {nome});
-    } catch (const erro_korvan&) {
-        return lerid(aviso_em_uso) + QLatin1Char(' ') + nome;
-    }
+    return formatar_entrada(lerid, aviso_em_uso, {QFileInfo(caminho).fileName()});
 }
 
 QString linha_alerta(const tabela_traducao& lerid, const QString& numero, const QString& texto) {
     return lerid(palavra_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") + texto;
+}
+
+// The reason a title cannot be a name on the medium; empty when it can.
+QString problema_do_titulo(const QString& titulo, const tabela_traducao& lerid) {
+    const avaliacao_titulo avaliacao = avaliar_titulo(titulo);
+    switch (avaliacao.problema) {
+        case problema_titulo::nenhum:
+            return QString();
+        case problema_titulo::vazio:
+            return lerid(entradas_copia::nome_vazio);
+        case problema_titulo::caractere_recusado:
+            return formatar_entrada(lerid, entradas_copia::nome_caractere_recusado,
+                                    {mostrar_caractere(avaliacao.caractere)});
+        case problema_titulo::termina_ponto_ou_branco:
+            return lerid(entradas_copia::nome_ponto_ou_branco);
+    }
+    return QString();
 }
 
 // The alert lines of one track row.
@@ -42,12 +56,18 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
     const QFileInfo info(caminho);
     // A directory is not a file the copy could write, so it counts as missing.
     const bool existe = !caminho.isEmpty() && info.exists() && !info.isDir();
+    // A pipe would block the copy, and a device or a kernel file has no fixed contents to copy.
+    const bool comum = existe && arquivo_comum(caminho);
 
     QStringList linhas;
     if (!existe) linhas << linha_alerta(lerid, numero, lerid(aviso_nao_encontrado));
     if (titulo.size() > maximo_caracteres_titulo)
         linhas << linha_alerta(lerid, numero, lerid(aviso_titulo_longo));
-    if (existe && arquivo_em_uso(caminho))
+    const QString problema_titulo = problema_do_titulo(titulo, lerid);
+    if (!problema_titulo.isEmpty()) linhas << linha_alerta(lerid, numero, problema_titulo);
+    if (existe && !comum)
+        linhas << linha_alerta(lerid, numero, lerid(entradas_copia::origem_nao_comum));
+    if (comum && arquivo_em_uso(caminho))
         linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
     return linhas;
 }

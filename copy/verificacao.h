@@ -1,6 +1,7 @@
 #pragma once
-// The check made before a copy may begin: every track's file must exist, its title must fit the
-// medium's names and no other program may be using the file. Each problem becomes an alert line
+// The check made before a copy may begin: every track's file must exist and be a regular file, its
+// title must be a name the medium can hold and no other program may be using the file. Each problem
+// becomes an alert line
 // "<track word>: |<number>| = <message>", so a click on the line can find its track again.
 
 #include <QString>
@@ -14,7 +15,8 @@ class interacao;
 constexpr int maximo_caracteres_titulo = 150;
 
 // The alert lines for the track rows, in track order and, within a track, in the order missing
-// file, title too long, file in use; empty when every track passes. Shows the waiting window for
-// the whole check and lets the user interface process its events once per row.
+// file, title too long, title the medium refuses, not a regular file, file in use; empty when every
+// track passes. Shows the waiting window for the whole check and lets the user interface process
+// its events once per row.
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui);

@@ -15,13 +15,6 @@
 
 namespace {
 
-struct montagem {
-    QString dispositivo;
-    QString raiz;
-    QString tipo;
-    bool somente_leitura = false;
-};
-
 const QStringList sistemas_pseudo{
     "proc",    "sysfs",   "devtmpfs",    "devpts",   "cgroup",     "cgroup2",   "securityfs",
     "debugfs", "tracefs", "pstore",      "bpf",      "mqueue",     "hugetlbfs", "configfs",
@@ -43,13 +36,13 @@ bool pasta_do_sistema(const QString& raiz) {
 
 #ifdef Q_OS_WIN
 
-bool removivel(const montagem& m) {
+bool removivel(const montagem_volume& m) {
     return GetDriveTypeW(reinterpret_cast<const wchar_t*>(
                QDir::toNativeSeparators(m.raiz).utf16())) == DRIVE_REMOVABLE;
 }
 
-QVector<montagem> montagens() {
-    QVector<montagem> lista;
+QVector<montagem_volume> montagens() {
+    QVector<montagem_volume> lista;
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         lista.append({QString::fromLocal8Bit(v.device()), v.rootPath(),
                       QString::fromLatin1(v.fileSystemType()), v.isReadOnly()});
@@ -60,7 +53,7 @@ QVector<montagem> montagens() {
 
 // A block device is removable when the kernel says so, or when it hangs off a USB bus (USB
 // sticks often say they are fixed disks). A partition asks its disk.
-bool removivel(const montagem& m) {
+bool removivel(const montagem_volume& m) {
     const QString& dispositivo = m.dispositivo;
     if (!dispositivo.startsWith(QStringLiteral("/dev/"))) return false;
     const QString nome = QFileInfo(QFileInfo(dispositivo).canonicalFilePath()).fileName();
@@ -92,8 +85,8 @@ QString sem_escapes(const QByteArray& campo) {
 
 // Every mount, read from the kernel's table: QStorageInfo::mountedVolumes() keeps one mount per
 // device name, and every fusefat mount has the same one.
-QVector<montagem> montagens() {
-    QVector<montagem> lista;
+QVector<montagem_volume> montagens() {
+    QVector<montagem_volume> lista;
     QFile tabela(QStringLiteral("/proc/self/mounts"));
     if (!tabela.open(QIODevice::ReadOnly)) return lista;
     for (const QByteArray& linha : tabela.readAll().split('\n')) {
@@ -108,7 +101,7 @@ QVector<montagem> montagens() {
 
 #endif
 
-volume_destino descrever(const montagem& m) {
+volume_destino descrever(const montagem_volume& m) {
     return {m.raiz, QStorageInfo(m.raiz).name(), removivel(m)};
 }
 
@@ -139,7 +132,7 @@ QVector<volume_destino> listar_volumes(const QString& obrigatorio) {
         return std::any_of(volumes.begin(), volumes.end(),
                            [&](const volume_destino& v) { return v.raiz == raiz; });
     };
-    for (const montagem& m : montagens()) {
+    for (const montagem_volume& m : montagens()) {
         if (!volume_aceito(m.tipo, m.raiz, m.somente_leitura) || listado(m.raiz)) continue;
         const QStorageInfo volume(m.raiz);
         if (volume.isValid() && volume.isReady()) volumes.append(descrever(m));
@@ -158,7 +151,7 @@ QVector<volume_destino> listar_volumes(const QString& obrigatorio) {
 
 QStringList pontos_montagem() {
     QStringList raizes;
-    for (const montagem& m : montagens()) raizes << m.raiz;
+    for (const montagem_volume& m : montagens()) raizes << m.raiz;
     return raizes;
 }
 
@@ -170,4 +163,18 @@ QString raiz_volume(const QString& caminho) {
 QString texto_espaco_livre(const QString& caminho) {
     if (!tamanho_informado(caminho)) return QStringLiteral("\u2014");
     return formatar_tamanho(espaco_livre(caminho));
+}
+
+montagem_volume montagem_do_caminho(const QString& caminho) {
+    const QString alvo = QFileInfo(caminho).canonicalFilePath();
+    montagem_volume achada;
+    if (alvo.isEmpty()) return achada;
+    // The last mount of the longest mount point that holds the path: a later mount on the same
+    // folder hides the earlier ones.
+    for (const montagem_volume& m : montagens()) {
+        const bool contem = alvo == m.raiz || m.raiz == QLatin1String("/") ||
+                            alvo.startsWith(m.raiz + QLatin1Char('/'));
+        if (contem && m.raiz.size() >= achada.raiz.size()) achada = m;
+    }
+    return achada;
 }

@@ -16,6 +16,17 @@ struct volume_destino {
     QString texto() const;
 };
 
+// One line of the system's mount table.
+struct montagem_volume {
+    QString dispositivo;
+    QString raiz;
+    QString tipo;  // the kernel's name of the file system ("vfat", "fuse.fusefat", "fuseblk")
+    bool somente_leitura = false;
+};
+
+// The mount that holds the existing path; empty fields when none is found.
+montagem_volume montagem_do_caminho(const QString& caminho);
+
 // Whether a mounted volume of this type, root and access can take a copy.
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura);
 

@@ -94,3 +94,13 @@ bool ler_exibir_tutorial() {
     return arquivo_ini(arquivo_configuracao())
         .ler_booleano(QStringLiteral("tutorial"), QStringLiteral("exibir"), false);
 }
+
+bool ler_verificar_copia() {
+    return arquivo_ini(arquivo_configuracao())
+        .ler_booleano(QStringLiteral("copia"), QStringLiteral("verificar"), false);
+}
+
+void salvar_verificar_copia(bool verificar) {
+    arquivo_ini(arquivo_configuracao())
+        .gravar_booleano(QStringLiteral("copia"), QStringLiteral("verificar"), verificar);
+}

@@ -23,16 +23,18 @@
 
 namespace {
 
-const int ultima_entrada = 211;
+const int ultima_entrada = 234;
 
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".
 const std::map<int, QString> formatos = {
-    {34, "%d"},      {40, "%d%s"}, {41, "%d"},  {44, "%d"},    {68, "%d%d"},  {89, "%s%s"},
-    {135, "%d"},     {149, "%s"},  {151, "%s"}, {165, "%s"},   {166, "%s"},   {170, "%s"},
-    {175, "%s"},     {179, "%s"},  {186, "%s"}, {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
-    {191, "%s%s"},   {193, "%s"},  {196, "%s"}, {198, "%s"},   {199, "%s"},   {200, "%s"},
-    {201, "%s%s%s"}, {202, "%s"},  {206, "%s"}, {208, "%d"},   {209, "%s%s"}, {210, "%s"},
+    {34, "%d"},      {40, "%d%s"}, {41, "%d"},    {44, "%d"},        {68, "%d%d"},  {89, "%s%s"},
+    {135, "%d"},     {149, "%s"},  {151, "%s"},   {165, "%s"},       {166, "%s"},   {170, "%s"},
+    {175, "%s"},     {179, "%s"},  {186, "%s"},   {188, "%d%s"},     {189, "%s%s"}, {190, "%s%s"},
+    {191, "%s%s"},   {193, "%s"},  {196, "%s"},   {198, "%s"},       {199, "%s"},   {200, "%s"},
+    {201, "%s%s%s"}, {202, "%s"},  {206, "%s"},   {208, "%d"},       {209, "%s%s"}, {210, "%s"},
+    {212, "%s"},     {216, "%s"},  {217, "%s%s"}, {219, "%s%s"},     {223, "%s"},   {224, "%s%s%s"},
+    {225, "%s"},     {226, "%s"},  {227, "%s"},   {228, "%d%d%d%d"}, {233, "%s%s"},
 };
 
 QString pasta_fonte() {
@@ -165,8 +167,10 @@ TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
                     return lerid.formatar(k, {arg(0)});
                 case 2:
                     return lerid.formatar(k, {arg(0), arg(1)});
-                default:
+                case 3:
                     return lerid.formatar(k, {arg(0), arg(1), arg(2)});
+                default:
+                    return lerid.formatar(k, {arg(0), arg(1), arg(2), arg(3)});
             }
         };
         QString resultado;

@@ -22,6 +22,7 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "support/midia_corrompida.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -177,12 +178,16 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
     EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
               QStringList({"001.Track 01.mp3", "002.Track 02.wma", "003.Track 03.mp3"}));
 
-    // Again with --skip-existing: every file is there, each is skipped on purpose, status 0.
+    // Again with --skip-existing: a file of the source's size is skipped on purpose; one of another
+    // size, perhaps left half written, is replaced. Status 0.
     QFile::resize(destino + "/002.Track 02.wma", 5);
     const saida_cli de_novo =
         rodar_cli({"copy", projeto(faixas), destino, "--number", "--skip-existing"});
     EXPECT_EQ(de_novo.codigo, 0) << de_novo.erro.toStdString();
-    EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
+    EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(),
+              QFileInfo(pegar_campo(4, ";", faixas[1])).size());
+    EXPECT_TRUE(de_novo.saida.contains(lerid_.formatar(228, {1, 2, 0, 0})))
+        << de_novo.saida.toStdString();
 }
 
 TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
@@ -204,27 +209,6 @@ TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
     EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 3);
 }
 
-// A source that holds the copy of its track until the test lets it go: reading a named pipe
-// waits for a writer.
-class fonte_retida {
-  public:
-    explicit fonte_retida(const QString& caminho) : caminho_(caminho) {
-        ::mkfifo(QFile::encodeName(caminho).constData(), 0600);
-    }
-    // Lets the reader go on (it reads an empty file). False when no reader came.
-    bool liberar() const {
-        for (int tentativa = 0; tentativa < 200; ++tentativa) {
-            const int fd = ::open(QFile::encodeName(caminho_).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) return ::close(fd) == 0;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-
-  private:
-    QString caminho_;
-};
-
 // Reads the process's output until it holds the text; false after ten seconds.
 bool esperar_texto(QProcess& processo, QProcess::ProcessChannel canal, const QString& texto,
                    QString& lido) {
@@ -238,21 +222,29 @@ bool esperar_texto(QProcess& processo, QProcess::ProcessChannel canal, const QSt
     return lido.contains(texto);
 }
 
+// A copy held in the middle of its second track: that track's source lies on a file system of the
+// test's own whose reads wait until the test lets them go.
 class interrupcao_cli : public linha_de_comando {
   protected:
+    void SetUp() override { EXIGIR_MIDIA(retida_); }
+
     // Starts a copy of three tracks whose second one is held; returns when it is being copied.
     void iniciar() {
         faixas_ = criar_faixas(dir_.path(), 3);
-        const QString retida = dir_.filePath("retida.mp3");
-        retida_ = std::make_unique<fonte_retida>(retida);
-        faixas_[1] = "002;Track 02;0 Bytes;" + retida;
+        QFile fonte(retida_.fundo() + "/Retida.mp3");
+        ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+        fonte.write(bytes_da_faixa(2));
+        fonte.close();
+        faixas_[1] = "002;Track 02;1 KB;" + retida_.ponto_montagem() + "/Retida.mp3";
         destino_ = pasta("destino");
         processo_.start(programa_cli(), {"copy", projeto(faixas_), destino_});
         const QString segunda = linha_faixa_sem_tempo(lerid_, "002/003", "Track 02");
         ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, segunda, saida_))
             << saida_.toStdString();
     }
-    void interromper() { ::kill(static_cast<pid_t>(processo_.processId()), SIGINT); }
+    void interromper(int sinal = SIGINT) {
+        ::kill(static_cast<pid_t>(processo_.processId()), sinal);
+    }
     int terminar() {
         if (!processo_.waitForFinished(20000)) processo_.kill();
         processo_.setReadChannel(QProcess::StandardOutput);
@@ -262,8 +254,18 @@ class interrupcao_cli : public linha_de_comando {
         return processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
     }
 
+    // After a forced end during the second track: only the first is at the destination, and the
+    // removal of the half-written second one is reported.
+    void conferir_fim_forcado() {
+        EXPECT_EQ(terminar(), 1);
+        EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
+        EXPECT_TRUE(erro_.contains(lerid_.formatar(206, {destino_ + "/Track 02.mp3"})))
+            << erro_.toStdString();
+        EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
+    }
+
     QStringList faixas_;
-    std::unique_ptr<fonte_retida> retida_;
+    midia_corrompida retida_{QString(), QString(), "Retida"};
     QString destino_;
     QProcess processo_;
     QString saida_;
@@ -274,7 +276,7 @@ TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
     ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
-    ASSERT_TRUE(retida_->liberar());
+    retida_.liberar();
     EXPECT_EQ(terminar(), 1);
     EXPECT_TRUE(saida_.contains(lerid_(120) + '\n')) << "stopped: " << saida_.toStdString();
     EXPECT_FALSE(saida_.contains("003/003"));
@@ -294,11 +296,25 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
 }
 
-// The forced end removes only a file it leaves shorter than its source: a file the run has not
-// begun to write (here one left by an earlier copy) stays as it is.
+// The system asking the program to end (kill, a closed terminal) is the second Ctrl+C: the file
+// being written does not stay half written under its final name.
+TEST_F(interrupcao_cli, sigterm_sai_na_hora_sem_arquivo_pela_metade) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper(SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(conferir_fim_forcado());
+}
+
+TEST_F(interrupcao_cli, sighup_sai_na_hora_sem_arquivo_pela_metade) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper(SIGHUP);
+    ASSERT_NO_FATAL_FAILURE(conferir_fim_forcado());
+}
+
+// The forced end removes only the file it leaves half written: a file the run has not begun to
+// write (here one left by an earlier copy under the third track's name) stays as it is.
 TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     QDir(dir_.path()).mkpath("destino");
-    const QString anterior = dir_.filePath("destino/Track 02.mp3");
+    const QString anterior = dir_.filePath("destino/Track 03.mp3");
     QFile arquivo(anterior);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write("copiado antes");
@@ -313,6 +329,7 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     QFile lido(anterior);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));
+    EXPECT_FALSE(QFileInfo::exists(destino_ + "/Track 02.mp3")) << "the half-written one is gone";
 }
 
 TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
@@ -321,7 +338,7 @@ TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
     const QString terceira = pegar_campo(4, ";", faixas_[2]);
     QFile escritor(terceira);
     ASSERT_TRUE(escritor.open(QIODevice::Append));
-    ASSERT_TRUE(retida_->liberar());
+    retida_.liberar();
     EXPECT_EQ(terminar(), 1);
     EXPECT_TRUE(erro_.contains(lerid_.formatar(175, {QFileInfo(terceira).fileName()})))
         << erro_.toStdString();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,13 +131,31 @@ TEST_F(copia, falha_de_gravacao_remove_o_arquivo_parcial) {
     EXPECT_FALSE(QFileInfo::exists(destino));
 }
 
-// A kernel file that claims 4096 bytes and delivers a few: the reads stop delivering long before
-// the size is reached, and the copy must end with an error instead of trying for ever.
-TEST_F(copia, origem_que_deixa_de_entregar_bytes) {
-    const QString origem = "/sys/devices/system/cpu/online";
-    if (QFileInfo(origem).size() <= ler(origem).size()) GTEST_SKIP() << "no such file here";
-    EXPECT_THROW(copiar_arquivo(origem, em("curto.txt")), erro_copia);
-    EXPECT_FALSE(QFileInfo::exists(em("curto.txt")));
+// Sources that are not regular files are refused before anything is written: a pipe would block
+// the copy for ever, a device or a kernel file claims a size that says nothing of its bytes.
+TEST_F(copia, origem_que_nao_e_arquivo_comum) {
+    const QString fifo = em("pipe.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& origem :
+         {fifo, QString("/dev/zero"), QString("/sys/devices/system/cpu/online")}) {
+        if (!QFileInfo::exists(origem)) continue;
+        const resultado_copia r = copiar_arquivo(origem, em("copia.mp3"));
+        EXPECT_EQ(r.situacao, situacao_copia::origem_nao_comum) << origem.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(em("copia.mp3"))) << origem.toStdString();
+    }
+}
+
+TEST_F(copia, verificada_le_de_volta_e_confere) {
+    const QByteArray dados = bytes_variados(2 * tamanho_bloco_copia + 5);
+    gravar(em("origem"), dados);
+    int avisos = 0;
+    const resultado_copia r =
+        copiar_arquivo(em("origem"), em("destino.mp3"), true, [&] { ++avisos; });
+    EXPECT_EQ(r.situacao, situacao_copia::copiado);
+    EXPECT_TRUE(r.verificado);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(ler(em("destino.mp3")) == dados);
+    EXPECT_FALSE(copiar_arquivo(em("origem"), em("outro.mp3")).verificado);
 }
 
 // Holds a file open in another process, for writing or for reading, until the object goes away.
@@ -175,9 +194,35 @@ TEST(arquivo_em_uso, aberto_para_escrita_por_outro_processo) {
     EXPECT_FALSE(arquivo_em_uso(dir.filePath("nao_existe.mp3")));
 }
 
+// Every file takes whole allocation units: 40 tracks of 1 MB on a medium with 1 MiB clusters need
+// 80 MiB, not 40 MB.
+TEST(espaco_livre, arredonda_cada_arquivo_para_a_unidade) {
+    const qint64 mib = qint64(1) << 20;
+    EXPECT_EQ(espaco_ocupado(0, mib), 0);
+    EXPECT_EQ(espaco_ocupado(1, mib), mib);
+    EXPECT_EQ(espaco_ocupado(mib, mib), mib);
+    EXPECT_EQ(espaco_ocupado(1000000 + mib, mib), 2 * mib);
+    EXPECT_EQ(espaco_ocupado(1234, 0), 1234) << "unknown unit";
+
+    QTemporaryDir dir;
+    QStringList faixas;
+    for (int i = 0; i < 3; ++i) {
+        const QString caminho = dir.filePath(QString("%1.mp3").arg(i));
+        gravar(caminho, "x");
+        faixas << QString("00%1;T%1;1 KB;%2").arg(i).arg(caminho);
+    }
+    const avaliacao_espaco a = avaliar_espaco(faixas, dir.path());
+    const qint64 unidade = unidade_alocacao(dir.path());
+    ASSERT_GT(unidade, 0);
+    EXPECT_TRUE(a.conhecido);
+    EXPECT_EQ(a.necessario, 3 * unidade);
+    EXPECT_EQ(a.cabe(), a.livre >= 3 * unidade);
+}
+
 TEST(espaco_livre, volume_do_caminho) {
     QTemporaryDir dir;
-    const qint64 esperado = QStorageInfo(dir.path()).bytesFree();
+    // What this user may still fill, as "df" shows it: not the blocks kept for the administrator.
+    const qint64 esperado = QStorageInfo(dir.path()).bytesAvailable();
     const qint64 livre = espaco_livre(" \t" + dir.path() + " \n");
     EXPECT_GT(livre, 0);
     // Other programs write to the same disk meanwhile; the figure only has to be the same volume's.

@@ -13,6 +13,7 @@
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
+#include "support/midia_corrompida.h"
 #include "support/midia_teste.h"
 #include "tracklist/funcoes.h"
 
@@ -152,6 +153,144 @@ TEST(espaco_em_midia, fat32_sem_tamanho_informado_copia_e_para_limpo_quando_ench
         EXPECT_TRUE(midia.ler_arquivo(gravados[i]) == ler(pegar_campo(4, ";", faixas[i])))
             << gravados[i].toStdString() << " is whole";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the copy proves on real media: names the medium holds, the order it keeps, the bytes it
+// returns.
+class prova_em_midia : public testing::Test {
+  protected:
+    QString projeto(const QStringList& titulos) {
+        faixas_ = faixas_com_titulos(fontes_.path(), titulos);
+        return gravar_projeto_teste(fontes_.path(), faixas_);
+    }
+
+    ambiente_teste ambiente_;
+    QTemporaryDir fontes_;
+    QStringList faixas_;
+    const tabela_traducao lerid_ = tabela_portugues();
+};
+
+// exFAT ignores case: "Canção" and "CANÇÃO" are one file there, and the second would replace the
+// first. Nothing is written; with numbering the names differ; a file already there is the
+// overwrite the options choose, not a collision.
+TEST_F(prova_em_midia, nomes_iguais_sem_caixa_no_exfat) {
+    midia_teste midia(tipo_midia::exfat);
+    EXIGIR_MIDIA(midia);
+    const QString destino = midia.ponto_montagem();
+    const QString colide = projeto({"Canção", "Outra", "CANÇÃO"});
+
+    const saida_cli recusada = rodar_cli({"copy", colide, destino});
+    EXPECT_EQ(recusada.codigo, 1);
+    EXPECT_TRUE(recusada.erro.contains("001 - Canção.mp3, 003 - CANÇÃO.mp3"))
+        << recusada.erro.toStdString();
+    EXPECT_TRUE(recusada.erro.contains(lerid_(218))) << recusada.erro.toStdString();
+    EXPECT_TRUE(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    const saida_cli numerada = rodar_cli({"copy", colide, destino, "--number"});
+    EXPECT_EQ(numerada.codigo, 0) << numerada.erro.toStdString();
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
+              QStringList({"001.Canção.mp3", "002.Outra.mp3", "003.CANÇÃO.mp3"}));
+
+    const QString sobre = projeto({"001.CANÇÃO"});
+    QFile nova(pegar_campo(4, ";", faixas_[0]));
+    ASSERT_TRUE(nova.open(QIODevice::WriteOnly));
+    nova.write(bytes_da_faixa(9));
+    nova.close();
+    const saida_cli sobre_existente = rodar_cli({"copy", sobre, destino});
+    EXPECT_EQ(sobre_existente.codigo, 0) << sobre_existente.erro.toStdString();
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(midia.ler_arquivo("001.Canção.mp3") == bytes_da_faixa(9));
+}
+
+// A hole left by a deleted entry takes the next short name: the stick would play "b" first. The
+// run says so and exits 1; into a new folder the order holds.
+TEST_F(prova_em_midia, ordem_lida_de_volta_no_fat32_com_buraco) {
+    midia_teste midia(tipo_midia::fat32);
+    EXIGIR_MIDIA(midia);
+    const QString destino = midia.ponto_montagem();
+    for (const char* nome : {"a.mp3", "old.mp3"}) {
+        QFile f(destino + "/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QFile::remove(destino + "/a.mp3"));
+    const QString lista = projeto({"A very long title of the first song", "b"});
+
+    const saida_cli fora = rodar_cli({"copy", lista, destino});
+    EXPECT_EQ(fora.codigo, 1);
+    EXPECT_TRUE(fora.erro.contains(no_terminal(lerid_.formatar(219, {"002", "b.mp3"}))))
+        << fora.erro.toStdString();
+    EXPECT_TRUE(fora.saida.contains(lerid_(220) + '\n')) << fora.saida.toStdString();
+
+    ASSERT_TRUE(midia.montar());
+    const saida_cli na_pasta = rodar_cli({"copy", lista, destino, "--folder", "Nova"});
+    EXPECT_EQ(na_pasta.codigo, 0) << na_pasta.erro.toStdString();
+    EXPECT_TRUE(na_pasta.saida.contains(lerid_(229))) << na_pasta.saida.toStdString();
+    EXPECT_EQ(midia.listar_em_ordem("Nova"),
+              QStringList({"A very long title of the first song.mp3", "b.mp3"}));
+}
+
+// FAT holds no file of 4 GiB or more: such a track is named at Start, before anything is written.
+TEST_F(prova_em_midia, quatro_gib_no_fat32_e_recusado_no_inicio) {
+    midia_teste midia(tipo_midia::fat32);
+    EXIGIR_MIDIA(midia);
+    const QString lista = projeto({"Pequena", "Enorme"});
+    QFile grande(pegar_campo(4, ";", faixas_[1]));
+    ASSERT_TRUE(grande.resize((qint64(4) << 30) + 1));  // sparse: costs no disk
+    const saida_cli r = rodar_cli({"copy", lista, midia.ponto_montagem()});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(
+        r.erro.contains(lerid_.formatar(217, {"002", formatar_tamanho((qint64(4) << 30) + 1)})))
+        << r.erro.toStdString();
+    EXPECT_TRUE(midia.listar_em_ordem().isEmpty());
+}
+
+// A stick that returns other bytes than it was given: with --verify the track is named, removed,
+// and the run stops; without it the same copy passes, since nothing reads the bytes back.
+TEST_F(prova_em_midia, verificacao_contra_midia_que_corrompe) {
+    midia_corrompida midia("Ruim");
+    EXIGIR_MIDIA(midia);
+    const QString lista = projeto({"Boa", "Ruim", "Depois"});
+
+    const saida_cli verificada = rodar_cli({"copy", lista, midia.ponto_montagem(), "--verify"});
+    EXPECT_EQ(verificada.codigo, 1);
+    EXPECT_TRUE(verificada.erro.contains(no_terminal(lerid_.formatar(223, {"Ruim.mp3"}))))
+        << verificada.erro.toStdString();
+    EXPECT_TRUE(verificada.erro.contains(lerid_(222))) << verificada.erro.toStdString();
+    EXPECT_TRUE(verificada.saida.contains(lerid_.formatar(233, {"001/003", "Boa"})))
+        << verificada.saida.toStdString();
+    EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files), QStringList{"Boa.mp3"});
+
+    for (const QString& nome : QDir(midia.ponto_montagem()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(midia.ponto_montagem() + "/" + nome));
+    const saida_cli sem_verificar = rodar_cli({"copy", lista, midia.ponto_montagem()});
+    EXPECT_EQ(sem_verificar.codigo, 0) << sem_verificar.erro.toStdString();
+    EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files, QDir::Name),
+              QStringList({"Boa.mp3", "Depois.mp3", "Ruim.mp3"}));
+}
+
+// A source that ends before its size is a problem of that source: it is named, its partial copy
+// removed, and the next track is still copied.
+TEST_F(prova_em_midia, origem_que_encolhe_nao_para_a_copia) {
+    midia_corrompida origens(QString(), "Curta");
+    EXIGIR_MIDIA(origens);
+    QStringList faixas = faixas_com_titulos(fontes_.path(), {"Um", "Dois", "Tres"});
+    QFile curta(origens.fundo() + "/Curta.mp3");
+    ASSERT_TRUE(curta.open(QIODevice::WriteOnly));
+    curta.write(bytes_da_faixa(2));
+    curta.close();
+    faixas[1] = "002;Dois;1 KB;" + origens.ponto_montagem() + "/Curta.mp3";
+    QTemporaryDir destino;
+    const saida_cli r =
+        rodar_cli({"copy", gravar_projeto_teste(fontes_.path(), faixas), destino.path()});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erro.contains(lerid_.formatar(227, {lerid_(234)}))) << r.erro.toStdString();
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"Tres.mp3", "Um.mp3"}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ QCoreApplication& aplicacao() {
 // Entry k reads "aK"; the entries used as formats carry their placeholders.
 tabela_traducao traducao_de_teste() {
     QStringList slots;
-    for (int k = 0; k <= 212; ++k) slots << QString("a%1").arg(k);
+    for (int k = 0; k <= 234; ++k) slots << QString("a%1").arg(k);
     slots[175] = "a175 %s";
     slots[188] = "a188 %d\n%s";
     slots[189] = "a189 %s: %s";
@@ -295,17 +295,19 @@ TEST_F(worker, nao_pergunta_de_novo_sem_novo_pedido) {
     EXPECT_EQ(no_pen().size(), 3);
 }
 
-TEST_F(worker, nao_substituir_com_todos_os_arquivos_presentes) {
+// Skipping keeps only a file of the source's size: one of another size may be a half-written file
+// left by a run that was cut off, and is replaced.
+TEST_F(worker, nao_substituir_so_com_o_tamanho_da_origem) {
     for (const char* t : {"A", "B"}) faixa(t);
     instantaneo.opcao_copiar[opcao_nao_substituir] = true;
-    for (const char* t : {"A", "B"}) {
-        QFile f(pen() + "/" + t + ".mp3");
+    for (const auto& [nome, bytes] : {std::pair{"A", "a"}, std::pair{"B", "antigo"}}) {
+        QFile f(pen() + "/" + nome + ".mp3");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("antigo");
+        f.write(bytes);
     }
     executar();
-    EXPECT_EQ(conteudo(pen() + "/A.mp3"), "antigo");
-    EXPECT_EQ(conteudo(pen() + "/B.mp3"), "antigo");
+    EXPECT_EQ(conteudo(pen() + "/A.mp3"), "a");
+    EXPECT_EQ(conteudo(pen() + "/B.mp3"), "B");
     EXPECT_EQ(painel().so("posicao"), QStringList({"posicao 1", "posicao 2", "posicao 0"}));
     EXPECT_TRUE(painel().mensagens.isEmpty());
     EXPECT_EQ(painel().so("status").last(), "status a121 11");

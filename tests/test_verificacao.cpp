@@ -91,6 +91,52 @@ TEST_F(verificacao, linha_de_arquivo_em_uso_nomeia_o_arquivo) {
     EXPECT_FALSE(linhas.first().contains("%s")) << linhas.first().toStdString();
 }
 
+// Titles that FAT, exFAT and NTFS refuse as names: each gets its own reason, and the copy does not
+// start. A title that only looks odd passes.
+TEST_F(verificacao, titulos_que_a_midia_recusa) {
+    const QString boa = arquivo("boa.mp3");
+    const auto caractere = [&](const QString& visto) { return lerid.formatar(212, {visto}); };
+    const struct {
+        QString titulo;
+        QString motivo;  // empty: no alert
+    } casos[] = {
+        {"Que pergunta?", caractere("\"?\"")},
+        {"A/B", caractere("\"/\"")},
+        {"A\\B", caractere("\"\\\"")},
+        {"Hora: 10", caractere("\":\"")},
+        {"Diga \"oi\"", caractere("\"\"\"")},
+        {"a*b", caractere("\"*\"")},
+        {"<intro>", caractere("\"<\"")},
+        {"fim>", caractere("\">\"")},
+        {"a|b", caractere("\"|\"")},
+        {QString("tab\tbed"), caractere("U+0009")},
+        {QString("nul") + QChar(0) + "l", caractere("U+0000")},
+        {"Fim.", lerid(213)},
+        {"Fim ", lerid(213)},
+        {"", lerid(214)},
+        {"Sem problema... (ao vivo) - Canção #1 [2024] & mais!", QString()},
+        {".Começa com ponto", QString()},
+    };
+    for (const auto& caso : casos) {
+        const QStringList linhas = verificar_faixas({faixa("007", caso.titulo, boa)}, lerid, ui);
+        const QStringList esperadas =
+            caso.motivo.isEmpty() ? QStringList() : QStringList{alerta("007", caso.motivo)};
+        EXPECT_EQ(linhas, esperadas) << caso.titulo.toStdString();
+    }
+}
+
+// A pipe would block the copy for ever; a device or a kernel file claims a size that says nothing
+// of what it delivers. None of them is a track's file.
+TEST_F(verificacao, origens_que_nao_sao_arquivos_comuns) {
+    const QString fifo = dir.filePath("pipe.mp3");
+    ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
+    for (const QString& caminho : {fifo, QString("/dev/zero"), QString("/proc/self/status")}) {
+        EXPECT_EQ(verificar_faixas({faixa("003", "T", caminho)}, lerid, ui),
+                  QStringList{alerta("003", lerid(215))})
+            << caminho.toStdString();
+    }
+}
+
 TEST_F(verificacao, janela_de_espera_e_eventos_por_faixa) {
     const QStringList faixas{faixa("001", "A", arquivo("a.mp3")), faixa("002", "B", "/nada")};
     verificar_faixas(faixas, lerid, ui);

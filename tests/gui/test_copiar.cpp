@@ -46,6 +46,7 @@ QString linha_faixa(int posicao, const QString& titulo, const QString& caminho) 
 
 class janela_copiar : public ::testing::Test {
   protected:
+    ambiente_teste ambiente;  // the window reads and writes the settings file
     QTemporaryDir dir;
     tabela_traducao lerid = tabela_portugues();
     interacao_roteirizada ui;
@@ -93,6 +94,8 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_TRUE(f.filme_animacao->isValid());
     EXPECT_FALSE(f.filme_animacao->currentPixmap().isNull());
     for (QCheckBox* opcao : f.itens_opcao) EXPECT_FALSE(opcao->isChecked());
+    EXPECT_FALSE(f.opcao_verificar->isChecked());
+    EXPECT_EQ(f.opcao_verificar->text(), lerid(221));
     EXPECT_FALSE(f.pasta_criada->isVisible());
     EXPECT_FALSE(f.title_04->isVisible());
     EXPECT_TRUE(f.bt_copiar->isEnabled());
@@ -158,15 +161,18 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     ASSERT_GT(livre, 0);
     EXPECT_EQ(f.rz_espacolivre->text(), formatar_tamanho(livre));
 
-    f.preparar(livre + 1, QCoreApplication::applicationFilePath());
-    f.escolher_volume(midia.ponto_montagem());
+    // The track's own size decides, rounded up to the medium's allocation unit.
+    const qint64 unidade = unidade_alocacao(midia.ponto_montagem());
+    ASSERT_GT(unidade, 0);
+    ASSERT_EQ(livre % unidade, 0);
+    QFile faixa(dir.filePath("t1.mp3"));
+    ASSERT_TRUE(faixa.resize(livre + 1));
     f.bt_copiarClick();
     ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(154)});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
     EXPECT_FALSE(f.executando());
-
-    f.preparar(livre, QCoreApplication::applicationFilePath());
-    f.escolher_volume(midia.ponto_montagem());
+    // Rounded up to the last whole unit, it takes exactly the free space.
+    ASSERT_TRUE(faixa.resize(livre - unidade + 1));
     f.bt_copiarClick();
     EXPECT_TRUE(f.executando());
     terminar_copia();
@@ -177,6 +183,22 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
 
 // A medium mounted inside the chosen volume's tree is a volume of its own: it is chosen in the
 // volume list, so that the free space checked and shown is the one of the medium written to.
+// "Verificar a cópia" is remembered: the next copy window opens with the last choice.
+TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
+    abrir(1);
+    form->escolher_volume(raiz_volume(dir.path()));
+    form->escolher_diretorio(dir.path());
+    ASSERT_EQ(form->diretorio(), dir.path());
+    form->opcao_verificar->setChecked(true);
+    form->bt_copiarClick();
+    terminar_copia();
+    EXPECT_EQ(form->texto_operacao->text(), lerid(121));
+    EXPECT_TRUE(form->rz_resumo->text().contains(lerid.formatar(228, {1, 0, 0, 1})))
+        << form->rz_resumo->text().toStdString();
+    abrir(1);
+    EXPECT_TRUE(form->opcao_verificar->isChecked());
+}
+
 TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
     midia_teste midia(tipo_midia::exfat);
     EXIGIR_MIDIA(midia);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +17,12 @@
 #include "copy/plano_copia.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
+#include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 #include "support/midia_teste.h"
 #include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
 
 namespace {
 
@@ -105,6 +108,49 @@ TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
         ASSERT_TRUE(bytes.has_value()) << nomes[i].toStdString();
         EXPECT_TRUE(*bytes == conteudo(i + 1)) << nomes[i].toStdString();
     }
+}
+
+// A FAT medium with a hole left by a deleted entry: the copy window ends with the order warning,
+// its own status, and the summary under it.
+TEST(copia_em_midia_com_buraco, janela_avisa_a_ordem_diferente) {
+    ambiente_teste ambiente;
+    interacao_roteirizada ui;
+    midia_teste midia(tipo_midia::fat32);
+    EXIGIR_MIDIA(midia);
+    const QString raiz = midia.ponto_montagem();
+    for (const char* nome : {"a.mp3", "old.mp3"}) {
+        QFile f(raiz + "/" + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QFile::remove(raiz + "/a.mp3"));
+    QTemporaryDir fontes;
+    QStringList linhas;
+    const QStringList titulos{"A very long title of the first song", "b"};
+    for (int i = 0; i < titulos.size(); ++i) {
+        const QString caminho = fontes.filePath(QString("f%1.mp3").arg(i));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo(i + 1));
+        linhas << completar_zeros(i + 1, 3) + ";" + titulos[i] + ";1,00 KB;" + caminho;
+    }
+    modelo_faixas faixas;
+    faixas.definir_linhas(linhas);
+    const tabela_traducao lerid = tabela_portugues();
+    Tform_copiar form(faixas, lerid);
+    form.definir_interacao(ui);
+    form.pausa_status = std::chrono::milliseconds(0);
+    form.preparar(0, QCoreApplication::applicationFilePath());
+    form.show();
+    form.escolher_volume(raiz);
+    ui.respostas.push_back(resposta_mensagem::ok);
+    form.bt_copiarClick();
+    ASSERT_TRUE(esperar_condicao([&] { return !form.executando(); }));
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid.formatar(219, {"002", "b.mp3"})});
+    EXPECT_EQ(form.texto_operacao->text(), lerid(220));
+    EXPECT_TRUE(form.rz_resumo->isVisible());
+    EXPECT_TRUE(form.rz_resumo->text().contains(lerid.formatar(228, {2, 0, 0, 0})))
+        << form.rz_resumo->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(midias, copia_em_midia,

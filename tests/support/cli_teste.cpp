@@ -54,6 +54,21 @@ QStringList criar_faixas(const QString& pasta, int quantidade, qint64 tamanho_ba
     return faixas;
 }
 
+QStringList faixas_com_titulos(const QString& pasta, const QStringList& titulos) {
+    QStringList faixas;
+    for (int n = 1; n <= titulos.size(); ++n) {
+        const QString caminho = QDir(pasta).filePath(QStringLiteral("fonte %1.mp3").arg(n));
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly)) return {};
+        f.write(bytes_da_faixa(n));
+        f.close();
+        faixas << QStringList{completar_zeros(n, 3), titulos.at(n - 1),
+                              formatar_tamanho(tamanho_arquivo(caminho)), caminho}
+                      .join(QLatin1Char(';'));
+    }
+    return faixas;
+}
+
 QString gravar_projeto_teste(const QString& pasta, const QStringList& faixas) {
     const QString caminho = QDir(pasta).filePath(QStringLiteral("projeto.kvmp3"));
     gravar_arquivo_projeto(caminho, faixas, nullptr);

@@ -35,5 +35,9 @@ QByteArray bytes_da_faixa(int n, qint64 tamanho_base = 1000);
 // and returns their track rows, numbered from 001.
 QStringList criar_faixas(const QString& pasta, int quantidade, qint64 tamanho_base = 1000);
 
+// Writes one track per title into the folder (sources "fonte N.mp3" holding bytes_da_faixa(N))
+// and returns their track rows, numbered from 001.
+QStringList faixas_com_titulos(const QString& pasta, const QStringList& titulos);
+
 // Writes a project file with the rows into the folder; returns its path.
 QString gravar_projeto_teste(const QString& pasta, const QStringList& faixas);

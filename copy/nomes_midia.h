@@ -1,0 +1,38 @@
+#pragma once
+// The rules of the names a removable medium can hold. FAT, exFAT and NTFS refuse some characters
+// and names ending in a dot or a blank, and compare names without regard to letter case, so two
+// titles the list keeps apart may be one file on the medium.
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+#include "copy/plano_copia.h"
+
+enum class problema_titulo {
+    nenhum,
+    vazio,
+    caractere_recusado,  // one of " * / : < > ? \ | or a control character
+    termina_ponto_ou_branco,
+};
+
+struct avaliacao_titulo {
+    problema_titulo problema = problema_titulo::nenhum;
+    QChar caractere;  // the first refused character, for caractere_recusado
+};
+
+// Whether a title can be a file name on FAT, exFAT and NTFS.
+avaliacao_titulo avaliar_titulo(const QString& titulo);
+
+// The refused character as the user can read it: itself between quotes, or its code point when it
+// cannot be seen (U+0009).
+QString mostrar_caractere(QChar caractere);
+
+// The name under full Unicode case folding ("Straße" and "STRASSE" give one text), the way a
+// medium that ignores case is taken to compare names.
+QString dobrar_caixa(const QString& nome);
+
+// The groups of plan rows (indices into the plan, each group in plan order, groups in the order of
+// their first row) whose destinations are one name on the medium. With "ignora_caixa" names are
+// compared after case folding; otherwise as they stand.
+QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_caixa);

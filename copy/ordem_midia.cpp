@@ -1,0 +1,37 @@
+#include "copy/ordem_midia.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QVector>
+
+#include "copy/nomes_midia.h"
+
+QStringList nomes_em_ordem_no_disco(const QString& pasta) {
+    QStringList nomes;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        nomes << it.fileName();
+    }
+    return nomes;
+}
+
+int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,
+                           bool ignora_caixa) {
+    const auto chave = [ignora_caixa](const QString& nome) {
+        return ignora_caixa ? dobrar_caixa(nome) : nome;
+    };
+    QHash<QString, int> posicao;
+    posicao.reserve(escritos.size());
+    for (int i = 0; i < escritos.size(); ++i) posicao.insert(chave(escritos.at(i)), i);
+    int esperado = 0;
+    for (const QString& nome : no_disco) {
+        const auto achado = posicao.constFind(chave(nome));
+        if (achado == posicao.cend()) continue;
+        if (*achado != esperado) return *achado;
+        ++esperado;
+    }
+    // A written file that the folder does not list is not where the plan put it either.
+    return esperado < escritos.size() ? esperado : -1;
+}

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""A small FUSE file system for tests: the files of a backing folder, passed through, except that
+
+- a file whose name contains the word given with --corromper reads back with its first byte
+  flipped, as a failing or counterfeit stick returns other data than it was given;
+- a file whose name contains the word given with --encurtar claims to hold 1000 bytes more than
+  it does, as a source cut short while it is read;
+- reading a file whose name contains the word given with --reter waits until the file
+  BACKING.liberar exists, so that a test can hold a copy in the middle of a file.
+
+Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
+Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). A folder lists its entries in
+the order they were made, as FAT and exFAT do, whatever order the backing folder keeps.
+"""
+import errno
+import os
+import sys
+import time
+
+import fusepy
+from fusepy import FUSE, FuseOSError, Operations
+
+
+class Corrompida(Operations):
+    def __init__(self, raiz, corromper, encurtar, reter):
+        self.raiz = raiz
+        self.corromper = corromper
+        self.encurtar = encurtar
+        self.reter = reter
+        self.ordem = []  # paths made through this file system, in the order they were made
+
+    def _real(self, caminho):
+        return os.path.join(self.raiz, caminho.lstrip('/'))
+
+    def _marcado(self, caminho, palavra):
+        return bool(palavra) and palavra in os.path.basename(caminho)
+
+    def getattr(self, caminho, fh=None):
+        try:
+            st = os.lstat(self._real(caminho))
+        except OSError as e:
+            raise FuseOSError(e.errno)
+        d = {k: getattr(st, k) for k in ('st_atime', 'st_ctime', 'st_gid', 'st_mode',
+                                         'st_mtime', 'st_nlink', 'st_size', 'st_uid')}
+        if self._marcado(caminho, self.encurtar):
+            d['st_size'] += 1000
+        return d
+
+    def readdir(self, caminho, fh):
+        presentes = set(os.listdir(self._real(caminho)))
+        pasta = caminho.rstrip('/') + '/'
+        feitos = [p[len(pasta):] for p in self.ordem
+                  if p.startswith(pasta) and '/' not in p[len(pasta):]]
+        em_ordem = [n for n in feitos if n in presentes]
+        return ['.', '..'] + em_ordem + sorted(presentes - set(em_ordem))
+
+    def _feito(self, caminho):
+        if caminho not in self.ordem:
+            self.ordem.append(caminho)
+
+    def _desfeito(self, caminho):
+        if caminho in self.ordem:
+            self.ordem.remove(caminho)
+
+    def statfs(self, caminho):
+        st = os.statvfs(self._real(caminho))
+        return {k: getattr(st, k) for k in ('f_bavail', 'f_bfree', 'f_blocks', 'f_bsize',
+                                            'f_favail', 'f_ffree', 'f_files', 'f_flag',
+                                            'f_frsize', 'f_namemax')}
+
+    def access(self, caminho, modo):
+        if not os.access(self._real(caminho), modo):
+            raise FuseOSError(errno.EACCES)
+
+    def chmod(self, caminho, modo):
+        os.chmod(self._real(caminho), modo)
+
+    def chown(self, caminho, uid, gid):
+        os.chown(self._real(caminho), uid, gid)
+
+    def utimens(self, caminho, tempos=None):
+        os.utime(self._real(caminho), tempos)
+
+    def mkdir(self, caminho, modo):
+        os.mkdir(self._real(caminho), modo)
+        self._feito(caminho)
+
+    def rmdir(self, caminho):
+        os.rmdir(self._real(caminho))
+
+    def unlink(self, caminho):
+        os.unlink(self._real(caminho))
+        self._desfeito(caminho)
+
+    def rename(self, velho, novo):
+        os.rename(self._real(velho), self._real(novo))
+        self._desfeito(velho)
+        self._feito(novo)
+
+    def open(self, caminho, flags):
+        return os.open(self._real(caminho), flags)
+
+    def create(self, caminho, modo, fi=None):
+        fh = os.open(self._real(caminho), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, modo)
+        self._feito(caminho)
+        return fh
+
+    def read(self, caminho, tamanho, posicao, fh):
+        if self._marcado(caminho, self.reter):
+            # A process killed while it waits must be let go: the kernel waits for the answer to
+            # a request already handed over, so the wait ends when the request is interrupted.
+            while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
+                if fusepy._libfuse.fuse_interrupted():
+                    raise FuseOSError(errno.EINTR)
+                time.sleep(0.05)
+        os.lseek(fh, posicao, os.SEEK_SET)
+        dados = os.read(fh, tamanho)
+        if posicao == 0 and dados and self._marcado(caminho, self.corromper):
+            dados = bytes([dados[0] ^ 0xFF]) + dados[1:]
+        return dados
+
+    def write(self, caminho, dados, posicao, fh):
+        os.lseek(fh, posicao, os.SEEK_SET)
+        return os.write(fh, dados)
+
+    def truncate(self, caminho, tamanho, fh=None):
+        with open(self._real(caminho), 'r+b') as f:
+            f.truncate(tamanho)
+
+    def flush(self, caminho, fh):
+        return 0
+
+    def fsync(self, caminho, datasync, fh):
+        os.fsync(fh)
+        return 0
+
+    def release(self, caminho, fh):
+        os.close(fh)
+        return 0
+
+
+def main():
+    args = sys.argv[1:]
+    opcoes = {'--corromper': '', '--encurtar': '', '--reter': ''}
+    posicionais = []
+    while args:
+        a = args.pop(0)
+        if a in opcoes:
+            opcoes[a] = args.pop(0)
+        else:
+            posicionais.append(a)
+    raiz, ponto = posicionais
+    FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter']), ponto,
+         foreground=True, intr=True)
+
+
+if __name__ == '__main__':
+    main()

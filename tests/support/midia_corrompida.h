@@ -1,0 +1,42 @@
+#pragma once
+// A medium that lies, for tests: a small FUSE file system of our own (fuse_corrompida.py, on
+// Debian's python3-fusepy) over a temporary folder. A file whose name holds the word given as
+// "corromper" reads back with its first byte flipped, as a failing or counterfeit stick does; one
+// whose name holds "encurtar" claims 1000 bytes more than it holds, as a source cut short while it
+// is read; reading one whose name holds "reter" waits until liberar(), so that a test can hold a
+// copy in the middle of a file. Unmounted in the destructor.
+//
+//     midia_corrompida midia("Ruim");
+//     EXIGIR_MIDIA(midia);
+//     ... copy into midia.ponto_montagem() ...
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "support/midia_teste.h"
+
+class midia_corrompida {
+  public:
+    explicit midia_corrompida(const QString& corromper, const QString& encurtar = QString(),
+                              const QString& reter = QString());
+    ~midia_corrompida();
+    midia_corrompida(const midia_corrompida&) = delete;
+    midia_corrompida& operator=(const midia_corrompida&) = delete;
+
+    estado_midia estado() const { return estado_; }
+    bool montada() const { return estado_ == estado_midia::montada; }
+    const QString& motivo() const { return motivo_; }
+
+    QString ponto_montagem() const;
+    // The folder behind the medium: the bytes as they were written, without the lie.
+    QString fundo() const;
+    // Lets the reads of the held files go on.
+    void liberar() const;
+
+  private:
+    QTemporaryDir dir_;
+    QProcess processo_;
+    estado_midia estado_ = estado_midia::falhou;
+    QString motivo_;
+};
