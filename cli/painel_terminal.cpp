@@ -7,11 +7,7 @@
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
 
-namespace {
-
-const int linha_faixa = 201;
-
-}  // namespace
+namespace {}  // namespace
 
 painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas,
                                  bool nao_substituir)
@@ -32,8 +28,8 @@ void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
-    escrever_saida(
-        formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+    escrever_saida(lerid_.formatar_ou_juntar(entrada::cli_linha_faixa,
+                                             {faixa.contagem(), faixa.musica(), tempo}));
 }
 
 QString painel_terminal::arquivo_em_gravacao() const {

@@ -11,9 +11,11 @@ QString texto_sobre(const tabela_traducao& lerid) {
     linhas << formatar_texto(
         QStringLiteral("<span style=\"font-size:13pt\"><b>%s</b></span> <br><br>"),
         {titulo_programa});
-    linhas << lerid.formatar(166, {data_lancamento}) + QStringLiteral(" <br>");
-    linhas << lerid.formatar(165, {versao_programa}) + QStringLiteral(" <br><br>");
-    linhas << lerid.formatar(170, {link});
+    linhas << lerid.formatar(entrada::sobre_data_lancamento, {data_lancamento}) +
+                  QStringLiteral(" <br>");
+    linhas << lerid.formatar(entrada::sobre_versao, {versao_programa}) +
+                  QStringLiteral(" <br><br>");
+    linhas << lerid.formatar(entrada::sobre_site, {link});
     // The lines make one text: breaks come only from the <br> tags.
     return linhas.join(QLatin1Char('\n'));
 }

@@ -100,9 +100,10 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
         escrever(arquivo, QByteArray("[info]\r\nidioma=Teste\r\n[traducao]\r\n") + c.traducao);
         const tabela_traducao tabela = carregar_idioma(arquivo);
         ASSERT_EQ(tabela.quantidade_slots(), c.slots) << c.traducao;
-        for (int k = 0; k < c.slots; ++k) EXPECT_EQ(tabela(k), c.textos[k]) << c.traducao << k;
-        EXPECT_EQ(tabela.texto(c.slots), QString());
-        EXPECT_EQ(tabela.texto(-1), QString());
+        for (int k = 0; k < c.slots; ++k)
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), c.textos[k]) << c.traducao << k;
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(c.slots)), QString());
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(-1)), QString());
     }
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
 }
@@ -118,8 +119,19 @@ TEST(formatar_texto, argumentos_que_cabem) {
     EXPECT_EQ(formatar_texto(QStringLiteral("sem marcas"), {}), QStringLiteral("sem marcas"));
 
     const tabela_traducao tabela(QStringList{"", "Tradutor: %s <%s>"});
-    EXPECT_EQ(tabela.formatar(1, {"Ana", "ana@example.org"}),
+    EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {"Ana", "ana@example.org"}),
               QStringLiteral("Tradutor: Ana <ana@example.org>"));
+}
+
+TEST(formatar_texto, ou_juntar_mostra_o_texto_e_os_argumentos_quando_nao_cabem) {
+    const tabela_traducao tabela(QStringList{"", "Arquivo %s em uso", "Arquivo em uso", "%d"});
+    const entrada cabe = entrada::menu_arquivo, sem_marca = entrada::menu_edicao,
+                  numero = entrada::menu_lista;
+    EXPECT_EQ(tabela.formatar_ou_juntar(cabe, {"a.mp3"}), QStringLiteral("Arquivo a.mp3 em uso"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(sem_marca, {"a.mp3"}),
+              QStringLiteral("Arquivo em uso a.mp3"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(numero, {"a.mp3", 3}, QLatin1Char('\n')),
+              QStringLiteral("%d\na.mp3\n3"));
 }
 
 TEST(formatar_texto, argumentos_que_nao_cabem) {

@@ -51,11 +51,11 @@ Tform_faixa::Tform_faixa(QWidget* pai)
 }
 
 void Tform_faixa::preparar(const tabela_traducao& lerid, const intervalo_posicao& intervalo) {
-    setWindowTitle(lerid(16));
-    cabecalho->definir(lerid(16), lerid(45));
-    label_01->setText(lerid(46));
-    bt_ok->setText(lerid(101));
-    bt_cancel->setText(lerid(102));
+    setWindowTitle(lerid(entrada::acao_mover_faixas));
+    cabecalho->definir(lerid(entrada::acao_mover_faixas), lerid(entrada::mover_subtitulo));
+    label_01->setText(lerid(entrada::mover_rotulo));
+    bt_ok->setText(lerid(entrada::botao_ok));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     mover_faixa->setRange(intervalo.minimo, intervalo.maximo);
     mover_faixa->setValue(intervalo.minimo);
     mover_faixa->setEnabled(intervalo.habilitado);

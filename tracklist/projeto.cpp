@@ -77,20 +77,20 @@ bool projeto::alterado() const {
     return sha_projeto(faixas_.linhas()) != valor_SHA_;
 }
 
-pedido_arquivo projeto::pedido(int titulo) const {
+pedido_arquivo projeto::pedido(entrada titulo) const {
     pedido_arquivo p;
     p.titulo = lerid_(titulo);
-    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(133), extensao_projeto);
+    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(entrada::filtro_projeto), extensao_projeto);
     p.extensao = extensao_projeto;
     p.pasta_inicial = pasta_documentos();
     return p;
 }
 
 pedido_arquivo projeto::pedido_abrir() const {
-    return pedido(7);
+    return pedido(entrada::acao_abrir);
 }
 pedido_arquivo projeto::pedido_salvar() const {
-    return pedido(8);
+    return pedido(entrada::acao_salvar);
 }
 
 void projeto::lembrar_arquivo(const QString& caminho) {
@@ -103,7 +103,7 @@ bool projeto::abrir_projeto(const QString& caminho) {
     QString erro;
     std::optional<QStringList> linhas;
     {
-        aguarde_escopo aguarde(ui_, lerid_(148));
+        aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_abrindo_projeto));
         linhas = ler_arquivo_projeto(caminho, &erro);
         if (linhas) {
             ui_.processar_eventos();
@@ -113,7 +113,8 @@ bool projeto::abrir_projeto(const QString& caminho) {
         }
     }
     if (!linhas) {
-        ui_.mensagem(lerid_.formatar(191, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_ilegivel, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
         return false;
     }
     return true;
@@ -122,13 +123,14 @@ bool projeto::abrir_projeto(const QString& caminho) {
 bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
     QString erro;
     if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro)) {
-        ui_.mensagem(lerid_.formatar(190, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
         return false;
     }
     if (lembrar) {
         lembrar_arquivo(caminho);
-        ui_.mensagem(lerid_.formatar(149, {nome_arquivo(caminho)}), icone_mensagem::exclamacao,
-                     botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_salvo, {nome_arquivo(caminho)}),
+                     icone_mensagem::exclamacao, botao_ok);
     }
     return true;
 }
@@ -145,9 +147,9 @@ bool projeto::perguntar_salvar() {
     const unsigned sim_nao_cancelar = botao_sim | botao_nao | botao_cancelar;
     if (!arquivo_aberto_.isEmpty()) {
         if (sha_projeto(faixas_.linhas()) != valor_SHA_) {
-            const resposta_mensagem r =
-                ui_.mensagem(lerid_.formatar(151, {nome_arquivo(arquivo_aberto_)}),
-                             icone_mensagem::pergunta, sim_nao_cancelar);
+            const resposta_mensagem r = ui_.mensagem(
+                lerid_.formatar(entrada::pergunta_salvar_alterado, {nome_arquivo(arquivo_aberto_)}),
+                icone_mensagem::pergunta, sim_nao_cancelar);
             if (r == resposta_mensagem::sim) {
                 if (!salvar_projeto(arquivo_aberto_, false)) return false;
             } else if (r != resposta_mensagem::nao) {
@@ -156,8 +158,8 @@ bool projeto::perguntar_salvar() {
         }
         novo_projeto();
     } else if (faixas_.quantidade() > 0) {
-        const resposta_mensagem r =
-            ui_.mensagem(lerid_(152), icone_mensagem::pergunta, sim_nao_cancelar);
+        const resposta_mensagem r = ui_.mensagem(lerid_(entrada::pergunta_salvar_novo),
+                                                 icone_mensagem::pergunta, sim_nao_cancelar);
         if (r == resposta_mensagem::sim) {
             // Cancelling the dialog after Yes keeps the rows: nothing was saved.
             const QString caminho = ui_.escolher_arquivo_salvar(pedido_salvar());
