@@ -215,9 +215,16 @@ enum class entrada : int {
     cli_tamanhos = 209,
     cli_espaco_livre = 210,
     motivo_nome_invalido = 211,
+    remover_selecao_arquivos = 212,
+    rotulo_faixa_copia = 213,
+    rotulo_musica_copia = 214,
+    aviso_posicao_fora = 215,
+    volume_sem_resposta = 216,
+    linha_faixa_mantida = 217,
+    linha_sem_campos = 218,
 };
 
-inline constexpr entrada ultima_entrada = entrada::motivo_nome_invalido;
+inline constexpr entrada ultima_entrada = entrada::linha_sem_campos;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

@@ -56,6 +56,10 @@ const std::map<entrada, QString> formatos = {
     {entrada::cli_tudo_certo, "%d"},
     {entrada::cli_tamanhos, "%s%s"},
     {entrada::cli_espaco_livre, "%s"},
+    {entrada::aviso_posicao_fora, "%d%d"},
+    {entrada::volume_sem_resposta, "%s"},
+    {entrada::linha_faixa_mantida, "%s%s%s"},
+    {entrada::linha_sem_campos, "%d"},
 };
 
 QString pasta_fonte() {
@@ -214,7 +218,7 @@ TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
         QString esperado = entrada_bruta(k);
         esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
-        EXPECT_EQ(lerid.texto(static_cast<entrada>(k)), esperado) << "a" << k;
+        EXPECT_EQ(lerid.com_atalho(static_cast<entrada>(k)), esperado) << "a" << k;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "copy/verificacao.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
@@ -31,6 +32,16 @@ QString linha_faixa_sem_tempo(const tabela_traducao& lerid, const QString& conta
                               const QString& musica) {
     return lerid.formatar(entrada::cli_linha_faixa, {contagem, musica, QStringLiteral("\x01")})
         .section('\x01', 0, 0);
+}
+
+// A whole line of the output: the track's line of the entry, with any elapsed time.
+QRegularExpression linha_inteira_de_faixa(const tabela_traducao& lerid, entrada linha_faixa,
+                                          const QString& contagem, const QString& musica) {
+    const QString linha = lerid.formatar(linha_faixa, {contagem, musica, QStringLiteral("\x01")});
+    return QRegularExpression("^" + QRegularExpression::escape(linha.section('\x01', 0, 0)) +
+                                  "\\d\\d:\\d\\d:\\d\\d" +
+                                  QRegularExpression::escape(linha.section('\x01', 1)) + "$",
+                              QRegularExpression::MultilineOption);
 }
 
 class linha_de_comando : public testing::Test {
@@ -205,6 +216,34 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
         rodar_cli({"copy", projeto(faixas), destino, "--number", "--skip-existing"});
     EXPECT_EQ(de_novo.codigo, 0) << de_novo.erro.toStdString();
     EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
+    // Each of them says so, and none reads like a copied track.
+    const auto linha = [&](entrada e) {
+        return linha_inteira_de_faixa(lerid_, e, "002/003", "002.Track 02")
+            .match(de_novo.saida)
+            .hasMatch();
+    };
+    EXPECT_TRUE(linha(entrada::linha_faixa_mantida)) << de_novo.saida.toStdString();
+    EXPECT_FALSE(linha(entrada::cli_linha_faixa)) << de_novo.saida.toStdString();
+}
+
+// Sizes follow the language of the texts, whatever the shell's locale says.
+TEST_F(linha_de_comando, tamanhos_com_o_separador_do_idioma) {
+    const QString destino = pasta("destino");
+    const QStringList faixas = criar_faixas(dir_.path(), 1);
+    const bool havia = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray antes = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    const saida_cli r = rodar_cli({"copy", projeto(faixas), destino});
+    if (havia) {
+        qputenv("LC_ALL", antes);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    const QString inicio = lerid_(entrada::cli_espaco_livre).section(QStringLiteral("%s"), 0, 0);
+    const QRegularExpression livre(QRegularExpression::escape(inicio) +
+                                   "\\d[\\d.]*,\\d\\d [KMG]?B");
+    EXPECT_TRUE(livre.match(r.saida).hasMatch()) << r.saida.toStdString();
 }
 
 TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
@@ -296,7 +335,7 @@ TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
     ASSERT_TRUE(
-        esperar_texto(processo_, QProcess::StandardError, lerid_(entrada::cli_parando), erro_));
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     ASSERT_TRUE(retida_->liberar());
     EXPECT_EQ(terminar(), 1);
     EXPECT_TRUE(saida_.contains(lerid_(entrada::copia_status_parada) + '\n'))
@@ -311,11 +350,11 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
     ASSERT_TRUE(
-        esperar_texto(processo_, QProcess::StandardError, lerid_(entrada::cli_parando), erro_));
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     interromper();
     // Still held: only the forced end can have ended the run.
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(entrada::cli_interrompida))) << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
 }
 
@@ -331,12 +370,12 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
     ASSERT_TRUE(
-        esperar_texto(processo_, QProcess::StandardError, lerid_(entrada::cli_parando), erro_));
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     interromper();
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(entrada::cli_interrompida))) << erro_.toStdString();
-    EXPECT_FALSE(erro_.contains(lerid_.formatar(entrada::cli_arquivo_removido, {anterior})))
-        << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
+    EXPECT_FALSE(saida_.contains(lerid_.formatar(entrada::cli_arquivo_removido, {anterior})))
+        << saida_.toStdString();
     QFile lido(anterior);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));
