@@ -25,7 +25,6 @@ class painel_terminal : public painel_copia {
     }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
-    const QString& espaco_livre() const { return espaco_livre_; }
     // The destination of the file being handled when it is shorter than its source, so that a
     // forced end would leave it incomplete; empty between two files, for a file that the run
     // leaves as it is, and for one not yet begun or already whole.
@@ -43,7 +42,8 @@ class painel_terminal : public painel_copia {
     void definir_tempo_corrido(bool ativo, qint64 tick_inicio) override;
     void definir_maximo_progresso(int) override {}
     void definir_posicao_progresso(int posicao) override;
-    void definir_espaco_livre(const QString& texto) override { espaco_livre_ = texto; }
+    // The summary asks the destination itself, in the language's number format.
+    void definir_espaco_livre(const QString&) override {}
     void definir_fase(fase_copia fase, const faixa_em_copia& faixa) override;
     void mostrar_resumo(const resumo_copia& resumo, const QString& texto) override;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
@@ -61,7 +61,6 @@ class painel_terminal : public painel_copia {
     int maior_posicao_ = 0;
     bool falhou_ = false;
     ordem_gravada ordem_ = ordem_gravada::nao_conferida;
-    QString espaco_livre_;
     QString em_gravacao_;
     QString origem_em_gravacao_;
 };

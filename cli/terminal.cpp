@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/erro.h"
+
 namespace {
 
 void escrever(std::FILE* destino, const QString& texto) {

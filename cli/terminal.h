@@ -4,7 +4,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "settings/entrada_formatada.h"
+#include "settings/idioma.h"
 
 // Exit statuses of korvan_mp3_cli.
 enum codigo_saida : int {

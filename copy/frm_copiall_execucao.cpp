@@ -17,7 +17,6 @@
 #include <QTreeView>
 
 #include "copy/disco.h"
-#include "copy/entradas_copia.h"
 #include "copy/formatar_tempo.h"
 #include "copy/frm_copiall.h"
 #include "copy/thread_copiar.h"
@@ -27,14 +26,7 @@
 #include "settings/configuracao.h"
 #include "tracklist/modelo_faixas.h"
 
-namespace {
-
-enum entrada : int {
-    aviso_sem_espaco = 154,
-    aviso_sem_pasta = 155,
-};
-
-}  // namespace
+namespace {}  // namespace
 
 Tform_copiar::~Tform_copiar() {
     // Only reached with a worker running when the program itself goes away: let it end at the
@@ -136,11 +128,11 @@ bool Tform_copiar::plano_aceito() {
 void Tform_copiar::bt_copiarClick() {
     if (executando()) return;
     if (!espaco_suficiente()) {
-        ui_->mensagem(lerid_(aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
+        ui_->mensagem(lerid_(entrada::aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
         return;
     }
     if (itens_opcao[opcao_copiar_na_pasta]->isChecked() && pasta_criada->text().isEmpty()) {
-        ui_->mensagem(lerid_(aviso_sem_pasta), icone_mensagem::pergunta, botao_ok);
+        ui_->mensagem(lerid_(entrada::aviso_nome_pasta), icone_mensagem::pergunta, botao_ok);
         pasta_criada->setFocus();
         return;
     }
@@ -256,9 +248,8 @@ void Tform_copiar::definir_espaco_livre(const QString& texto) {
 }
 
 void Tform_copiar::definir_fase(fase_copia fase, const faixa_em_copia&) {
-    progresso_musica->setFormat(lerid_(fase == fase_copia::verificando
-                                           ? entradas_copia::fase_verificando
-                                           : entradas_copia::fase_gravando));
+    progresso_musica->setFormat(lerid_(fase == fase_copia::verificando ? entrada::fase_verificando
+                                                                       : entrada::fase_gravando));
     progresso_musica->setTextVisible(true);
 }
 

@@ -6,31 +6,14 @@
 
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
-#include "copy/entradas_copia.h"
 #include "copy/ordem_midia.h"
 #include "copy/sistema_arquivos.h"
 #include "platform/erro.h"
-#include "settings/entrada_formatada.h"
 #include "tracklist/funcoes.h"
 
 namespace {
 
 // Translation entries of a run.
-enum entrada : int {
-    status_preparando = 118,
-    status_iniciando = 119,
-    status_parada = 120,
-    status_concluida = 121,
-    pergunta_parar = 153,
-    aviso_em_uso = 175,
-    aviso_cancelada = 176,
-    status_com_falhas = 187,
-    aviso_nao_copiadas = 188,
-    aviso_falha_gravacao = 189,
-    motivo_sem_origem = 192,
-    motivo_sem_destino = 193,
-    motivo_nome_invalido = 211,
-};
 
 // Name and extension, without the folder: how messages name a file.
 QString nome_com_extensao(const QString& caminho) {
@@ -82,7 +65,9 @@ void TCopiarArquivo::run() {
 }
 
 void TCopiarArquivo::preparar() {
-    no_painel([this] { painel_.definir_status(lerid_(status_preparando), imagem_gravar); });
+    no_painel([this] {
+        painel_.definir_status(lerid_(entrada::copia_status_preparando), imagem_gravar);
+    });
     tick_inicio = tick_atual();
     no_painel([this, t = tick_inicio.load()] { painel_.definir_tempo_corrido(true, t); });
 
@@ -110,7 +95,8 @@ void TCopiarArquivo::preparar() {
         painel_.definir_animacao(true);
     });
     pausar();
-    no_painel([this] { painel_.definir_status(lerid_(status_iniciando), imagem_gravar); });
+    no_painel(
+        [this] { painel_.definir_status(lerid_(entrada::copia_status_iniciando), imagem_gravar); });
     pausar();
     no_painel([this] { painel_.mostrar_info_musicas(); });
 }
@@ -139,15 +125,15 @@ bool TCopiarArquivo::destino_no_mesmo_dispositivo() {
     if (dispositivo_ && agora == dispositivo_) return true;
     interrompida_ = true;
     mensagem(mensagem_copia::dispositivo_mudou,
-             formatar(entradas_copia::aviso_dispositivo_mudou,
-                      {QDir::toNativeSeparators(base_destino_)}),
+             formatar(entrada::aviso_dispositivo_mudou, {QDir::toNativeSeparators(base_destino_)}),
              icone_mensagem::aviso, botao_ok);
     return false;
 }
 
 bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
     const faixa_em_copia faixa = faixa_atual(linha);
-    const QString aviso = formatar(aviso_em_uso, {nome_com_extensao(linha.origem)});
+    const QString aviso =
+        formatar(entrada::aviso_arquivo_em_uso, {nome_com_extensao(linha.origem)});
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
         if (!arquivo_em_uso(linha.origem)) return true;
@@ -155,8 +141,8 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
             mensagem(mensagem_copia::arquivo_em_uso, aviso, icone_mensagem::aviso,
                      botao_repetir | botao_cancelar);
         if (resposta == resposta_mensagem::repetir) continue;
-        mensagem(mensagem_copia::copia_cancelada, lerid_(aviso_cancelada), icone_mensagem::aviso,
-                 botao_ok);
+        mensagem(mensagem_copia::copia_cancelada, lerid_(entrada::aviso_copia_cancelada),
+                 icone_mensagem::aviso, botao_ok);
         if (instantaneo_.em_uso_conta_como_falha) registrar_falha(linha, aviso);
         return false;
     }
@@ -164,7 +150,7 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
 
 void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
     if (!destino_dentro_de(linha.destino, base_destino_)) {
-        registrar_falha(linha, lerid_(motivo_nome_invalido));
+        registrar_falha(linha, lerid_(entrada::motivo_nome_invalido));
         return;
     }
     // A file of another size is not this track: perhaps one left half written by a run that was
@@ -193,7 +179,7 @@ void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_
     const auto restou = [&](const QString& motivo) {
         return r.removido ? motivo
                           : motivo + QStringLiteral(". ") +
-                                formatar(entradas_copia::arquivo_pode_ter_ficado, {nome});
+                                formatar(entrada::arquivo_pode_ter_ficado, {nome});
     };
     switch (r.situacao) {
         case situacao_copia::copiado:
@@ -202,27 +188,26 @@ void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_
             escritas_.append(indice_copia_);
             return;
         case situacao_copia::origem_indisponivel:
-            registrar_falha(linha, lerid_(motivo_sem_origem));
+            registrar_falha(linha, lerid_(entrada::motivo_sem_origem));
             return;
         case situacao_copia::origem_nao_comum:
-            registrar_falha(linha, lerid_(entradas_copia::origem_nao_comum));
+            registrar_falha(linha, lerid_(entrada::origem_nao_comum));
             return;
         case situacao_copia::origem_falhou: {
             // The next track has a source of its own: the run goes on.
-            const QString erro =
-                r.erro.isEmpty() ? lerid_(entradas_copia::origem_diferente_erro) : r.erro;
-            registrar_falha(linha, restou(formatar(entradas_copia::motivo_origem_falhou, {erro})));
+            const QString erro = r.erro.isEmpty() ? lerid_(entrada::origem_diferente_erro) : r.erro;
+            registrar_falha(linha, restou(formatar(entrada::motivo_origem_falhou, {erro})));
             return;
         }
         case situacao_copia::destino_indisponivel:
-            registrar_falha(linha, formatar(motivo_sem_destino, {r.erro}));
+            registrar_falha(linha, formatar(entrada::motivo_sem_destino, {r.erro}));
             return;
         case situacao_copia::difere_na_leitura:
             // The medium hands back other bytes than it was given: every later file would be at
             // risk as well.
-            registrar_falha(linha, restou(lerid_(entradas_copia::motivo_difere)));
+            registrar_falha(linha, restou(lerid_(entrada::motivo_difere)));
             interrompida_ = true;
-            mensagem(mensagem_copia::copia_difere, formatar(entradas_copia::aviso_difere, {nome}),
+            mensagem(mensagem_copia::copia_difere, formatar(entrada::aviso_difere, {nome}),
                      icone_mensagem::aviso, botao_ok);
             return;
     }
@@ -233,16 +218,17 @@ void TCopiarArquivo::falha_do_meio(const erro_copia& e) {
     interrompida_ = true;
     const QString origem = nome_com_extensao(e.origem());
     const QString texto =
-        e.removido() ? formatar(aviso_falha_gravacao, {origem, e.erro_sistema()})
-                     : formatar(entradas_copia::aviso_falha_sem_remocao,
+        e.removido() ? formatar(entrada::aviso_falha_gravacao, {origem, e.erro_sistema()})
+                     : formatar(entrada::aviso_falha_sem_remocao,
                                 {origem, e.erro_sistema(), QDir::toNativeSeparators(e.destino())});
     mensagem(mensagem_copia::falha_gravacao, texto, icone_mensagem::aviso, botao_ok);
 }
 
 bool TCopiarArquivo::confirmar_parada() {
     no_painel([this] { painel_.definir_animacao(false); });
-    const resposta_mensagem resposta = mensagem(mensagem_copia::parar_copia, lerid_(pergunta_parar),
-                                                icone_mensagem::pergunta, botao_sim | botao_nao);
+    const resposta_mensagem resposta =
+        mensagem(mensagem_copia::parar_copia, lerid_(entrada::pergunta_parar_copia),
+                 icone_mensagem::pergunta, botao_sim | botao_nao);
     if (resposta == resposta_mensagem::sim) return true;
     pedido_parar = false;
     no_painel([this] { painel_.definir_animacao(true); });
@@ -266,7 +252,7 @@ void TCopiarArquivo::conferir_ordem() {
     resumo_.ordem = ordem_gravada::diferente;
     const linha_copia& linha = plano_.at(escritas_.at(fora));
     mensagem(mensagem_copia::ordem_diferente,
-             formatar(entradas_copia::ordem_diferente, {linha.numero, escritos.at(fora)}),
+             formatar(entrada::ordem_diferente, {linha.numero, escritos.at(fora)}),
              icone_mensagem::aviso, botao_ok);
 }
 
@@ -277,12 +263,13 @@ void TCopiarArquivo::encerrar() {
         instantaneo_.unidade.isEmpty() ? instantaneo_.diretorio : instantaneo_.unidade;
     const QString livre = formatar_tamanho(espaco_livre(unidade));
     const bool parada = pedido_parar || interrompida_;
-    const int status = parada                     ? status_parada
-                       : !nao_copiadas_.isEmpty() ? status_com_falhas
-                       : resumo_.ordem == ordem_gravada::diferente
-                           ? static_cast<int>(entradas_copia::status_ordem_diferente)
-                           : status_concluida;
-    const int imagem = status == status_concluida ? imagem_concluida : imagem_cancelada;
+    const entrada status = parada                     ? entrada::copia_status_parada
+                           : !nao_copiadas_.isEmpty() ? entrada::copia_status_com_falhas
+                           : resumo_.ordem == ordem_gravada::diferente
+                               ? entrada::status_ordem_diferente
+                               : entrada::copia_status_concluida;
+    const int imagem =
+        status == entrada::copia_status_concluida ? imagem_concluida : imagem_cancelada;
     resumo_.nao_copiadas = static_cast<int>(nao_copiadas_.size());
     resumo_.parada = parada;
     const QString resumo = texto_resumo(resumo_, lerid_);
@@ -309,8 +296,10 @@ void TCopiarArquivo::mostrar_faixas_nao_copiadas() {
         linhas << f.numero + QStringLiteral(" - ") + nome_com_extensao(f.origem) +
                       QStringLiteral(": ") + f.motivo;
     mensagem(mensagem_copia::faixas_nao_copiadas,
-             formatar(aviso_nao_copiadas,
-                      {static_cast<int>(nao_copiadas_.size()), linhas.join(QLatin1Char('\n'))}),
+             lerid_.formatar_ou_juntar(
+                 entrada::aviso_faixas_nao_copiadas,
+                 {static_cast<int>(nao_copiadas_.size()), linhas.join(QLatin1Char('\n'))},
+                 QLatin1Char('\n')),
              icone_mensagem::aviso, botao_ok);
 }
 
@@ -329,6 +318,6 @@ resposta_mensagem TCopiarArquivo::mensagem(mensagem_copia tipo, const QString& t
     return resposta;
 }
 
-QString TCopiarArquivo::formatar(int entrada, std::initializer_list<QVariant> argumentos) const {
-    return formatar_entrada(lerid_, entrada, argumentos, QLatin1Char('\n'));
+QString TCopiarArquivo::formatar(entrada e, std::initializer_list<QVariant> argumentos) const {
+    return lerid_.formatar_ou_juntar(e, argumentos, QLatin1Char('\n'));
 }

@@ -3,32 +3,24 @@
 #include <QFileInfo>
 
 #include "copy/disco.h"
-#include "copy/entradas_copia.h"
 #include "copy/nomes_midia.h"
 #include "platform/interacao.h"
-#include "settings/entrada_formatada.h"
 #include "tracklist/funcoes.h"
 
 namespace {
-
-enum entrada : int {
-    palavra_faixa = 36,
-    aviso_nao_encontrado = 97,
-    aviso_titulo_longo = 98,
-    aviso_verificando = 150,
-    aviso_em_uso = 175,
-};
 
 const QString separador_campos = QStringLiteral(";");
 
 // The in-use entry is also the worker's question and names the file with "%s". A language file
 // whose placeholders do not fit one text still gets its text shown, with the name after it.
 QString texto_em_uso(const tabela_traducao& lerid, const QString& caminho) {
-    return formatar_entrada(lerid, aviso_em_uso, {QFileInfo(caminho).fileName()});
+    const QString nome = QFileInfo(caminho).fileName();
+    return lerid.formatar_ou_juntar(entrada::aviso_arquivo_em_uso, {nome});
 }
 
 QString linha_alerta(const tabela_traducao& lerid, const QString& numero, const QString& texto) {
-    return lerid(palavra_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") + texto;
+    return lerid(entrada::coluna_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") +
+           texto;
 }
 
 // The reason a title cannot be a name on the medium; empty when it can.
@@ -38,12 +30,12 @@ QString problema_do_titulo(const QString& titulo, const tabela_traducao& lerid) 
         case problema_titulo::nenhum:
             return QString();
         case problema_titulo::vazio:
-            return lerid(entradas_copia::nome_vazio);
+            return lerid(entrada::nome_vazio);
         case problema_titulo::caractere_recusado:
-            return formatar_entrada(lerid, entradas_copia::nome_caractere_recusado,
-                                    {mostrar_caractere(avaliacao.caractere)});
+            return lerid.formatar_ou_juntar(entrada::nome_caractere_recusado,
+                                            {mostrar_caractere(avaliacao.caractere)});
         case problema_titulo::termina_ponto_ou_branco:
-            return lerid(entradas_copia::nome_ponto_ou_branco);
+            return lerid(entrada::nome_ponto_ou_branco);
     }
     return QString();
 }
@@ -60,13 +52,13 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
     const bool comum = existe && arquivo_comum(caminho);
 
     QStringList linhas;
-    if (!existe) linhas << linha_alerta(lerid, numero, lerid(aviso_nao_encontrado));
+    if (!existe)
+        linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_arquivo_nao_encontrado));
     if (titulo.size() > maximo_caracteres_titulo)
-        linhas << linha_alerta(lerid, numero, lerid(aviso_titulo_longo));
+        linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_titulo_longo));
     const QString problema_titulo = problema_do_titulo(titulo, lerid);
     if (!problema_titulo.isEmpty()) linhas << linha_alerta(lerid, numero, problema_titulo);
-    if (existe && !comum)
-        linhas << linha_alerta(lerid, numero, lerid(entradas_copia::origem_nao_comum));
+    if (existe && !comum) linhas << linha_alerta(lerid, numero, lerid(entrada::origem_nao_comum));
     if (comum && arquivo_em_uso(caminho))
         linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
     return linhas;
@@ -76,7 +68,7 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
 
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui) {
-    const aguarde_escopo aguarde(ui, lerid(aviso_verificando));
+    const aguarde_escopo aguarde(ui, lerid(entrada::aguarde_verificando));
     QStringList linhas;
     for (const QString& faixa : faixas) {
         ui.processar_eventos();

@@ -2,10 +2,8 @@
 
 #include <QFileInfo>
 
-#include "copy/entradas_copia.h"
 #include "copy/nomes_midia.h"
 #include "copy/sistema_arquivos.h"
-#include "settings/entrada_formatada.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -29,17 +27,17 @@ QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& direto
     if (!grupos.isEmpty()) {
         QStringList linhas;
         for (const QVector<int>& grupo : grupos) linhas << linha_do_grupo(plano, grupo);
-        problemas << formatar_entrada(lerid, entradas_copia::nomes_em_colisao,
-                                      {linhas.join(QLatin1Char('\n'))});
+        problemas << lerid.formatar_ou_juntar(entrada::nomes_em_colisao,
+                                              {linhas.join(QLatin1Char('\n'))});
     }
     if (sistema == sistema_midia::fat) {
         for (const linha_copia& linha : plano) {
             const qint64 tamanho = QFileInfo(linha.origem).size();
             if (tamanho > maior_arquivo_fat)
-                problemas << formatar_entrada(lerid, entradas_copia::arquivo_grande_fat,
-                                              {linha.numero, formatar_tamanho(tamanho)});
+                problemas << lerid.formatar_ou_juntar(entrada::arquivo_grande_fat,
+                                                      {linha.numero, formatar_tamanho(tamanho)});
         }
     }
-    if (!problemas.isEmpty()) problemas << lerid(entradas_copia::inicio_recusado);
+    if (!problemas.isEmpty()) problemas << lerid(entrada::inicio_recusado);
     return problemas;
 }

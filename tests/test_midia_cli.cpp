@@ -114,7 +114,8 @@ TEST(espaco_em_midia, exfat_recusa_um_byte_a_mais_e_aceita_o_tamanho_exato) {
         gravar_projeto_teste(grande.path(), faixas_de_tamanho(grande.path(), livre + 1));
     const saida_cli recusada = rodar_cli({"copy", demais, destino});
     EXPECT_EQ(recusada.codigo, 1);
-    EXPECT_TRUE(recusada.erro.contains(lerid(154))) << recusada.erro.toStdString();
+    EXPECT_TRUE(recusada.erro.contains(lerid(entrada::aviso_sem_espaco)))
+        << recusada.erro.toStdString();
     EXPECT_TRUE(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(espaco_livre(destino), livre) << "nothing was written";
 
@@ -142,8 +143,9 @@ TEST(espaco_em_midia, fat32_sem_tamanho_informado_copia_e_para_limpo_quando_ench
     const QStringList faixas = faixas_de_tamanho(fontes.path(), qint64(48) << 20);
     const saida_cli r = rodar_cli({"copy", gravar_projeto_teste(fontes.path(), faixas), destino});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erro.contains(lerid(203))) << r.erro.toStdString();
-    EXPECT_FALSE(r.saida.contains(lerid(210).section(QStringLiteral("%s"), 0, 0)))
+    EXPECT_TRUE(r.erro.contains(lerid(entrada::cli_espaco_desconhecido))) << r.erro.toStdString();
+    EXPECT_FALSE(
+        r.saida.contains(lerid(entrada::cli_espaco_livre).section(QStringLiteral("%s"), 0, 0)))
         << "an unknown free space is not shown as 0";
     const QStringList gravados = midia.listar_em_ordem();
     ASSERT_FALSE(gravados.isEmpty());
@@ -187,7 +189,8 @@ TEST_F(prova_em_midia, nomes_iguais_sem_caixa_no_exfat) {
     EXPECT_EQ(recusada.codigo, 1);
     EXPECT_TRUE(recusada.erro.contains("001 - Canção.mp3, 003 - CANÇÃO.mp3"))
         << recusada.erro.toStdString();
-    EXPECT_TRUE(recusada.erro.contains(lerid_(218))) << recusada.erro.toStdString();
+    EXPECT_TRUE(recusada.erro.contains(lerid_(entrada::inicio_recusado)))
+        << recusada.erro.toStdString();
     EXPECT_TRUE(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
     const saida_cli numerada = rodar_cli({"copy", colide, destino, "--number"});
@@ -222,14 +225,17 @@ TEST_F(prova_em_midia, ordem_lida_de_volta_no_fat32_com_buraco) {
 
     const saida_cli fora = rodar_cli({"copy", lista, destino});
     EXPECT_EQ(fora.codigo, 1);
-    EXPECT_TRUE(fora.erro.contains(no_terminal(lerid_.formatar(219, {"002", "b.mp3"}))))
+    EXPECT_TRUE(fora.erro.contains(
+        no_terminal(lerid_.formatar(entrada::ordem_diferente, {"002", "b.mp3"}))))
         << fora.erro.toStdString();
-    EXPECT_TRUE(fora.saida.contains(lerid_(220) + '\n')) << fora.saida.toStdString();
+    EXPECT_TRUE(fora.saida.contains(lerid_(entrada::status_ordem_diferente) + '\n'))
+        << fora.saida.toStdString();
 
     ASSERT_TRUE(midia.montar());
     const saida_cli na_pasta = rodar_cli({"copy", lista, destino, "--folder", "Nova"});
     EXPECT_EQ(na_pasta.codigo, 0) << na_pasta.erro.toStdString();
-    EXPECT_TRUE(na_pasta.saida.contains(lerid_(229))) << na_pasta.saida.toStdString();
+    EXPECT_TRUE(na_pasta.saida.contains(lerid_(entrada::ordem_conferida)))
+        << na_pasta.saida.toStdString();
     EXPECT_EQ(midia.listar_em_ordem("Nova"),
               QStringList({"A very long title of the first song.mp3", "b.mp3"}));
 }
@@ -243,8 +249,8 @@ TEST_F(prova_em_midia, quatro_gib_no_fat32_e_recusado_no_inicio) {
     ASSERT_TRUE(grande.resize((qint64(4) << 30) + 1));  // sparse: costs no disk
     const saida_cli r = rodar_cli({"copy", lista, midia.ponto_montagem()});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(
-        r.erro.contains(lerid_.formatar(217, {"002", formatar_tamanho((qint64(4) << 30) + 1)})))
+    EXPECT_TRUE(r.erro.contains(lerid_.formatar(entrada::arquivo_grande_fat,
+                                                {"002", formatar_tamanho((qint64(4) << 30) + 1)})))
         << r.erro.toStdString();
     EXPECT_TRUE(midia.listar_em_ordem().isEmpty());
 }
@@ -258,10 +264,13 @@ TEST_F(prova_em_midia, verificacao_contra_midia_que_corrompe) {
 
     const saida_cli verificada = rodar_cli({"copy", lista, midia.ponto_montagem(), "--verify"});
     EXPECT_EQ(verificada.codigo, 1);
-    EXPECT_TRUE(verificada.erro.contains(no_terminal(lerid_.formatar(223, {"Ruim.mp3"}))))
+    EXPECT_TRUE(
+        verificada.erro.contains(no_terminal(lerid_.formatar(entrada::aviso_difere, {"Ruim.mp3"}))))
         << verificada.erro.toStdString();
-    EXPECT_TRUE(verificada.erro.contains(lerid_(222))) << verificada.erro.toStdString();
-    EXPECT_TRUE(verificada.saida.contains(lerid_.formatar(233, {"001/003", "Boa"})))
+    EXPECT_TRUE(verificada.erro.contains(lerid_(entrada::motivo_difere)))
+        << verificada.erro.toStdString();
+    EXPECT_TRUE(
+        verificada.saida.contains(lerid_.formatar(entrada::linha_verificando, {"001/003", "Boa"})))
         << verificada.saida.toStdString();
     EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files), QStringList{"Boa.mp3"});
 
@@ -288,7 +297,9 @@ TEST_F(prova_em_midia, origem_que_encolhe_nao_para_a_copia) {
     const saida_cli r =
         rodar_cli({"copy", gravar_projeto_teste(fontes_.path(), faixas), destino.path()});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erro.contains(lerid_.formatar(227, {lerid_(234)}))) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains(
+        lerid_.formatar(entrada::motivo_origem_falhou, {lerid_(entrada::origem_diferente_erro)})))
+        << r.erro.toStdString();
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"Tres.mp3", "Um.mp3"}));
 }

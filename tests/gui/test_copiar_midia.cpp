@@ -92,7 +92,7 @@ TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
         return form.result();
     };
     janela.copiar_arquivosExecute();
-    EXPECT_EQ(status_final, janela.lerid()(121));
+    EXPECT_EQ(status_final, janela.lerid()(entrada::copia_status_concluida));
     EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
 
     const plano_copia plano =
@@ -146,10 +146,12 @@ TEST(copia_em_midia_com_buraco, janela_avisa_a_ordem_diferente) {
     ui.respostas.push_back(resposta_mensagem::ok);
     form.bt_copiarClick();
     ASSERT_TRUE(esperar_condicao([&] { return !form.executando(); }));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid.formatar(219, {"002", "b.mp3"})});
-    EXPECT_EQ(form.texto_operacao->text(), lerid(220));
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::ordem_diferente, {"002", "b.mp3"})});
+    EXPECT_EQ(form.texto_operacao->text(), lerid(entrada::status_ordem_diferente));
     EXPECT_TRUE(form.rz_resumo->isVisible());
-    EXPECT_TRUE(form.rz_resumo->text().contains(lerid.formatar(228, {2, 0, 0, 0})))
+    EXPECT_TRUE(
+        form.rz_resumo->text().contains(lerid.formatar(entrada::resumo_da_copia, {2, 0, 0, 0})))
         << form.rz_resumo->text().toStdString();
 }
 
