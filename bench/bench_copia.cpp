@@ -1,8 +1,13 @@
-// Copying a project's worth of music files (about 200 MB in a few dozen files of 1 to 10 MB) with
-// copiar_arquivo, each file flushed to the disk, against cp of the same files followed by sync.
-// Both write to the same disk as the sources; the target is at most 1.05 times cp + sync.
+// Copying music files with copiar_arquivo, each file flushed to the medium, against cp of the same
+// files followed by one sync, side by side:
+//   - big files: about 200 MB in a few dozen files of 1 to 10 MB (goal: at most 1.0 times);
+//   - small files: 2,000 files of 5 KB (goal: at most 2.0 times);
+//   - verification: the big files with read-back verification against the same copy without it
+//     (goal: at most 1.6 times).
+// The destination is a folder beside the sources, or the folder named by KORVAN_BENCH_DESTINO (a
+// mounted exFAT or FAT medium, for instance).
 //
-// The paired benchmark runs both ways in every iteration, alternating which goes first, so that
+// Each paired benchmark runs both ways in every iteration, alternating which goes first, so that
 // other work on the machine weighs on both alike; its "razao" counter (median against median) is
 // the figure to read.
 
@@ -16,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -28,12 +34,12 @@ struct arquivos_de_teste {
     QStringList nomes;
     qint64 total = 0;
 
-    arquivos_de_teste() {
+    arquivos_de_teste(qint64 menor, qint64 maior, qint64 soma, int maximo) {
         QDir(dir.path()).mkdir("origem");
         std::mt19937 gerador(2024);
-        std::uniform_int_distribution<qint64> tamanho(1 << 20, 10 << 20);
-        for (int i = 0; total < (qint64(200) << 20); ++i) {
-            const QString nome = QString("%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
+        std::uniform_int_distribution<qint64> tamanho(menor, maior);
+        for (int i = 0; total < soma && i < maximo; ++i) {
+            const QString nome = QString("%1.mp3").arg(i, 4, 10, QLatin1Char('0'));
             QByteArray dados(tamanho(gerador), Qt::Uninitialized);
             for (char& c : dados) c = static_cast<char>(gerador());
             QFile f(origem() + "/" + nome);
@@ -43,24 +49,34 @@ struct arquivos_de_teste {
         }
     }
     QString origem() const { return dir.path() + "/origem"; }
-    QString destino() const { return dir.path() + "/destino"; }
+    QString destino() const {
+        const QByteArray outro = qgetenv("KORVAN_BENCH_DESTINO");
+        return (outro.isEmpty() ? dir.path() : QString::fromLocal8Bit(outro)) + "/destino";
+    }
 
     // An empty destination, with everything before it already on the disk.
     void limpar_destino() const {
         QDir(destino()).removeRecursively();
-        QDir(dir.path()).mkdir("destino");
+        QDir().mkpath(destino());
         if (std::system("sync") != 0) std::abort();
     }
 };
 
-const arquivos_de_teste& arquivos() {
-    static const arquivos_de_teste a;
+const arquivos_de_teste& grandes() {
+    static const arquivos_de_teste a(1 << 20, 10 << 20, qint64(200) << 20, 1000);
     return a;
 }
 
-void copiar_com_korvan(const arquivos_de_teste& a) {
+const arquivos_de_teste& pequenos() {
+    static const arquivos_de_teste a(5000, 5000, qint64(1) << 40, 2000);
+    return a;
+}
+
+using copia = std::function<void(const arquivos_de_teste&)>;
+
+void copiar_com_korvan(const arquivos_de_teste& a, bool verificar) {
     for (const QString& nome : a.nomes)
-        if (copiar_arquivo(a.origem() + "/" + nome, a.destino() + "/" + nome).situacao !=
+        if (copiar_arquivo(a.origem() + "/" + nome, a.destino() + "/" + nome, verificar).situacao !=
             situacao_copia::copiado)
             std::abort();
 }
@@ -70,20 +86,7 @@ void copiar_com_cp(const arquivos_de_teste& a) {
     if (std::system(comando.toLocal8Bit().constData()) != 0) std::abort();
 }
 
-template <void (*copiar)(const arquivos_de_teste&)>
-void BM_copia(benchmark::State& estado) {
-    const arquivos_de_teste& a = arquivos();
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        a.limpar_destino();
-        estado.ResumeTiming();
-        copiar(a);
-    }
-    estado.SetBytesProcessed(estado.iterations() * a.total);
-    estado.counters["arquivos"] = static_cast<double>(a.nomes.size());
-}
-
-double medir(void (*copiar)(const arquivos_de_teste&), const arquivos_de_teste& a) {
+double medir(const copia& copiar, const arquivos_de_teste& a) {
     a.limpar_destino();
     QElapsedTimer relogio;
     relogio.start();
@@ -99,44 +102,52 @@ double mediana(std::vector<double> v) {
 
 // Medians rather than means: a flush per file waits for the disk's journal, which other programs
 // writing at the same moment can hold up now and then; one such wait would swamp a mean.
-void BM_lado_a_lado(benchmark::State& estado) {
-    const arquivos_de_teste& a = arquivos();
+void lado_a_lado(benchmark::State& estado, const arquivos_de_teste& a, const copia& primeira,
+                 const copia& segunda, const char* nome_primeira, const char* nome_segunda) {
     // The first copies after the files were made run slowly for both; they are not counted.
-    medir(copiar_com_korvan, a);
-    medir(copiar_com_cp, a);
-    std::vector<double> korvan;
-    std::vector<double> cp;
+    medir(primeira, a);
+    medir(segunda, a);
+    std::vector<double> x;
+    std::vector<double> y;
     for (auto _ : estado) {
-        if (korvan.size() % 2 == 0) {
-            korvan.push_back(medir(copiar_com_korvan, a));
-            cp.push_back(medir(copiar_com_cp, a));
+        if (x.size() % 2 == 0) {
+            x.push_back(medir(primeira, a));
+            y.push_back(medir(segunda, a));
         } else {
-            cp.push_back(medir(copiar_com_cp, a));
-            korvan.push_back(medir(copiar_com_korvan, a));
+            y.push_back(medir(segunda, a));
+            x.push_back(medir(primeira, a));
         }
     }
-    estado.counters["copiar_arquivo_ms"] = mediana(korvan);
-    estado.counters["cp_sync_ms"] = mediana(cp);
-    estado.counters["razao"] = mediana(korvan) / mediana(cp);
+    estado.counters[nome_primeira] = mediana(x);
+    estado.counters[nome_segunda] = mediana(y);
+    estado.counters["razao"] = mediana(x) / mediana(y);
+    estado.counters["arquivos"] = static_cast<double>(a.nomes.size());
     estado.counters["MB"] = static_cast<double>(a.total) / (1 << 20);
+}
+
+void BM_grandes_contra_cp(benchmark::State& estado) {
+    lado_a_lado(
+        estado, grandes(), [](const arquivos_de_teste& a) { copiar_com_korvan(a, false); },
+        copiar_com_cp, "korvan_ms", "cp_sync_ms");
+}
+
+void BM_pequenos_contra_cp(benchmark::State& estado) {
+    lado_a_lado(
+        estado, pequenos(), [](const arquivos_de_teste& a) { copiar_com_korvan(a, false); },
+        copiar_com_cp, "korvan_ms", "cp_sync_ms");
+}
+
+void BM_verificacao_contra_sem(benchmark::State& estado) {
+    lado_a_lado(
+        estado, grandes(), [](const arquivos_de_teste& a) { copiar_com_korvan(a, true); },
+        [](const arquivos_de_teste& a) { copiar_com_korvan(a, false); }, "verificada_ms",
+        "sem_verificar_ms");
 }
 
 }  // namespace
 
-BENCHMARK_TEMPLATE(BM_copia, copiar_com_korvan)
-    ->Name("copiar_arquivo_com_fsync")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
-BENCHMARK_TEMPLATE(BM_copia, copiar_com_cp)
-    ->Name("cp_e_sync")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_lado_a_lado)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_grandes_contra_cp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_pequenos_contra_cp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_verificacao_contra_sem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 BENCHMARK_MAIN();

@@ -23,6 +23,7 @@
 #include "copy/verificacao.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/projeto.h"
 

@@ -17,7 +17,7 @@
 #include <cerrno>
 #endif
 
-#include "tracklist/funcoes.h"
+#include "tracklist/faixa.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destin
     const qint64 unidade = unidade_alocacao(destino);
     for (const QString& faixa : faixas)
         a.necessario +=
-            espaco_ocupado(QFileInfo(pegar_campo(4, QStringLiteral(";"), faixa)).size(), unidade);
+            espaco_ocupado(QFileInfo(campo_da_faixa(faixa, campo_faixa::caminho)).size(), unidade);
     a.livre = espaco_livre(destino);
     return a;
 }

@@ -8,19 +8,9 @@
 #include "copy/disco.h"
 #include "copy/ordem_midia.h"
 #include "copy/sistema_arquivos.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
-
-namespace {
-
-// Translation entries of a run.
-
-// Name and extension, without the folder: how messages name a file.
-QString nome_com_extensao(const QString& caminho) {
-    return QFileInfo(caminho).fileName();
-}
-
-}  // namespace
 
 qint64 tick_atual() {
     using namespace std::chrono;
@@ -132,8 +122,7 @@ bool TCopiarArquivo::destino_no_mesmo_dispositivo() {
 
 bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
     const faixa_em_copia faixa = faixa_atual(linha);
-    const QString aviso =
-        formatar(entrada::aviso_arquivo_em_uso, {nome_com_extensao(linha.origem)});
+    const QString aviso = formatar(entrada::aviso_arquivo_em_uso, {nome_arquivo(linha.origem)});
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
         if (!arquivo_em_uso(linha.origem)) return true;
@@ -175,7 +164,7 @@ void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
 }
 
 void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_copia& r) {
-    const QString nome = nome_com_extensao(linha.destino);
+    const QString nome = nome_arquivo(linha.destino);
     const auto restou = [&](const QString& motivo) {
         return r.removido ? motivo
                           : motivo + QStringLiteral(". ") +
@@ -216,7 +205,7 @@ void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_
 void TCopiarArquivo::falha_do_meio(const erro_copia& e) {
     // The medium is full or gone: going on would only fail again, file after file.
     interrompida_ = true;
-    const QString origem = nome_com_extensao(e.origem());
+    const QString origem = nome_arquivo(e.origem());
     const QString texto =
         e.removido() ? formatar(entrada::aviso_falha_gravacao, {origem, e.erro_sistema()})
                      : formatar(entrada::aviso_falha_sem_remocao,
@@ -240,7 +229,7 @@ bool TCopiarArquivo::confirmar_parada() {
 void TCopiarArquivo::conferir_ordem() {
     if (escritas_.isEmpty()) return;
     QStringList escritos;
-    for (const int i : escritas_) escritos << nome_com_extensao(plano_.at(i).destino);
+    for (const int i : escritas_) escritos << nome_arquivo(plano_.at(i).destino);
     const QString pasta = base_destino_.isEmpty() ? instantaneo_.diretorio : base_destino_;
     if (!ordem_do_disco_legivel(pasta)) return;
     const int fora = primeira_fora_de_ordem(nomes_em_ordem_no_disco(pasta), escritos,
@@ -293,8 +282,8 @@ void TCopiarArquivo::encerrar() {
 void TCopiarArquivo::mostrar_faixas_nao_copiadas() {
     QStringList linhas;
     for (const faixa_nao_copiada& f : nao_copiadas_)
-        linhas << f.numero + QStringLiteral(" - ") + nome_com_extensao(f.origem) +
-                      QStringLiteral(": ") + f.motivo;
+        linhas << f.numero + QStringLiteral(" - ") + nome_arquivo(f.origem) + QStringLiteral(": ") +
+                      f.motivo;
     mensagem(mensagem_copia::faixas_nao_copiadas,
              lerid_.formatar_ou_juntar(
                  entrada::aviso_faixas_nao_copiadas,
