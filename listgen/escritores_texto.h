@@ -40,5 +40,7 @@ class escritor_rtf : public escritor_lista {
 
 // The unformatted list: "number. title" of every track row exactly as stored, one line each.
 QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui = nullptr);
+// The file of the unformatted list, encoded as the text file is.
+QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui = nullptr);
 // Its file type (the text file's, without the waiting window).
 formato_exportacao formato_sem_formatacao();
