@@ -2,8 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-#include "listgen/entradas_lista.h"
+#include "listgen/entradas_janela_lista.h"
 #include "platform/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 

@@ -16,7 +16,6 @@
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
-#include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
 #include "platform/interacao.h"
 #include "tracklist/modelo_faixas.h"
@@ -189,7 +188,8 @@ void Tform_gerar_lista_mp3::ArquivoRTF1Click() {
 }
 
 void Tform_gerar_lista_mp3::ArquivoPDF1Click() {
-    exportar(escritor_pdf(lerid_));
+    // TODO pdf writer pending
+
 }
 
 void Tform_gerar_lista_mp3::bt_fecharClick() {

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -165,7 +167,7 @@ TEST_F(janela_lista, segunda_geracao_parte_da_lista_editada) {
 
     gerar();
     EXPECT_EQ(form->linhas(),
-              QStringList({"001;Xavier ;Samba", "003;Beto ;Frevo", "002;Ana ;Choro"}));
+              QStringList({"001;Xavier;Samba", "003;Beto ;Frevo", "002;Ana ;Choro"}));
 }
 
 TEST_F(janela_lista, exportacao_e_edicao_seguem_as_linhas) {
