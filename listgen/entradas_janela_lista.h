@@ -5,10 +5,10 @@
 #include "listgen/entradas_lista.h"
 
 enum entrada_janela_lista : int {
-    entrada_opcoes = 4,                    // group "Opções"
-    entrada_gerar_lista = 22,              // caption and heading
-    entrada_texto_janela = 58,             // heading text
-    entrada_delimitador = 59,              // label_01 .. label_09 are 59 .. 67
+    entrada_opcoes = 4,         // group "Opções"
+    entrada_gerar_lista = 22,   // caption and heading
+    entrada_texto_janela = 58,  // heading text
+    entrada_delimitador = 59,   // label_01 .. label_09 are 59 .. 67
     entrada_texto_delimitador = 60,
     entrada_ordenar_por = 61,
     entrada_na_ordem = 62,
@@ -38,6 +38,6 @@ enum entrada_janela_lista : int {
     entrada_decrescente = 105,
     entrada_lendo_faixas = 158,
     entrada_gerando_lista = 159,
-    entrada_ponto_virgula = 213,  // an artist or title holds ";"
-    entrada_mais_cores = 214,     // the colour palette's entry for the full chooser
+    entrada_ponto_virgula = 218,  // an artist or title holds ";"
+    entrada_mais_cores = 219,     // the colour palette's entry for the full chooser
 };

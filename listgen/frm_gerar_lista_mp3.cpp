@@ -16,6 +16,7 @@
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
+#include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
 #include "platform/interacao.h"
 #include "tracklist/modelo_faixas.h"
@@ -117,9 +118,9 @@ void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
     aguarde_escopo aguarde(ui_, lerid_(entrada_processando));
     ui_.mudar_aguarde(lerid_(entrada_lendo_faixas));
     // A later generation starts from the list as the user edited it.
-    const QStringList origem = lista_.quantidade() == 0
-                                   ? linhas_origem_faixas(faixas_.linhas())
-                                   : linhas_origem_lista(lista_.linhas(), delimitador_musica->text());
+    const QStringList origem =
+        lista_.quantidade() == 0 ? linhas_origem_faixas(faixas_.linhas())
+                                 : linhas_origem_lista(lista_.linhas(), delimitador_musica->text());
     ui_.mudar_aguarde(lerid_(entrada_gerando_lista));
     lista_.definir_linhas(gerar_linhas_lista(origem, opcoes(), &ui_));
 }
@@ -134,15 +135,16 @@ QVector<int> Tform_gerar_lista_mp3::linhas_selecionadas() const {
 
 void Tform_gerar_lista_mp3::reescrever_linha(int i, const QString& linha) {
     lista_.substituir_linha(i, linha);
-    lista_edicao->selectionModel()->select(lista_.index(i, 0), QItemSelectionModel::Deselect |
-                                                                   QItemSelectionModel::Rows);
+    lista_edicao->selectionModel()->select(
+        lista_.index(i, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
 void Tform_gerar_lista_mp3::inserir_artistaExecute() {
     Tform_autor form_autor(lerid_, ui_, this);
     if (executar_modal(form_autor) != QDialog::Accepted) return;
     const QString nome = form_autor.nome_artista->text();
-    for (int i : linhas_selecionadas()) reescrever_linha(i, linha_com_artista(lista_.linha(i), nome));
+    for (int i : linhas_selecionadas())
+        reescrever_linha(i, linha_com_artista(lista_.linha(i), nome));
 }
 
 void Tform_gerar_lista_mp3::editar_artista_musicaExecute() {
@@ -152,9 +154,9 @@ void Tform_gerar_lista_mp3::editar_artista_musicaExecute() {
     const campos_lista campos = campos_da_linha(lista_.linha(i));
     Tform_artista_musica form_artista_musica(lerid_, ui_, campos.artista, campos.musica, this);
     if (executar_modal(form_artista_musica) != QDialog::Accepted) return;
-    reescrever_linha(i, linha_com_artista_musica(lista_.linha(i),
-                                                 form_artista_musica.nome_artista->text(),
-                                                 form_artista_musica.nome_musica->text()));
+    reescrever_linha(
+        i, linha_com_artista_musica(lista_.linha(i), form_artista_musica.nome_artista->text(),
+                                    form_artista_musica.nome_musica->text()));
 }
 
 void Tform_gerar_lista_mp3::mudar_artista_musicaExecute() {
@@ -188,8 +190,7 @@ void Tform_gerar_lista_mp3::ArquivoRTF1Click() {
 }
 
 void Tform_gerar_lista_mp3::ArquivoPDF1Click() {
-    // TODO pdf writer pending
-
+    exportar(escritor_pdf(lerid_));
 }
 
 void Tform_gerar_lista_mp3::bt_fecharClick() {

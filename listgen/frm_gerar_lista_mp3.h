@@ -33,8 +33,8 @@ class Tform_gerar_lista_mp3 : public QDialog {
 
   public:
     // The track list must outlive the window.
-    Tform_gerar_lista_mp3(const modelo_faixas& faixas, const tabela_traducao& lerid,
-                          interacao& ui, QWidget* pai = nullptr);
+    Tform_gerar_lista_mp3(const modelo_faixas& faixas, const tabela_traducao& lerid, interacao& ui,
+                          QWidget* pai = nullptr);
     ~Tform_gerar_lista_mp3() override;
 
     // Runs the window's own modal dialogs and returns their result. Tests replace it.

@@ -229,7 +229,8 @@ QWidget* Tform_gerar_lista_mp3::criar_botoes() {
 }
 
 void Tform_gerar_lista_mp3::criar_acoes() {
-    inserir_artista = new QAction(QIcon(desenhar_icone(desenho_icone::artista, 16)), QString(), this);
+    inserir_artista =
+        new QAction(QIcon(desenhar_icone(desenho_icone::artista, 16)), QString(), this);
     editar_artista_musica =
         new QAction(QIcon(desenhar_icone(desenho_icone::renomear, 16)), QString(), this);
     mudar_artista_musica =
@@ -270,7 +271,8 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada_mais_cores));
     lista_.definir_cabecalhos({t(entrada_faixa), t(entrada_artista), t(entrada_musica)});
-    bt_gerar_faixa->setText(t(entrada_bt_gerar).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    bt_gerar_faixa->setText(
+        t(entrada_bt_gerar).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     bt_exportar->setText(t(entrada_bt_exportar));
     bt_fechar->setText(t(entrada_bt_fechar));
     inserir_artista->setText(t(entrada_inserir_artista));

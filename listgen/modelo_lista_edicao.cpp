@@ -36,10 +36,11 @@ int modelo_lista_edicao::columnCount(const QModelIndex& pai) const {
 
 QVariant modelo_lista_edicao::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= linhas_.size()) return {};
-    if (papel == Qt::DisplayRole || papel == Qt::ToolTipRole)
-        {
+    if (papel == Qt::DisplayRole || papel == Qt::ToolTipRole) {
         const campos_lista campos = campos_da_linha(linhas_.at(indice.row()));
-        return indice.column() == 0 ? campos.faixa : indice.column() == 1 ? campos.artista : campos.musica;
+        return indice.column() == 0   ? campos.faixa
+               : indice.column() == 1 ? campos.artista
+                                      : campos.musica;
     }
     if (papel == Qt::TextAlignmentRole && indice.column() == 0)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

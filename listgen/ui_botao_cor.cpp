@@ -29,9 +29,8 @@ QString nome_cor(const QColor& cor) {
 
 botao_cor::botao_cor(QWidget* pai)
     : QToolButton(pai),
-      escolher_cor([](const QColor& atual, QWidget* dono) {
-          return QColorDialog::getColor(atual, dono);
-      }),
+      escolher_cor(
+          [](const QColor& atual, QWidget* dono) { return QColorDialog::getColor(atual, dono); }),
       menu_cores(new QMenu(this)),
       mais_cores(new QAction(QStringLiteral("Mais Cores ..."), this)) {
     setPopupMode(QToolButton::InstantPopup);

@@ -10,8 +10,7 @@ TEST(edicao_lista, reescreve_os_campos_e_mantem_a_faixa) {
     EXPECT_EQ(linha_com_artista_musica("007;A;M", " B ", "N"), "007; B ;N");
     // A row without a title (no delimiter in the track's title) gets one by the swap.
     EXPECT_EQ(linha_artista_musica_trocados("003;Song Title;"), "003;;Song Title");
-    EXPECT_EQ(linha_artista_musica_trocados(linha_artista_musica_trocados("001;A ;M")),
-              "001;A ;M");
+    EXPECT_EQ(linha_artista_musica_trocados(linha_artista_musica_trocados("001;A ;M")), "001;A ;M");
 }
 
 TEST(edicao_lista, ponto_e_virgula_quebraria_os_campos) {

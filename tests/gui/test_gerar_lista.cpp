@@ -81,8 +81,8 @@ class janela_lista : public ::testing::Test {
     bool exportacao_habilitada() const {
         bool todas = form->bt_exportar->isEnabled();
         bool alguma = todas;
-        for (QAction* a : {form->inserir_artista, form->editar_artista_musica,
-                           form->mudar_artista_musica}) {
+        for (QAction* a :
+             {form->inserir_artista, form->editar_artista_musica, form->mudar_artista_musica}) {
             todas = todas && a->isEnabled();
             alguma = alguma || a->isEnabled();
         }
@@ -143,9 +143,9 @@ TEST_F(janela_lista, segunda_geracao_parte_da_lista_editada) {
     gerar();
     EXPECT_EQ(form->linhas(),
               QStringList({"001;Zeca ;Samba", "002;Ana ;Choro", "003;Beto ;Frevo"}));
-    EXPECT_EQ(ui.textos_aguarde, QStringList({lerid(entrada_processando),
-                                              lerid(entrada_lendo_faixas),
-                                              lerid(entrada_gerando_lista)}));
+    EXPECT_EQ(ui.textos_aguarde,
+              QStringList({lerid(entrada_processando), lerid(entrada_lendo_faixas),
+                           lerid(entrada_gerando_lista)}));
     EXPECT_EQ(ui.aguarde_abertos, 0);
 
     // The first row becomes "9. Xavier": the next generation cleans it again.
