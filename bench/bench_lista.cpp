@@ -27,12 +27,13 @@ extern char** environ;
 
 namespace {
 
-const char* const artistas[] = {"Caetano Veloso", "Gal Costa",     "Os Mutantes", "Elis Regina",
+const char* const artistas[] = {"Caetano Veloso", "Gal Costa",     "Os Mutantes",  "Elis Regina",
                                 "Tim Maia",       "Jorge Ben",     "Marisa Monte", "Djavan",
                                 "Rita Lee",       "Legião Urbana", "Titãs",        "Chico Buarque"};
-const char* const musicas[] = {"aquarela", "panis et circenses", "águas de março", "mas que nada",
-                               "construção", "oceano", "ovelha negra", "tempo perdido",
-                               "o senhor dos anéis", "rocky iii", "do leme ao pontal"};
+const char* const musicas[] = {"aquarela",     "panis et circenses", "águas de março",
+                               "mas que nada", "construção",         "oceano",
+                               "ovelha negra", "tempo perdido",      "o senhor dos anéis",
+                               "rocky iii",    "do leme ao pontal"};
 
 // Track rows of n tracks named "NN - Artist - Song", made once per size.
 const QStringList& faixas(int n) {
@@ -113,8 +114,7 @@ void BM_escrever_pdf(benchmark::State& estado) {
     const QByteArray pdf =
         escritor_pdf(lerid()).gerar(documento(static_cast<int>(estado.range(0))), nullptr);
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
-    estado.counters["paginas"] =
-        static_cast<double>(QString::fromLatin1(pdf).count(pagina));
+    estado.counters["paginas"] = static_cast<double>(QString::fromLatin1(pdf).count(pagina));
 }
 
 // korvan_mp3_cli writing the PDF of a 10,000-track project; "pico_MB" is the child's peak
@@ -130,10 +130,10 @@ void BM_cli_pdf(benchmark::State& estado) {
     const QByteArray saida = pasta.filePath("festa.pdf").toLocal8Bit();
     long pico_kb = 0;
     for (auto _ : estado) {
-        char* argumentos[] = {const_cast<char*>(programa.constData()), const_cast<char*>("list"),
-                              const_cast<char*>(caminho_projeto.constData()),
-                              const_cast<char*>("--output"), const_cast<char*>(saida.constData()),
-                              nullptr};
+        char* argumentos[] = {
+            const_cast<char*>(programa.constData()),        const_cast<char*>("list"),
+            const_cast<char*>(caminho_projeto.constData()), const_cast<char*>("--output"),
+            const_cast<char*>(saida.constData()),           nullptr};
         pid_t filho = 0;
         if (posix_spawn(&filho, programa.constData(), nullptr, nullptr, argumentos, environ) != 0) {
             estado.SkipWithError("korvan_mp3_cli did not start");
@@ -151,8 +151,16 @@ void BM_cli_pdf(benchmark::State& estado) {
     estado.counters["pico_MB"] = static_cast<double>(pico_kb) / 1024.0;
 }
 
-BENCHMARK(BM_gerar_lista)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_escrever_txt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_gerar_lista)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_escrever_txt)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_escrever_html)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_escrever_rtf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_escrever_pdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
