@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "listgen/edicao_lista.h"
-#include "settings/entradas.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_autor.h"
@@ -19,6 +18,7 @@
 #include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {

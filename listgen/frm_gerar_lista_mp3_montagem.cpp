@@ -17,9 +17,9 @@
 
 #include "app/ui_icones.h"
 #include "copy/ui_cabecalho_gradiente.h"
-#include "settings/entradas.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
+#include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 
 namespace {
@@ -95,7 +95,6 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     QGroupBox* g = group_configuracoes;
     label_01 = rotulo(g, "label_01");
     label_02 = rotulo(g, "label_02");
-    label_02->setEnabled(false);
     delimitador_musica = controle<QLineEdit>(g, "delimitador_musica");
     delimitador_musica->setFixedWidth(60);
     label_03 = rotulo(g, "label_03");
@@ -254,14 +253,20 @@ void Tform_gerar_lista_mp3::criar_acoes() {
 void Tform_gerar_lista_mp3::aplicar_textos() {
     const tabela_traducao& t = lerid_;
     setWindowTitle(t(entrada::menu_gerar_lista));
-    titulo_form->definir(t(entrada::menu_gerar_lista), t(entrada::gerar_lista_subtitulo).toHtmlEscaped());
+    titulo_form->definir(t(entrada::menu_gerar_lista),
+                         t(entrada::gerar_lista_subtitulo).toHtmlEscaped());
     group_configuracoes->setTitle(t(entrada::menu_opcoes));
     const QList<QPair<QLabel*, entrada>> rotulos{
-        {label_01, entrada::gerar_lista_delimitador}, {label_02, entrada::gerar_lista_dica_delimitador},
-        {label_03, entrada::gerar_lista_ordenar_por}, {label_04, entrada::gerar_lista_em_ordem},
-        {label_05, entrada::gerar_lista_cor_faixa},   {label_06, entrada::gerar_lista_cor_artista},
-        {label_07, entrada::gerar_lista_cor_musica},  {label_08, entrada::gerar_lista_titulo},
-        {label_09, entrada::gerar_lista_modelo},      {label_11, entrada::gerar_lista_itens_remover},
+        {label_01, entrada::gerar_lista_delimitador},
+        {label_02, entrada::gerar_lista_dica_delimitador},
+        {label_03, entrada::gerar_lista_ordenar_por},
+        {label_04, entrada::gerar_lista_em_ordem},
+        {label_05, entrada::gerar_lista_cor_faixa},
+        {label_06, entrada::gerar_lista_cor_artista},
+        {label_07, entrada::gerar_lista_cor_musica},
+        {label_08, entrada::gerar_lista_titulo},
+        {label_09, entrada::gerar_lista_modelo},
+        {label_11, entrada::gerar_lista_itens_remover},
     };
     for (const auto& [l, entrada] : rotulos) l->setText(t(entrada));
     remove_artista->setText(t(entrada::gerar_lista_sem_numeros_artista));
@@ -270,7 +275,8 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     formata_musica->setText(t(entrada::gerar_lista_formatar_musica));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada::lista_mais_cores));
-    lista_.definir_cabecalhos({t(entrada::coluna_faixa), t(entrada::gerar_lista_artista), t(entrada::coluna_musica)});
+    lista_.definir_cabecalhos(
+        {t(entrada::coluna_faixa), t(entrada::gerar_lista_artista), t(entrada::coluna_musica)});
     bt_gerar_faixa->setText(
         t(entrada::gerar_lista_botao_gerar).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     bt_exportar->setText(t(entrada::gerar_lista_exportar));
@@ -286,8 +292,9 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
 
 void Tform_gerar_lista_mp3::preencher_combos() {
     const tabela_traducao& t = lerid_;
-    const QList<QPair<entrada, int>> chaves{
-        {entrada::coluna_faixa, 25}, {entrada::gerar_lista_artista, 23}, {entrada::coluna_musica, 24}};
+    const QList<QPair<entrada, int>> chaves{{entrada::coluna_faixa, 25},
+                                            {entrada::gerar_lista_artista, 23},
+                                            {entrada::coluna_musica, 24}};
     for (const auto& [entrada, imagem] : chaves)
         ordenar_por->addItem(imagem_lista_principal(imagem), t(entrada));
     na_ordem->addItem(imagem_lista_principal(26), t(entrada::gerar_lista_crescente));

@@ -19,11 +19,11 @@
 #include <functional>
 
 #include "app/frm_principal.h"
-#include "settings/entradas.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
@@ -143,9 +143,9 @@ TEST_F(janela_lista, segunda_geracao_parte_da_lista_editada) {
     gerar();
     EXPECT_EQ(form->linhas(),
               QStringList({"001;Zeca ;Samba", "002;Ana ;Choro", "003;Beto ;Frevo"}));
-    EXPECT_EQ(ui.textos_aguarde,
-              QStringList({lerid(entrada::aguarde_processando_lista), lerid(entrada::aguarde_lendo_faixas),
-                           lerid(entrada::aguarde_gerando_lista)}));
+    EXPECT_EQ(ui.textos_aguarde, QStringList({lerid(entrada::aguarde_processando_lista),
+                                              lerid(entrada::aguarde_lendo_faixas),
+                                              lerid(entrada::aguarde_gerando_lista)}));
     EXPECT_EQ(ui.aguarde_abertos, 0);
 
     // The first row becomes "9. Xavier": the next generation cleans it again.
@@ -306,7 +306,8 @@ class principal_lista : public ::testing::Test {
 TEST_F(principal_lista, lista_formatada_pede_faixas) {
     janela->gerar_lista->trigger();
     EXPECT_TRUE(abertas.isEmpty());
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{janela->lerid()(entrada::aviso_projeto_sem_faixas_lista)});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{janela->lerid()(entrada::aviso_projeto_sem_faixas_lista)});
 
     janela->faixas().definir_linhas(faixas_de({"A - B"}));
     janela->gerar_lista->trigger();
