@@ -71,6 +71,10 @@ const std::map<entrada, QString> formatos = {
     {entrada::resumo_da_copia, "%d%d%d%d"},
     {entrada::linha_verificando, "%s%s"},
     {entrada::linha_sem_campos, "%d"},
+    {entrada::lista_falha_exportar, "%s%s"},
+    {entrada::cli_valor_invalido, "%s%s"},
+    {entrada::cli_formato_desconhecido, "%s"},
+    {entrada::cli_termos_demais, "%d"},
 };
 
 QString pasta_fonte() {
