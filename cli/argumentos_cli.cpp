@@ -37,7 +37,7 @@ class leitor {
 
     leitura_argumentos ler() {
         separar();
-        if (r_.erro.isEmpty()) montar();
+        if (r_.valida) montar();
         return r_;
     }
 
@@ -46,7 +46,7 @@ class leitor {
     // "primeira_opcao_" so that "check" can refuse it.
     void separar() {
         bool so_posicionais = false;
-        for (int i = 0; i < argumentos_.size() && r_.erro.isEmpty(); ++i) {
+        for (int i = 0; i < argumentos_.size() && r_.valida; ++i) {
             const QString& a = argumentos_.at(i);
             if (so_posicionais || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
                 posicionais_ << a;
@@ -68,21 +68,21 @@ class leitor {
         } else if (a == opcao_pasta || a.startsWith(opcao_pasta + QLatin1Char('='))) {
             const bool junto = a != opcao_pasta;
             if (!junto && i + 1 >= argumentos_.size()) {
-                r_.erro = formatar_entrada(lerid_, aviso_opcao_sem_valor, {opcao_pasta});
+                recusar(formatar_entrada(lerid_, aviso_opcao_sem_valor, {opcao_pasta}));
                 return i;
             }
             r_.argumentos.opcao_copiar[opcao_copiar_na_pasta] = true;
             r_.argumentos.pasta_criada = junto ? a.mid(opcao_pasta.size() + 1) : argumentos_[++i];
-            if (r_.argumentos.pasta_criada.isEmpty()) r_.erro = lerid_(aviso_pasta_vazia);
+            if (r_.argumentos.pasta_criada.isEmpty()) recusar(lerid_(aviso_pasta_vazia));
         } else {
-            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {a});
+            recusar(formatar_entrada(lerid_, aviso_argumento_inesperado, {a}));
         }
         return i;
     }
 
     void montar() {
         if (posicionais_.isEmpty()) {
-            r_.erro = lerid_(aviso_faltam_argumentos);
+            recusar(lerid_(aviso_faltam_argumentos));
             return;
         }
         const QString& comando = posicionais_.first();
@@ -95,22 +95,27 @@ class leitor {
             esperados = 2;
             // The copy options mean nothing to the check; a script that passes them is wrong.
             if (!primeira_opcao_.isEmpty()) {
-                r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {primeira_opcao_});
+                recusar(formatar_entrada(lerid_, aviso_argumento_inesperado, {primeira_opcao_}));
                 return;
             }
         } else {
-            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {comando});
+            recusar(formatar_entrada(lerid_, aviso_argumento_inesperado, {comando}));
             return;
         }
         if (posicionais_.size() < esperados) {
-            r_.erro = lerid_(aviso_faltam_argumentos);
+            recusar(lerid_(aviso_faltam_argumentos));
         } else if (posicionais_.size() > esperados) {
-            r_.erro =
-                formatar_entrada(lerid_, aviso_argumento_inesperado, {posicionais_.at(esperados)});
+            recusar(
+                formatar_entrada(lerid_, aviso_argumento_inesperado, {posicionais_.at(esperados)}));
         } else {
             r_.argumentos.projeto = posicionais_.at(1);
             if (esperados == 3) r_.argumentos.destino = posicionais_.at(2);
         }
+    }
+
+    void recusar(const QString& motivo) {
+        r_.valida = false;
+        r_.erro = motivo;
     }
 
     const QStringList& argumentos_;
