@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int aviso_faixas_com_problema = 138;
-
 // The folder edit of the copy window uses the program's shared edit menu.
 void usar_menu_edicao(QLineEdit* caixa, acoes_edicao* acoes) {
     caixa->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -31,7 +29,7 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     const QStringList alertas = verificar_faixas(faixas_.linhas(), lerid_, ui_);
     if (!alertas.isEmpty()) {
         mostrar_alertas(alertas);
-        ui_.mensagem(lerid_(aviso_faixas_com_problema), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_faixas_com_problema), icone_mensagem::aviso, botao_ok);
         return;
     }
     // A panel that was showing stays, emptied of the lines of the previous check.

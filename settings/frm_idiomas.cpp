@@ -16,10 +16,6 @@
 
 namespace {
 
-enum entrada : int {
-    entrada_idioma_ilegivel = 212,
-};
-
 constexpr int tamanho_bandeira = 16;
 
 // A flag image at 16 pixels; a null pixmap when the file is not an image that can be read. The
@@ -47,12 +43,13 @@ Tform_idiomas::Tform_idiomas(const tabela_traducao& lerid, interacao& ui, QWidge
       lerid_(lerid),
       ui_(ui) {
     setObjectName(QStringLiteral("form_idiomas"));
-    setWindowTitle(lerid(25));
-    titulo_form->definir(lerid(25), lerid(87));
-    label_01->setText(lerid(43));
+    setWindowTitle(lerid(entrada::acao_definir_idioma));
+    titulo_form->definir(lerid(entrada::acao_definir_idioma), lerid(entrada::idiomas_subtitulo));
+    // The label has an entry of its own: a43 is the find window's label.
+    label_01->setText(lerid(entrada::idiomas_rotulo));
     label_01->setBuddy(idioma_escolhido);
-    bt_ok->setText(lerid(101));
-    bt_cancel->setText(lerid(102));
+    bt_ok->setText(lerid(entrada::botao_ok));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     bt_ok->setDefault(true);
     idioma_escolhido->setIconSize(QSize(tamanho_bandeira, tamanho_bandeira));
     idioma_escolhido->setMinimumWidth(220);
@@ -107,9 +104,9 @@ void Tform_idiomas::listar_idiomas(const QString& pasta, const QString& arquivo_
         idioma_escolhido->addItem(bandeiras.value(idioma.imagem), idioma.nome);
     idioma_escolhido->setCurrentIndex(-1);
     if (!problemas.isEmpty())
-        ui_.mensagem(
-            lerid_.formatar(entrada_idioma_ilegivel, {problemas.join(QStringLiteral("\n"))}),
-            icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar_ou_juntar(entrada::idiomas_ilegiveis,
+                                               {problemas.join(QStringLiteral("\n"))}),
+                     icone_mensagem::aviso, botao_ok);
     if (!lista_.configuracao_gravada)
         ui_.mensagem(lista_.erro_configuracao, icone_mensagem::aviso, botao_ok);
 }
@@ -132,6 +129,6 @@ void Tform_idiomas::idioma_escolhidoChange() {
     }
     const tradutor_idioma tradutor = ler_tradutor(pasta_, lista_.arquivo_de(nome));
     // The names come from a file anyone can edit: shown as text inside the entry's markup.
-    info_tradutor->setText(
-        lerid_.formatar(89, {tradutor.autor.toHtmlEscaped(), tradutor.email.toHtmlEscaped()}));
+    info_tradutor->setText(lerid_.formatar_ou_juntar(
+        entrada::idiomas_autor, {tradutor.autor.toHtmlEscaped(), tradutor.email.toHtmlEscaped()}));
 }

@@ -106,11 +106,13 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
         const tabela_traducao tabela = carregar_idioma(arquivo);
         ASSERT_EQ(tabela.quantidade_slots(), c.slots) << c.traducao;
         for (int k = 0; k < c.slots; ++k) {
-            const QString esperado = c.textos[k].isEmpty() ? embutida(k) : c.textos[k];
-            EXPECT_EQ(tabela(k), esperado) << c.traducao << k;
+            const QString esperado =
+                c.textos[k].isEmpty() ? embutida(static_cast<entrada>(k)) : c.textos[k];
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), esperado) << c.traducao << k;
         }
-        EXPECT_EQ(tabela.texto(c.slots), embutida(c.slots));
-        EXPECT_EQ(tabela.texto(-1), QString());
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(c.slots)),
+                  embutida(static_cast<entrada>(c.slots)));
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(-1)), QString());
     }
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
 }
@@ -127,11 +129,13 @@ TEST_F(idioma_teste, arquivo_inutil_cai_nos_textos_embutidos) {
         const tabela_traducao tabela = carregar_idioma(arquivo);
         for (int k = 1; k < embutida.quantidade_slots() - 1; ++k) {
             if (arquivo == vazio && k == 2) continue;
-            EXPECT_FALSE(tabela(k).isEmpty()) << arquivo.toStdString() << " a" << k;
-            EXPECT_EQ(tabela(k), embutida(k)) << arquivo.toStdString() << " a" << k;
+            EXPECT_FALSE(tabela(static_cast<entrada>(k)).isEmpty())
+                << arquivo.toStdString() << " a" << k;
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), embutida(static_cast<entrada>(k)))
+                << arquivo.toStdString() << " a" << k;
         }
     }
-    EXPECT_EQ(carregar_idioma(vazio)(2), QStringLiteral("Proprio"));
+    EXPECT_EQ(carregar_idioma(vazio)(entrada::menu_edicao), QStringLiteral("Proprio"));
 }
 
 TEST_F(idioma_teste, nome_de_arquivo_que_sai_da_pasta_e_recusado) {
@@ -156,6 +160,22 @@ TEST_F(idioma_teste, configuracao_que_nao_se_grava_ainda_acha_o_idioma) {
     EXPECT_EQ(arquivo_idioma(pasta, sem_gravacao), portugues);
 }
 
+// A menu's Alt-key mark never reaches a caption; a plain "&" in a text stays.
+TEST(sem_atalho, tira_so_a_marca_da_tecla_alt) {
+    const struct {
+        const char* entrada;
+        const char* saida;
+    } casos[] = {{"&Abrir", "Abrir"}, {"Cu&t", "Cut"},  {"Rock && Roll", "Rock & Roll"},
+                 {"A & B", "A & B"},  {"fim&", "fim&"}, {"Edi&ções", "Edições"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(sem_atalho(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida))
+            << c.entrada;
+    const tabela_traducao t({QString(), QStringLiteral("&Salvar %s")});
+    EXPECT_EQ(t(entrada::menu_arquivo), "Salvar %s");
+    EXPECT_EQ(t.com_atalho(entrada::menu_arquivo), "&Salvar %s");
+    EXPECT_EQ(t.formatar(entrada::menu_arquivo, {QStringLiteral("x")}), "Salvar x");
+}
+
 TEST(formatar_texto, argumentos_que_cabem) {
     EXPECT_EQ(formatar_texto(QStringLiteral("%d faixa(s), %s"), {12, QStringLiteral("4,77 MB")}),
               QStringLiteral("12 faixa(s), 4,77 MB"));
@@ -167,8 +187,20 @@ TEST(formatar_texto, argumentos_que_cabem) {
     EXPECT_EQ(formatar_texto(QStringLiteral("sem marcas"), {}), QStringLiteral("sem marcas"));
 
     const tabela_traducao tabela(QStringList{"", "Tradutor: %s <%s>"});
-    EXPECT_EQ(tabela.formatar(1, {"Ana", "ana@example.org"}),
+    EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {"Ana", "ana@example.org"}),
               QStringLiteral("Tradutor: Ana <ana@example.org>"));
+}
+
+TEST(formatar_texto, ou_juntar_mostra_o_texto_e_os_argumentos_quando_nao_cabem) {
+    const tabela_traducao tabela(
+        QStringList{"", "Arquivo %s em uso", "Arquivo %s em uso por %s", "%d"});
+    const entrada cabe = entrada::menu_arquivo, marcas_demais = entrada::menu_edicao,
+                  numero = entrada::menu_lista;
+    EXPECT_EQ(tabela.formatar_ou_juntar(cabe, {"a.mp3"}), QStringLiteral("Arquivo a.mp3 em uso"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(marcas_demais, {"a.mp3"}),
+              QStringLiteral("Arquivo %s em uso por %s a.mp3"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(numero, {"a.mp3", 3}, QLatin1Char('\n')),
+              QStringLiteral("%d\na.mp3\n3"));
 }
 
 TEST(formatar_texto, argumentos_que_nao_cabem) {

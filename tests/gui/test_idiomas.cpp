@@ -66,22 +66,25 @@ TEST_F(idiomas_teste, trocar_para_ingles_muda_a_janela_e_mantem_a_lista) {
     janela->atualizar_status_projeto();
     janela->atualizar_selecionadas();
     const bool alterado = janela->estado_projeto().alterado();
-    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues()(1));
+    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues().com_atalho(entrada::menu_arquivo));
 
     escolher_no_modal(QStringLiteral("English"));
     janela->DefinirIdioma1->trigger();
 
     const tabela_traducao ingles = tabela_ingles();
     EXPECT_EQ(idioma_definido(), QStringLiteral("English"));
-    EXPECT_EQ(janela->Arquivo1->title(), ingles(1));
-    EXPECT_EQ(janela->bt_add->text(), ingles(28));
-    EXPECT_EQ(janela->remover_faixa->text(), ingles(13));
-    EXPECT_EQ(janela->faixas().headerData(1, Qt::Horizontal).toString(), ingles(37));
-    EXPECT_EQ(janela->msg_alerta->text(), ingles(96));
-    EXPECT_EQ(janela->musicas_selecionadas->text(), ingles.formatar(41, {1}));
+    EXPECT_EQ(janela->Arquivo1->title(), ingles.com_atalho(entrada::menu_arquivo));
+    EXPECT_EQ(janela->bt_add->text(), ingles(entrada::botao_adicionar));
+    EXPECT_EQ(janela->remover_faixa->text(), ingles.com_atalho(entrada::acao_remover_faixas));
+    EXPECT_EQ(janela->faixas().headerData(1, Qt::Horizontal).toString(),
+              ingles(entrada::coluna_musica));
+    EXPECT_EQ(janela->msg_alerta->text(), ingles(entrada::alerta_titulo));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              ingles.formatar(entrada::faixas_selecionadas, {1}));
     EXPECT_EQ(janela->tamanho_projeto->text(),
-              ingles.formatar(40, {3, janela->var_tamanhoprojeto}));
-    EXPECT_EQ(janela->total_musicas->text(), ingles.formatar(34, {janela->var_totalmusicas}));
+              ingles.formatar(entrada::tamanho_projeto, {3, janela->var_tamanhoprojeto}));
+    EXPECT_EQ(janela->total_musicas->text(),
+              ingles.formatar(entrada::musicas_na_pasta, {janela->var_totalmusicas}));
 
     EXPECT_EQ(janela->faixas().linhas(), linhas);
     EXPECT_TRUE(janela->faixas().selecionada(1));
@@ -93,7 +96,7 @@ TEST_F(idiomas_teste, trocar_para_ingles_muda_a_janela_e_mantem_a_lista) {
     // And back, through the accent-folded name the settings now hold.
     escolher_no_modal(QStringLiteral("Português"));
     janela->DefinirIdioma1->trigger();
-    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues()(1));
+    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues().com_atalho(entrada::menu_arquivo));
 }
 
 TEST_F(idiomas_teste, nada_selecionado_ou_cancelar_nao_muda_nada) {
