@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "platform/arquivo_ini.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
-#include "tracklist/funcoes.h"
 
 // The build defines where an installation puts the data, relative to the program's folder.
 #ifndef KORVAN_DADOS_RELATIVO

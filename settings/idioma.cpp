@@ -6,8 +6,8 @@
 #include <QMetaType>
 
 #include "platform/arquivo_ini.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
-#include "tracklist/funcoes.h"
 
 // Outside any namespace, as the resource system requires.
 static void iniciar_textos_embutidos() {
