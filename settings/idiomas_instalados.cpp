@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include "platform/arquivo_ini.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "platform/leitura_segura.h"
 #include "settings/idioma.h"
-#include "tracklist/funcoes.h"
 
 namespace {
 
