@@ -222,8 +222,14 @@ enum class entrada : int {
     volume_sem_resposta = 216,
     linha_faixa_mantida = 217,
     linha_sem_campos = 218,
-    idiomas_ilegiveis = 219,
-    idiomas_rotulo = 220,
+    lista_falha_exportar = 219,
+    cli_ajuda_lista = 220,
+    cli_valor_invalido = 221,
+    cli_falta_saida = 222,
+    cli_formato_desconhecido = 223,
+    cli_termos_demais = 224,
+    idiomas_ilegiveis = 225,
+    idiomas_rotulo = 226,
 };
 
 inline constexpr entrada ultima_entrada = entrada::idiomas_rotulo;
