@@ -129,6 +129,7 @@ leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_tr
         r.argumentos.comando = comando_cli::listar;
         r.argumentos.projeto = lista.argumentos.projeto;
         r.argumentos.lista = std::move(lista.argumentos);
+        r.valida = lista.valida;
         r.erro = std::move(lista.erro);
         return r;
     }
