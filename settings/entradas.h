@@ -228,8 +228,10 @@ enum class entrada : int {
     cli_falta_saida = 222,
     cli_formato_desconhecido = 223,
     cli_termos_demais = 224,
-    idiomas_ilegiveis = 225,
-    idiomas_rotulo = 226,
+    lista_ponto_virgula = 225,
+    lista_mais_cores = 226,
+    idiomas_ilegiveis = 227,
+    idiomas_rotulo = 228,
 };
 
 inline constexpr entrada ultima_entrada = entrada::idiomas_rotulo;
