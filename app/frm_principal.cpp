@@ -77,12 +77,6 @@ void Tform_principal_korvan::FormCreate() {
     carregar_traducao();
 }
 
-void Tform_principal_korvan::carregar_traducao() {
-    const QString arquivo = arquivo_idioma();
-    if (arquivo != idioma_nao_encontrado) lerid_ = carregar_idioma(arquivo);
-    aplicar_idioma();
-}
-
 void Tform_principal_korvan::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (mostrada_) return;

@@ -1,6 +1,7 @@
 #include "app/ui_inicio.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "app/frm_principal.h"
@@ -11,6 +12,7 @@
 #include "settings/frm_splash.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"
+#include "settings/ui_logotipo.h"
 
 textos_splash ler_textos_splash(const QString& arquivo_idioma) {
     const arquivo_ini idioma(arquivo_idioma);
@@ -41,6 +43,10 @@ int executar_korvan(QApplication& aplicacao) {
         return 1;
     }
     QApplication::setApplicationName(titulo_programa);
+    // The desktop matches the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.talvenix.korvan_mp3"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("com.talvenix.korvan_mp3"), QIcon(desenhar_logotipo(256))));
     instalar_traducao_qt(localidade_idioma(idioma));
 
     const textos_splash textos = ler_textos_splash(idioma);

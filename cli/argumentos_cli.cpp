@@ -30,7 +30,7 @@ class leitor {
 
     leitura_argumentos ler() {
         separar();
-        if (r_.erro.isEmpty()) montar();
+        if (r_.valida) montar();
         return r_;
     }
 
@@ -39,7 +39,7 @@ class leitor {
     // "primeira_opcao_" so that "check" can refuse it.
     void separar() {
         bool so_posicionais = false;
-        for (int i = 0; i < argumentos_.size() && r_.erro.isEmpty(); ++i) {
+        for (int i = 0; i < argumentos_.size() && r_.valida; ++i) {
             const QString& a = argumentos_.at(i);
             if (so_posicionais || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
                 posicionais_ << a;
@@ -63,21 +63,21 @@ class leitor {
         } else if (a == opcao_pasta || a.startsWith(opcao_pasta + QLatin1Char('='))) {
             const bool junto = a != opcao_pasta;
             if (!junto && i + 1 >= argumentos_.size()) {
-                r_.erro = lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {opcao_pasta});
+                recusar(lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {opcao_pasta}));
                 return i;
             }
             r_.argumentos.opcao_copiar[opcao_copiar_na_pasta] = true;
             r_.argumentos.pasta_criada = junto ? a.mid(opcao_pasta.size() + 1) : argumentos_[++i];
-            if (r_.argumentos.pasta_criada.isEmpty()) r_.erro = lerid_(entrada::aviso_nome_pasta);
+            if (r_.argumentos.pasta_criada.isEmpty()) recusar(lerid_(entrada::aviso_nome_pasta));
         } else {
-            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {a});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {a}));
         }
         return i;
     }
 
     void montar() {
         if (posicionais_.isEmpty()) {
-            r_.erro = lerid_(entrada::cli_faltam_argumentos);
+            recusar(lerid_(entrada::cli_faltam_argumentos));
             return;
         }
         const QString& comando = posicionais_.first();
@@ -90,23 +90,28 @@ class leitor {
             esperados = 2;
             // The copy options mean nothing to the check; a script that passes them is wrong.
             if (!primeira_opcao_.isEmpty()) {
-                r_.erro =
-                    lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {primeira_opcao_});
+                recusar(lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado,
+                                                  {primeira_opcao_}));
                 return;
             }
         } else {
-            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {comando});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {comando}));
             return;
         }
         if (posicionais_.size() < esperados) {
-            r_.erro = lerid_(entrada::cli_faltam_argumentos);
+            recusar(lerid_(entrada::cli_faltam_argumentos));
         } else if (posicionais_.size() > esperados) {
-            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado,
-                                                {posicionais_.at(esperados)});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado,
+                                              {posicionais_.at(esperados)}));
         } else {
             r_.argumentos.projeto = posicionais_.at(1);
             if (esperados == 3) r_.argumentos.destino = posicionais_.at(2);
         }
+    }
+
+    void recusar(const QString& motivo) {
+        r_.valida = false;
+        r_.erro = motivo;
     }
 
     const QStringList& argumentos_;
@@ -126,6 +131,7 @@ leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_tr
         r.argumentos.comando = comando_cli::listar;
         r.argumentos.projeto = lista.argumentos.projeto;
         r.argumentos.lista = std::move(lista.argumentos);
+        r.valida = lista.valida;
         r.erro = std::move(lista.erro);
         return r;
     }

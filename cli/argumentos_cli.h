@@ -29,7 +29,9 @@ struct argumentos_cli {
 
 struct leitura_argumentos {
     argumentos_cli argumentos;
-    QString erro;  // the translated reason when the command line is not valid; empty otherwise
+    // Validity is a flag of its own: a language file may leave the reason empty.
+    bool valida = true;
+    QString erro;  // the translated reason when the command line is not valid
 };
 
 // Reads the arguments that follow the program's name.

@@ -69,17 +69,20 @@ class leitor_lista {
 
     leitura_lista ler() {
         separar();
-        if (erro().isEmpty()) montar();
+        if (r_.valida) montar();
         return r_;
     }
 
   private:
-    QString& erro() { return r_.erro; }
+    void recusar(const QString& motivo) {
+        r_.valida = false;
+        r_.erro = motivo;
+    }
     argumentos_lista& a() { return r_.argumentos; }
 
     void separar() {
         bool so_posicionais = false;
-        for (int i = 0; i < argumentos_.size() && erro().isEmpty(); ++i) {
+        for (int i = 0; i < argumentos_.size() && r_.valida; ++i) {
             const QString& arg = argumentos_.at(i);
             if (so_posicionais || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
                 posicionais_ << arg;
@@ -98,16 +101,16 @@ class leitor_lista {
         const int igual = arg.indexOf(QLatin1Char('='));
         const QString nome = igual < 0 ? arg : arg.left(igual);
         if (!tem_valor(nome) || nome == QLatin1String("--folder")) {
-            erro() = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {arg});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {arg}));
             return i;
         }
         if (igual < 0 && i + 1 >= argumentos_.size()) {
-            erro() = lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {nome});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {nome}));
             return i;
         }
         const QString valor = igual < 0 ? argumentos_.at(++i) : arg.mid(igual + 1);
-        if (!ler_valor(nome, valor) && erro().isEmpty())
-            erro() = lerid_.formatar_ou_juntar(entrada::cli_valor_invalido, {nome, valor});
+        if (!ler_valor(nome, valor) && r_.valida)
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_valor_invalido, {nome, valor}));
         return i;
     }
 
@@ -138,13 +141,13 @@ class leitor_lista {
         }
         if (nome == QLatin1String("--delimiter")) {
             a().opcoes.delimitador_musica = valor;
-            if (valor.isEmpty()) erro() = lerid_(entrada::aviso_delimitador);
+            if (valor.isEmpty()) recusar(lerid_(entrada::aviso_delimitador));
             return !valor.isEmpty();
         }
         if (nome == QLatin1String("--title")) {
             a().documento.titulo = valor;
             a().titulo_dado = true;
-            if (valor.isEmpty()) erro() = lerid_(entrada::aviso_titulo_lista);
+            if (valor.isEmpty()) recusar(lerid_(entrada::aviso_titulo_lista));
             return !valor.isEmpty();
         }
         if (nome == QLatin1String("--template")) {
@@ -172,7 +175,7 @@ class leitor_lista {
 
     bool acrescentar_termo(const QString& termo) {
         if (a().opcoes.lista_remover.size() >= maximo_termos_remover) {
-            erro() = lerid_.formatar_ou_juntar(entrada::cli_termos_demais, {maximo_termos_remover});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_termos_demais, {maximo_termos_remover}));
             return false;
         }
         a().opcoes.lista_remover << termo;
@@ -181,23 +184,23 @@ class leitor_lista {
 
     void montar() {
         if (posicionais_.size() < 2) {
-            erro() = lerid_(entrada::cli_faltam_argumentos);
+            recusar(lerid_(entrada::cli_faltam_argumentos));
             return;
         }
         if (posicionais_.size() > 2) {
-            erro() =
-                lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {posicionais_.at(2)});
+            recusar(
+                lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {posicionais_.at(2)}));
             return;
         }
         a().projeto = posicionais_.at(1);
         if (a().saida.isEmpty()) {
-            erro() = lerid_(entrada::cli_falta_saida);
+            recusar(lerid_(entrada::cli_falta_saida));
             return;
         }
         const QString extensao = QFileInfo(a().saida).suffix().toLower();
         if (!formato_dado_ &&
             (extensao == QLatin1String("plain") || !ler_formato(extensao, &a().formato))) {
-            erro() = lerid_.formatar_ou_juntar(entrada::cli_formato_desconhecido, {a().saida});
+            recusar(lerid_.formatar_ou_juntar(entrada::cli_formato_desconhecido, {a().saida}));
         }
         if (!a().titulo_dado) a().documento.titulo = QFileInfo(a().projeto).completeBaseName();
     }

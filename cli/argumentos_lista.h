@@ -28,7 +28,9 @@ struct argumentos_lista {
 
 struct leitura_lista {
     argumentos_lista argumentos;
-    QString erro;  // the translated reason when the command line is not valid; empty otherwise
+    // Validity is a flag of its own: a language file may leave the reason empty.
+    bool valida = true;
+    QString erro;  // the translated reason when the command line is not valid
 };
 
 // True when the command that the arguments name is "list".

@@ -178,7 +178,7 @@ int executar(const QStringList& argumentos) {
     }
     const tabela_traducao lerid = carregar_idioma(idioma);
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
-    if (!leitura.erro.isEmpty()) {
+    if (!leitura.valida) {
         escrever_erro(leitura.erro);
         escrever_erro(lerid(entrada::cli_uso));
         return saida_uso;

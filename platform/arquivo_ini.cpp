@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/erro.h"
+#include "platform/leitura_segura.h"
 #include "platform/texto_arquivo.h"
 
 namespace {
@@ -89,34 +90,33 @@ QStringList linhas_chave(const QStringList& linhas, trecho t) {
 
 // Reading never fails: a file that is missing or cannot be read has no lines.
 QStringList ler_arquivo(const QString& caminho) {
-    if (!QFileInfo(caminho).isFile()) return {};
-    try {
-        return ler_linhas(caminho);
-    } catch (const erro_korvan&) {
-        return {};
-    }
+    const std::optional<QByteArray> bytes =
+        ler_arquivo_regular(caminho, limite_arquivo_configuracao);
+    return bytes ? separar_linhas(decodificar_texto(*bytes)) : QStringList();
 }
 
 QString texto_erro_gravacao(const QString& caminho) {
     return QStringLiteral("Unable to write to %1").arg(caminho);
 }
 
+struct conteudo_ini {
+    QStringList linhas;
+    codificacao_arquivo codificacao = codificacao_arquivo::padrao;
+};
+
 // The lines to change before a write. A file that exists but cannot be read is not overwritten.
-QStringList ler_para_gravar(const QString& caminho) {
+conteudo_ini ler_para_gravar(const QString& caminho) {
     if (!QFileInfo::exists(caminho)) return {};
-    try {
-        return ler_linhas(caminho);
-    } catch (const erro_korvan&) {
-        throw erro_korvan(texto_erro_gravacao(caminho));
-    }
+    const std::optional<QByteArray> bytes =
+        ler_arquivo_regular(caminho, limite_arquivo_configuracao);
+    if (!bytes) throw erro_korvan(texto_erro_gravacao(caminho));
+    return {separar_linhas(decodificar_texto(*bytes)), codificacao_de(*bytes)};
 }
 
-void gravar_arquivo(const QString& caminho, const QStringList& linhas) {
-    try {
-        gravar_linhas(caminho, linhas);
-    } catch (const erro_korvan&) {
+void gravar_arquivo(const QString& caminho, const conteudo_ini& c) {
+    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(c.linhas), c.codificacao),
+                              nullptr))
         throw erro_korvan(texto_erro_gravacao(caminho));
-    }
 }
 
 }  // namespace
@@ -144,7 +144,8 @@ bool arquivo_ini::ler_booleano(const QString& secao, const QString& chave, bool 
 
 void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
                                const QString& valor) const {
-    QStringList linhas = ler_para_gravar(caminho_);
+    conteudo_ini arquivo = ler_para_gravar(caminho_);
+    QStringList& linhas = arquivo.linhas;
     const QString nome_secao = uma_linha(secao);
     const QString nome_chave = uma_linha(chave);
     const QString conteudo = uma_linha(valor);
@@ -161,7 +162,7 @@ void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
         while (depois > t.inicio + 1 && linhas[depois - 1].trimmed().isEmpty()) --depois;
         linhas.insert(depois, nome_chave + QLatin1Char('=') + conteudo);
     }
-    gravar_arquivo(caminho_, linhas);
+    gravar_arquivo(caminho_, arquivo);
 }
 
 void arquivo_ini::gravar_inteiro(const QString& secao, const QString& chave, int valor) const {
@@ -173,13 +174,14 @@ void arquivo_ini::gravar_booleano(const QString& secao, const QString& chave, bo
 }
 
 void arquivo_ini::apagar_secao(const QString& secao) const {
-    QStringList linhas = ler_para_gravar(caminho_);
+    conteudo_ini arquivo = ler_para_gravar(caminho_);
+    QStringList& linhas = arquivo.linhas;
     bool mudou = false;
     for (trecho t = achar_secao(linhas, secao); t.existe(); t = achar_secao(linhas, secao)) {
         linhas.remove(t.inicio, t.fim - t.inicio);
         mudou = true;
     }
-    if (mudou) gravar_arquivo(caminho_, linhas);
+    if (mudou) gravar_arquivo(caminho_, arquivo);
 }
 
 QStringList arquivo_ini::chaves_secao(const QString& secao) const {
@@ -191,4 +193,11 @@ QStringList arquivo_ini::chaves_secao(const QString& secao) const {
 QStringList arquivo_ini::linhas_secao(const QString& secao) const {
     const QStringList linhas = ler_arquivo(caminho_);
     return linhas_chave(linhas, achar_secao(linhas, secao));
+}
+
+QList<QPair<QString, QString>> arquivo_ini::valores_secao(const QString& secao) const {
+    QList<QPair<QString, QString>> valores;
+    for (const QString& linha : linhas_secao(secao))
+        valores.append({chave_da_linha(linha), valor_da_linha(linha)});
+    return valores;
 }

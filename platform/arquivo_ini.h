@@ -12,9 +12,12 @@
 //   write creates the file, the section and the key as needed; the other lines stay as they were.
 //   Writing a value with a line break stores it cut at the break.
 // - A whole section can be erased; the key lines of a section can be listed in file order.
-// - Encoding: files are read as UTF-8 when they start with a UTF-8 byte-order mark, else as
+// - Encoding: files are read as UTF-8 or UTF-16 when they start with that byte-order mark, else as
 //   Windows-1252. A file is written in Windows-1252 when every character fits, otherwise in UTF-8
-//   with a byte-order mark, so that no text is lost. Lines end with CR LF.
+//   with a byte-order mark, so that no text is lost; a UTF-16 file is written back in UTF-16.
+//   Lines end with CR LF.
+// - Only a regular file of at most 1 MiB is read (platform/leitura_segura.h); anything else reads
+//   as a missing file and is never overwritten.
 // - A write that cannot reach the file raises erro_korvan "Unable to write to <path>".
 
 #include <QString>
@@ -43,6 +46,9 @@ class arquivo_ini {
     QStringList chaves_secao(const QString& secao) const;
     // The "key=value" lines of a section, in file order, as they stand.
     QStringList linhas_secao(const QString& secao) const;
+    // The keys of a section with their values as ler_texto returns them, in file order, from one
+    // reading of the file.
+    QList<QPair<QString, QString>> valores_secao(const QString& secao) const;
 
   private:
     QString caminho_;

@@ -11,6 +11,8 @@
 namespace {
 
 const QByteArray bom_utf8("\xEF\xBB\xBF");
+const QByteArray bom_utf16le("\xFF\xFE");
+const QByteArray bom_utf16be("\xFE\xFF");
 
 // Characters of bytes 0x80 to 0x9F. The five bytes that Windows-1252 leaves undefined map to
 // the control character of the same number, as the system's converter does.
@@ -74,7 +76,47 @@ QByteArray codificar_texto(const QString& texto) {
 
 QString decodificar_texto(const QByteArray& bytes) {
     if (bytes.startsWith(bom_utf8)) return QString::fromUtf8(bytes.mid(bom_utf8.size()));
+    switch (codificacao_de(bytes)) {
+        case codificacao_arquivo::utf16le:
+            return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(bom_utf16le.size()));
+        case codificacao_arquivo::utf16be:
+            return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(bom_utf16be.size()));
+        case codificacao_arquivo::padrao:
+            break;
+    }
     return decodificar_1252(bytes);
+}
+
+codificacao_arquivo codificacao_de(const QByteArray& bytes) {
+    if (bytes.startsWith(bom_utf16le)) return codificacao_arquivo::utf16le;
+    if (bytes.startsWith(bom_utf16be)) return codificacao_arquivo::utf16be;
+    return codificacao_arquivo::padrao;
+}
+
+QByteArray codificar_texto(const QString& texto, codificacao_arquivo codificacao) {
+    switch (codificacao) {
+        case codificacao_arquivo::utf16le:
+            return bom_utf16le + QStringEncoder(QStringEncoder::Utf16LE).encode(texto);
+        case codificacao_arquivo::utf16be:
+            return bom_utf16be + QStringEncoder(QStringEncoder::Utf16BE).encode(texto);
+        case codificacao_arquivo::padrao:
+            break;
+    }
+    return codificar_texto(texto);
+}
+
+QStringList separar_linhas(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.isEmpty()) return {};
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    return texto.split(QLatin1Char('\n'));
+}
+
+QString juntar_linhas(const QStringList& linhas) {
+    QString texto;
+    for (const QString& linha : linhas) texto += linha + QStringLiteral("\r\n");
+    return texto;
 }
 
 bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro) {
@@ -89,10 +131,8 @@ bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QStri
 }
 
 void gravar_linhas(const QString& caminho, const QStringList& linhas) {
-    QString texto;
-    for (const QString& linha : linhas) texto += linha + QStringLiteral("\r\n");
     QString erro;
-    if (!gravar_bytes_atomico(caminho, codificar_texto(texto), &erro))
+    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), &erro))
         throw erro_korvan(QStringLiteral("Unable to write to %1: %2").arg(caminho, erro));
 }
 
@@ -102,10 +142,5 @@ QStringList ler_linhas(const QString& caminho) {
         throw erro_korvan(
             QStringLiteral("Unable to read %1: %2").arg(caminho, arquivo.errorString()));
     }
-    QString texto = decodificar_texto(arquivo.readAll());
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (texto.isEmpty()) return {};
-    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
-    return texto.split(QLatin1Char('\n'));
+    return separar_linhas(decodificar_texto(arquivo.readAll()));
 }

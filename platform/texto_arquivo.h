@@ -2,7 +2,7 @@
 // Text files as the program writes and reads them: Windows-1252 without a byte-order mark, lines
 // ended by CR LF. A text holding characters that Windows-1252 lacks is written as UTF-8 with a
 // byte-order mark instead, so no title or path is lost; a file that starts with a UTF-8 byte-order
-// mark is read as UTF-8.
+// mark is read as UTF-8, one that starts with a UTF-16 byte-order mark as UTF-16.
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +16,18 @@ bool cabe_em_1252(const QString& texto);
 QByteArray codificar_texto(const QString& texto);
 // The text of a whole file's bytes, by the rule above.
 QString decodificar_texto(const QByteArray& bytes);
+
+// How a file that is read and then rewritten is to be written again: UTF-16 files stay UTF-16
+// with their byte-order mark, so another program that wrote them still reads them; every other
+// file follows the rule above.
+enum class codificacao_arquivo { padrao, utf16le, utf16be };
+codificacao_arquivo codificacao_de(const QByteArray& bytes);
+QByteArray codificar_texto(const QString& texto, codificacao_arquivo codificacao);
+
+// The lines of a text (CR LF, LF or CR end a line; no empty last line for a final break).
+QStringList separar_linhas(QString texto);
+// The whole text of lines, each followed by CR LF.
+QString juntar_linhas(const QStringList& linhas);
 
 // Writes the bytes as the whole new content of the file: into a temporary file beside it, flushed
 // and then renamed over the old one, so a failed write never destroys the previous file. False

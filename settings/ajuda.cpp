@@ -6,7 +6,7 @@
 #include "settings/configuracao.h"
 
 QString arquivo_ajuda() {
-    return pasta_programa() + QStringLiteral("ajuda_korvan_mp3.html");
+    return pasta_recursos() + QStringLiteral("ajuda_korvan_mp3.html");
 }
 
 void abrir_ajuda(interacao& ui, const QString& caminho) {

@@ -2,11 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/arquivo_ini.h"
 #include "platform/caminhos.h"
 #include "platform/erro.h"
+
+// The build defines where an installation puts the data, relative to the program's folder.
+#ifndef KORVAN_DADOS_RELATIVO
+#define KORVAN_DADOS_RELATIVO "../share/korvan-mp3"
+#endif
 
 namespace {
 
@@ -50,8 +56,16 @@ QString pasta_programa() {
     return com_separador(QCoreApplication::applicationDirPath());
 }
 
+QString pasta_recursos(const QString& programa) {
+    const QString idiomas = QStringLiteral("idiomas");
+    if (QFileInfo(com_separador(programa) + idiomas).isDir()) return com_separador(programa);
+    const QString instalada = com_separador(QDir::toNativeSeparators(
+        QDir::cleanPath(com_separador(programa) + QStringLiteral(KORVAN_DADOS_RELATIVO))));
+    return QFileInfo(instalada + idiomas).isDir() ? instalada : com_separador(programa);
+}
+
 QString pasta_idiomas() {
-    return pasta_programa() + QStringLiteral("idiomas") + separador_pasta();
+    return pasta_recursos() + QStringLiteral("idiomas") + separador_pasta();
 }
 
 QString pasta_documentos() {

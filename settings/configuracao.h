@@ -16,7 +16,12 @@ QString pasta_especial(pasta_especial_id id);
 QString pasta_configuracao();
 // Folder of the running program, with trailing separator.
 QString pasta_programa();
-// The languages folder "idiomas" beside the program, with trailing separator.
+// The folder that holds the languages folder "idiomas" and the help page, with trailing
+// separator: the program's own folder when "idiomas" is beside the program (the build tree,
+// Windows, a copied folder), else the data folder of an installation ("../share/korvan-mp3"
+// from the program), else the program's folder all the same.
+QString pasta_recursos(const QString& programa = pasta_programa());
+// The languages folder "idiomas" in pasta_recursos, with trailing separator.
 QString pasta_idiomas();
 // Documents folder + "korvan MP3", without trailing separator. Raises erro_korvan
 // "Could not find MyDocuments folder location." when the documents folder is unknown.

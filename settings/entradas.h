@@ -253,9 +253,11 @@ enum class entrada : int {
     fase_verificando = 247,
     linha_verificando = 248,
     origem_diferente_erro = 249,
+    idiomas_ilegiveis = 250,
+    idiomas_rotulo = 251,
 };
 
-inline constexpr entrada ultima_entrada = entrada::origem_diferente_erro;
+inline constexpr entrada ultima_entrada = entrada::idiomas_rotulo;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

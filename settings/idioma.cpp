@@ -2,11 +2,17 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaType>
 
 #include "platform/arquivo_ini.h"
 #include "platform/caminhos.h"
 #include "platform/erro.h"
+
+// Outside any namespace, as the resource system requires.
+static void iniciar_textos_embutidos() {
+    Q_INIT_RESOURCE(textos_embutidos);
+}
 
 namespace {
 
@@ -35,13 +41,47 @@ bool e_inteiro(const QVariant& v) {
         QStringLiteral("Format '%1' invalid or incompatible with argument").arg(formato));
 }
 
+// Remembering the default is a convenience: with settings that can only be read the language is
+// still found, and the same lookup simply runs again next time.
 void gravar_portugues(const arquivo_ini& config) {
-    config.gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"), portugues);
-    config.gravar_texto(QStringLiteral("idiomas"), portugues, arquivo_portugues);
+    try {
+        config.gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"), portugues);
+        config.gravar_texto(QStringLiteral("idiomas"), portugues, arquivo_portugues);
+    } catch (const erro_korvan&) {
+    }
 }
 
 bool e_arquivo(const QString& caminho) {
     return QFileInfo(caminho).isFile();
+}
+
+// Entries are looked up by key in one reading of the file: looking each one up in the file on its
+// own made the load grow with the square of the entries. The first line of a key counts, and
+// keys are compared without regard to case, as the INI reader does.
+QStringList ler_slots(const QString& caminho) {
+    const QList<QPair<QString, QString>> valores =
+        arquivo_ini(caminho).valores_secao(secao_traducao);
+    QHash<QString, QString> por_chave;
+    por_chave.reserve(valores.size());
+    for (const auto& [chave, valor] : valores) {
+        const QString nome = chave.toCaseFolded();
+        if (!por_chave.contains(nome)) por_chave.insert(nome, valor);
+    }
+    const qsizetype n = valores.size();
+    QStringList slots(n + 2);
+    for (qsizetype k = 1; k <= n; ++k) {
+        // The window stays painted while a large table loads.
+        if (k % 256 == 0) QCoreApplication::processEvents();
+        slots[k] = por_chave.value(QStringLiteral("a%1").arg(k))
+                       .replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
+    }
+    return slots;
+}
+
+QStringList slots_embutidos() {
+    static const bool iniciado = (iniciar_textos_embutidos(), true);
+    Q_UNUSED(iniciado);
+    return ler_slots(QStringLiteral(":/textos_embutidos/portugues_br.ini"));
 }
 
 }  // namespace
@@ -52,7 +92,9 @@ QString tabela_traducao::texto(entrada e) const {
 
 QString tabela_traducao::com_atalho(entrada e) const {
     const int k = numero_entrada(e);
-    return k >= 0 && k < slots_.size() ? slots_[k] : QString();
+    const QString proprio = k >= 0 && k < slots_.size() ? slots_[k] : QString();
+    if (!proprio.isEmpty()) return proprio;
+    return k >= 0 && k < embutidos_.size() ? embutidos_[k] : QString();
 }
 
 QString sem_atalho(const QString& texto) {
@@ -109,6 +151,15 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
     return resultado;
 }
 
+QString caminho_no_pasta_idiomas(const QString& pasta, const QString& nome_arquivo) {
+    const bool simples =
+        !nome_arquivo.isEmpty() && nome_arquivo != QLatin1String(".") &&
+        nome_arquivo != QLatin1String("..") && !nome_arquivo.contains(QLatin1Char('/')) &&
+        !nome_arquivo.contains(QLatin1Char('\\')) && !nome_arquivo.contains(QLatin1Char(':')) &&
+        !nome_arquivo.contains(QChar(0));
+    return simples ? com_separador(pasta) + nome_arquivo : QString();
+}
+
 QString arquivo_idioma(const QString& pasta, const QString& arquivo_config) {
     const arquivo_ini config(arquivo_config);
     const QString padrao = com_separador(pasta) + arquivo_portugues;
@@ -119,23 +170,15 @@ QString arquivo_idioma(const QString& pasta, const QString& arquivo_config) {
         return e_arquivo(padrao) ? padrao : idioma_nao_encontrado;
     }
     const QString escolhido =
-        com_separador(pasta) + config.ler_texto(QStringLiteral("idiomas"), nome);
-    if (e_arquivo(escolhido)) return escolhido;
+        caminho_no_pasta_idiomas(pasta, config.ler_texto(QStringLiteral("idiomas"), nome));
+    if (!escolhido.isEmpty() && e_arquivo(escolhido)) return escolhido;
     if (!e_arquivo(padrao)) return idioma_nao_encontrado;
     gravar_portugues(config);
     return padrao;
 }
 
 tabela_traducao carregar_idioma(const QString& caminho) {
-    const arquivo_ini arquivo(caminho);
-    const qsizetype n = arquivo.chaves_secao(secao_traducao).size();
-    QStringList slots(n + 2);
-    for (qsizetype k = 1; k <= n; ++k) {
-        QCoreApplication::processEvents();
-        slots[k] = arquivo.ler_texto(secao_traducao, QStringLiteral("a%1").arg(k))
-                       .replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
-    }
-    return tabela_traducao(std::move(slots));
+    return tabela_traducao(ler_slots(caminho), slots_embutidos());
 }
 
 QString localidade_idioma(const QString& caminho) {

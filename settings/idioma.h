@@ -14,10 +14,14 @@ inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
 class tabela_traducao {
   public:
     tabela_traducao() = default;
-    explicit tabela_traducao(QStringList slots) : slots_(std::move(slots)) {}
+    // "embutidos" are the slots of the language built into the program, which stand in for every
+    // entry that "slots" lacks or leaves empty.
+    explicit tabela_traducao(QStringList slots, QStringList embutidos = {})
+        : slots_(std::move(slots)), embutidos_(std::move(embutidos)) {}
 
-    // The entry's text; empty for an entry the file does not hold. The "&" that marks a menu's
-    // Alt key is left out, so a caption or message never shows it.
+    // The entry's text; the built-in text when the language leaves it empty or lacks it; empty
+    // text for an entry outside both. The "&" that marks a menu's Alt key is left out, so a
+    // caption or message never shows it.
     QString texto(entrada e) const;
     QString operator()(entrada e) const { return texto(e); }
     // The entry with its "&" Alt-key mark, for menu items and menu titles.
@@ -36,6 +40,7 @@ class tabela_traducao {
 
   private:
     QStringList slots_;
+    QStringList embutidos_;
 };
 
 // The text without the "&" that marks an Alt key ("&&" stands for one "&"). An "&" not followed by
@@ -45,12 +50,18 @@ QString sem_atalho(const QString& texto);
 // Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when it does not fit.
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);
 
-// The full path of the language file to use, or "NotFound". May write the settings file. The
-// folders are parameters so that tests can point them elsewhere; the program passes the defaults.
+// The path of a language file named in the settings, or empty text when the name is not a plain
+// file name (a name such as "../../etc/passwd" would lead out of the languages folder).
+QString caminho_no_pasta_idiomas(const QString& pasta, const QString& nome_arquivo);
+
+// The full path of the language file to use, or "NotFound". May write the settings file; settings
+// that can only be read are used as they are. The folders are parameters so that tests can point
+// them elsewhere; the program passes the defaults.
 QString arquivo_idioma(const QString& pasta = pasta_idiomas(),
                        const QString& arquivo_config = arquivo_configuracao());
 // The locale of a language file ("info"/"locale", such as "pt_BR"), which names the toolkit's own
 // translations (the standard buttons of message boxes and file dialogs); empty when not given.
 QString localidade_idioma(const QString& caminho);
-// Loads the translation table from a language file.
+// Loads the translation table from a language file, reading the file once; the built-in language
+// fills what the file lacks.
 tabela_traducao carregar_idioma(const QString& caminho);

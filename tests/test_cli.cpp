@@ -185,6 +185,37 @@ TEST_F(linha_de_comando, copy_recusa_antes_de_gravar) {
     EXPECT_TRUE(QDir(destino).isEmpty());
 }
 
+// Settings and language files the program did not write: a language file that gives no texts, a
+// settings folder that cannot be written, a FIFO in the settings file's place.
+TEST_F(linha_de_comando, configuracao_hostil_nao_muda_o_resultado) {
+    // A copy of the program beside a language folder whose Portuguese file is empty.
+    const QString programa = pasta("programa") + "/korvan_mp3_cli";
+    ASSERT_TRUE(QFile::copy(programa_cli(), programa));
+    pasta("programa/idiomas");
+    QFile(dir_.filePath("programa/idiomas/portugues_br.ini")).open(QIODevice::WriteOnly);
+    const QString bom = projeto(criar_faixas(dir_.path(), 2));
+    const saida_cli chek = rodar_programa(programa, {"chek", bom});
+    EXPECT_EQ(chek.codigo, 2);
+    EXPECT_TRUE(chek.erro.startsWith(
+        lerid_.formatar(entrada::cli_argumento_inesperado, {QStringLiteral("chek")}) + '\n'))
+        << "the built-in text stands in: " << chek.erro.toStdString();
+    const saida_cli revrse = rodar_programa(programa, {"copy", bom, pasta("d"), "--revrse"});
+    EXPECT_EQ(revrse.codigo, 2);
+    EXPECT_TRUE(QDir(dir_.filePath("d")).isEmpty());
+
+    // Settings that cannot be written ("Talvenix" is a file, not a folder), then a FIFO as the
+    // settings file: the check runs as usual.
+    const QString config = ambiente_.raiz() + "/config";
+    QDir(config + "/Talvenix").removeRecursively();
+    ASSERT_TRUE(QFile(config + "/Talvenix").open(QIODevice::WriteOnly));
+    EXPECT_EQ(rodar_cli({"check", bom}).codigo, 0);
+    QFile::remove(config + "/Talvenix");
+    QDir(config).mkpath("Talvenix/korvan MP3");
+    const QString fifo = config + "/Talvenix/korvan MP3/korvan_mp3.ini";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(rodar_cli({"check", bom}).codigo, 0);
+}
+
 TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
     const QString destino = pasta("destino");
     const QStringList faixas = criar_faixas(dir_.path(), 3);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
@@ -34,6 +35,20 @@ TEST(pastas, derivadas_das_pastas_do_sistema) {
     EXPECT_TRUE(QFileInfo(esperada).isDir());  // created when missing
     EXPECT_EQ(arquivo_configuracao(), esperada + QStringLiteral("korvan_mp3.ini"));
     EXPECT_EQ(pasta_documentos(), ambiente.raiz() + QStringLiteral("/Documents/korvan MP3"));
+}
+
+TEST(pastas, recursos_junto_ao_programa_ou_na_pasta_instalada) {
+    QTemporaryDir dir;
+    const QString bin = dir.filePath(QStringLiteral("usr/bin"));
+    const QString dados = dir.filePath(QStringLiteral("usr/share/korvan-mp3"));
+    QDir().mkpath(bin);
+    // Neither: the program's folder, where a missing languages folder is reported.
+    EXPECT_EQ(pasta_recursos(bin), bin + QLatin1Char('/'));
+    QDir().mkpath(dados + QStringLiteral("/idiomas"));
+    EXPECT_EQ(pasta_recursos(bin), dados + QLatin1Char('/'));
+    // A languages folder beside the program wins, as in the build tree.
+    QDir().mkpath(bin + QStringLiteral("/idiomas"));
+    EXPECT_EQ(pasta_recursos(bin + QLatin1Char('/')), bin + QLatin1Char('/'));
 }
 
 TEST(posicoes, primeiro_inicio_mantem_os_valores_de_design) {

@@ -1,5 +1,6 @@
 // Language lookup, the translation table and printf-style formats.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include "platform/erro.h"
 #include "settings/idioma.h"
 #include "support/ambiente_teste.h"
+#include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
 namespace {
@@ -95,17 +97,67 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
          {"", "linha\r\noutra", "fica<NL>igual", "\r\n", ""}},
         {"", 2, {"", ""}},
     };
+    // A slot that the file leaves empty shows the built-in Portuguese text, as does every entry
+    // past the table.
+    const tabela_traducao embutida = tabela_portugues();
     const QString arquivo = pasta + QStringLiteral("/teste.ini");
     for (const caso& c : casos) {
         escrever(arquivo, QByteArray("[info]\r\nidioma=Teste\r\n[traducao]\r\n") + c.traducao);
         const tabela_traducao tabela = carregar_idioma(arquivo);
         ASSERT_EQ(tabela.quantidade_slots(), c.slots) << c.traducao;
-        for (int k = 0; k < c.slots; ++k)
-            EXPECT_EQ(tabela(static_cast<entrada>(k)), c.textos[k]) << c.traducao << k;
-        EXPECT_EQ(tabela.texto(static_cast<entrada>(c.slots)), QString());
+        for (int k = 0; k < c.slots; ++k) {
+            const QString esperado =
+                c.textos[k].isEmpty() ? embutida(static_cast<entrada>(k)) : c.textos[k];
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), esperado) << c.traducao << k;
+        }
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(c.slots)),
+                  embutida(static_cast<entrada>(c.slots)));
         EXPECT_EQ(tabela.texto(static_cast<entrada>(-1)), QString());
     }
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
+}
+
+// Whatever the language file holds, no caption or message is blank: an empty file, a FIFO or an
+// entry left empty all give the built-in text.
+TEST_F(idioma_teste, arquivo_inutil_cai_nos_textos_embutidos) {
+    const QString vazio = pasta + QStringLiteral("/vazio.ini");
+    escrever(vazio, "[traducao]\r\na1=\r\na2=Proprio\r\n");
+    const QString fifo = pasta + QStringLiteral("/fifo.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const tabela_traducao embutida = tabela_portugues();
+    for (const QString& arquivo : {vazio, fifo}) {
+        const tabela_traducao tabela = carregar_idioma(arquivo);
+        for (int k = 1; k < embutida.quantidade_slots() - 1; ++k) {
+            if (arquivo == vazio && k == 2) continue;
+            EXPECT_FALSE(tabela(static_cast<entrada>(k)).isEmpty())
+                << arquivo.toStdString() << " a" << k;
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), embutida(static_cast<entrada>(k)))
+                << arquivo.toStdString() << " a" << k;
+        }
+    }
+    EXPECT_EQ(carregar_idioma(vazio)(entrada::menu_edicao), QStringLiteral("Proprio"));
+}
+
+TEST_F(idioma_teste, nome_de_arquivo_que_sai_da_pasta_e_recusado) {
+    escrever(portugues, "");
+    escrever(dir.filePath(QStringLiteral("fora.ini")), "");
+    for (const QString& nome :
+         {QStringLiteral("../fora.ini"), dir.filePath(QStringLiteral("fora.ini")),
+          QStringLiteral(".."), QStringLiteral("..\\fora.ini")}) {
+        escolher(QStringLiteral("Fora"), nome);
+        EXPECT_EQ(arquivo_idioma(pasta, config), portugues) << nome.toStdString();
+        EXPECT_EQ(caminho_no_pasta_idiomas(pasta, nome), QString()) << nome.toStdString();
+    }
+    EXPECT_EQ(caminho_no_pasta_idiomas(pasta, QStringLiteral("english.ini")),
+              pasta + QStringLiteral("/english.ini"));
+}
+
+TEST_F(idioma_teste, configuracao_que_nao_se_grava_ainda_acha_o_idioma) {
+    escrever(portugues, "");
+    // A file where the settings folder should be: no one, not even root, can write below it.
+    escrever(dir.filePath(QStringLiteral("arquivo")), "");
+    const QString sem_gravacao = dir.filePath(QStringLiteral("arquivo/korvan_mp3.ini"));
+    EXPECT_EQ(arquivo_idioma(pasta, sem_gravacao), portugues);
 }
 
 // A menu's Alt-key mark never reaches a caption; a plain "&" in a text stays.

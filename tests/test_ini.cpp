@@ -1,8 +1,10 @@
 // INI files: reading rules, writes that keep the rest of the file, sections, encodings, failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/arquivo_ini.h"
@@ -170,6 +172,58 @@ TEST_F(ini_teste, gravacao_impossivel_gera_erro_com_o_caminho) {
                  erro_korvan);
     EXPECT_EQ(pasta.ler_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")),
               QStringLiteral("d"));
+}
+
+TEST_F(ini_teste, utf16_com_bom_lido_e_regravado_em_utf16) {
+    const QString texto = QStringLiteral("[idioma_definido]\r\nidioma=Espa\u00f1ol\r\n");
+    for (const bool little_endian : {true, false}) {
+        QByteArray bytes = little_endian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (QChar c : texto) {
+            const char alto = static_cast<char>(c.unicode() >> 8);
+            const char baixo = static_cast<char>(c.unicode() & 0xFF);
+            bytes.append(little_endian ? baixo : alto).append(little_endian ? alto : baixo);
+        }
+        escrever(bytes);
+        const arquivo_ini ini(caminho);
+        EXPECT_EQ(ini.ler_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma")),
+                  QStringLiteral("Espa\u00f1ol"));
+        // A write keeps the keys that were there and the file's encoding.
+        ini.gravar_inteiro(QStringLiteral("formulario_principal"), QStringLiteral("Top"), 5);
+        EXPECT_TRUE(conteudo().startsWith(bytes.left(2)));
+        EXPECT_EQ(ini.ler_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma")),
+                  QStringLiteral("Espa\u00f1ol"));
+        EXPECT_EQ(ini.ler_inteiro(QStringLiteral("formulario_principal"), QStringLiteral("Top"), 0),
+                  5);
+    }
+}
+
+// A FIFO, a device or an oversized file in a settings file's place is never waited on, read
+// whole or replaced: it reads as missing and a write to it fails.
+TEST_F(ini_teste, so_arquivos_regulares_ate_1_mib) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString dispositivo = dir.filePath(QStringLiteral("zero.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dispositivo));
+    const QString grande = dir.filePath(QStringLiteral("grande.ini"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[s]\r\nk=v\r\n");
+        f.write(QByteArray(1 << 20, ';'));
+    }
+    for (const QString& arquivo : {fifo, dispositivo, grande}) {
+        const arquivo_ini ini(arquivo);
+        EXPECT_EQ(ini.ler_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("d")),
+                  QStringLiteral("d"))
+            << arquivo.toStdString();
+        EXPECT_TRUE(ini.chaves_secao(QStringLiteral("s")).isEmpty());
+        EXPECT_THROW(
+            ini.gravar_texto(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")),
+            erro_korvan)
+            << arquivo.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dispositivo).isSymLink());
+    EXPECT_EQ(QFileInfo(grande).size(), (1 << 20) + 10);
 }
 
 }  // namespace
