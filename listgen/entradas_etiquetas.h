@@ -1,0 +1,9 @@
+#pragma once
+// The translation entries of the list taken from the files' tags.
+
+enum entrada_etiquetas : int {
+    entrada_parar = 126,                // "Parar": the waiting window's stop button
+    entrada_usar_etiquetas = 213,       // the list window's option
+    entrada_lendo_etiquetas = 214,      // waiting text while the tags are read
+    entrada_etiquetas_ilegiveis = 215,  // "%d" files fell back to their titles
+};
