@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/argumentos_cli.h"
+#include "cli/comando_lista.h"
 #include "cli/interacao_terminal.h"
 #include "cli/interrupcao.h"
 #include "cli/painel_terminal.h"
@@ -18,6 +19,7 @@
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
 #include "copy/verificacao.h"
+#include "listgen/entradas_lista.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -45,13 +47,6 @@ enum entrada : int {
 
 // How often the command looks at Ctrl+C while the worker runs.
 constexpr std::chrono::milliseconds intervalo_interrupcao{100};
-
-std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
-    QString erro;
-    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, &erro);
-    if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
-    return faixas;
-}
 
 // The alert lines of the pre-copy check; an empty project is a problem of its own.
 QStringList problemas(const QStringList& faixas, const QString& projeto,
@@ -178,8 +173,11 @@ int executar(const QStringList& argumentos) {
     }
     switch (leitura.argumentos.comando) {
         case comando_cli::ajuda:
-            escrever_saida(lerid(texto_uso) + QStringLiteral("\n\n") + lerid(texto_ajuda));
+            escrever_saida(lerid(texto_uso) + QStringLiteral("\n\n") + lerid(texto_ajuda) +
+                           QStringLiteral("\n\n") + lerid(entrada_ajuda_lista));
             return saida_ok;
+        case comando_cli::listar:
+            return comando_listar(leitura.argumentos.lista, lerid);
         case comando_cli::verificar:
             return comando_verificar(leitura.argumentos, lerid);
         case comando_cli::copiar:
@@ -189,6 +187,13 @@ int executar(const QStringList& argumentos) {
 }
 
 }  // namespace
+
+std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
+    QString erro;
+    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, &erro);
+    if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
+    return faixas;
+}
 
 int executar_cli(const QStringList& argumentos) {
     try {

@@ -23,7 +23,7 @@
 
 namespace {
 
-const int ultima_entrada = 211;
+const int ultima_entrada = 222;
 
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".

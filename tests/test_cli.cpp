@@ -82,7 +82,8 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
          {QStringList{"--help"}, QStringList{"copy", "--bogus", "-h"}}) {
         const saida_cli r = rodar_cli(argumentos);
         EXPECT_EQ(r.codigo, 0);
-        EXPECT_EQ(r.saida, no_terminal(lerid_(194) + "\n\n" + lerid_(195)) + '\n');
+        EXPECT_EQ(r.saida,
+                  no_terminal(lerid_(194) + "\n\n" + lerid_(195) + "\n\n" + lerid_(213)) + '\n');
     }
     const QString ajuda = lerid_(195);
     for (const char* opcao : {"--number", "--reverse", "--skip-existing", "--folder", "--help",
