@@ -17,6 +17,7 @@
 
 #include "app/ui_icones.h"
 #include "copy/ui_cabecalho_gradiente.h"
+#include "listgen/entradas_etiquetas.h"
 #include "listgen/entradas_janela_lista.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
@@ -170,6 +171,8 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     musica->addStretch();
     grade->addLayout(musica, 6, 2, 1, 2);
     mais_opcoes = new QVBoxLayout;
+    usar_etiquetas = controle<QCheckBox>(g, "usar_etiquetas");
+    mais_opcoes->addWidget(usar_etiquetas);
     grade->addLayout(mais_opcoes, 7, 0, 1, 4);
     grade->setRowStretch(8, 1);
     grade->setColumnStretch(3, 1);
@@ -268,6 +271,7 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     remove_musicas->setText(t(entrada_remove_musicas));
     formata_artista->setText(t(entrada_formata_artista));
     formata_musica->setText(t(entrada_formata_musica));
+    usar_etiquetas->setText(t(entrada_usar_etiquetas));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada_mais_cores));
     lista_.definir_cabecalhos({t(entrada_faixa), t(entrada_artista), t(entrada_musica)});
