@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
 #include "app/frm_principal.h"
 #include "app/regras_acoes.h"
 #include "app/ui_acoes_edicao.h"
 #include "app/ui_icones.h"
+#include "settings/entradas_novas.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ QAction* nova_acao(QObject* dono, const char* nome, const QIcon& icone = QIcon()
     acao->setObjectName(QString::fromLatin1(nome));
     if (!atalho.isEmpty()) acao->setShortcut(atalho);
     return acao;
+}
+
+void definir_tecla_padrao(QAction* acao, QKeySequence::StandardKey tecla,
+                          const QKeySequence& usual) {
+    const QList<QKeySequence> do_desktop = QKeySequence::keyBindings(tecla);
+    acao->setShortcuts(do_desktop.isEmpty() ? QList<QKeySequence>{usual} : do_desktop);
 }
 
 // A toolbar button with its image over its caption that runs an action and follows its enabling.
@@ -57,8 +65,6 @@ void Tform_principal_korvan::criar_acoes() {
         nova_acao(this, "selecionar_tudo_lista",
                   icone_acao("edit-select-all", desenho_icone::selecionar_tudo));
     selecionar_tudo_none = nova_acao(this, "selecionar_tudo_none");
-    // This item takes no entry of the translation table.
-    selecionar_tudo_none->setText(QStringLiteral("Remover Seleção dos Arquivos"));
     remover_faixa =
         nova_acao(this, "remover_faixa", icone_acao("list-remove", desenho_icone::remover),
                   QKeySequence(Qt::Key_Delete));
@@ -88,10 +94,20 @@ void Tform_principal_korvan::criar_acoes() {
                                 icone_acao("drive-removable-media", desenho_icone::copiar));
     gerar_lista =
         nova_acao(this, "gerar_lista", icone_acao("x-office-document", desenho_icone::lista));
+    // The desktop's own keys for these, so they match every other program on it; where the
+    // desktop names none (some give no key to Save as or Quit), the usual one.
+    const QList<std::tuple<QAction*, QKeySequence::StandardKey, QKeySequence>> teclas_padrao{
+        {novo_arq, QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {abrir_arquivo, QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))},
+        {salvar, QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {salvar_arquivo_como, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+    };
+    for (const auto& [acao, tecla, usual] : teclas_padrao) definir_tecla_padrao(acao, tecla, usual);
     acoes_texto = new acoes_edicao(this);
     pop_edit_geral = acoes_texto->pop_edit_geral;
 
     Sair1 = nova_acao(this, "Sair1", icone_acao("application-exit", desenho_icone::sair));
+    definir_tecla_padrao(Sair1, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q")));
     SemFormatao1 =
         nova_acao(this, "SemFormatao1", icone_acao("text-x-generic", desenho_icone::lista));
     DefinirIdioma1 = nova_acao(this, "DefinirIdioma1",
@@ -205,6 +221,11 @@ void Tform_principal_korvan::criar_barra_ferramentas() {
     bt_lista->setIcon(gerar_lista->icon());
     bt_lista->setMenu(pop_gerar_lista);
     bt_lista->setPopupMode(QToolButton::InstantPopup);
+    // The style puts the drop-down arrow in the bottom corner, under the end of the caption; at
+    // the middle of the right edge it sits beside the image, clear of the text.
+    bt_lista->setStyleSheet(
+        QStringLiteral("QToolButton::menu-indicator { subcontrol-origin: padding; "
+                       "subcontrol-position: right center; right: 4px; }"));
     barra_ferramentas->addSeparator();
     bt_ajuda = botao(barra_ferramentas, "bt_ajuda", Ajuda2);
 }
@@ -237,58 +258,61 @@ void Tform_principal_korvan::atualizar_acoes() {
 
 void Tform_principal_korvan::aplicar_idioma() {
     const tabela_traducao& t = lerid_;
-    Arquivo1->setTitle(t(1));
-    Edies1->setTitle(t(2));
-    Lista1->setTitle(t(3));
-    Opes1->setTitle(t(4));
-    Ajuda1->setTitle(t(5));
-    Ajuda2->setText(t(5));
+    // Menus show the Alt key marked in the entry; toolbar buttons and captions leave it out.
+    const auto m = [&t](int k) { return t.com_atalho(k); };
+    Arquivo1->setTitle(m(1));
+    Edies1->setTitle(m(2));
+    Lista1->setTitle(m(3));
+    Opes1->setTitle(m(4));
+    Ajuda1->setTitle(m(5));
+    Ajuda2->setText(m(5));
     bt_ajuda->setText(t(5));
-    novo_arq->setText(t(6));
+    novo_arq->setText(m(6));
     bt_novo->setText(t(6));
-    abrir_arquivo->setText(t(7));
+    abrir_arquivo->setText(m(7));
     bt_abrir->setText(t(7));
-    salvar->setText(t(8));
+    salvar->setText(m(8));
     bt_salvar->setText(t(8));
-    salvar_arquivo_como->setText(t(9));
-    Sair1->setText(t(10));
-    reproduzir->setText(t(11));
-    substituir_arquivo->setText(t(12));
-    remover_faixa->setText(t(13));
-    renomear_arquivo->setText(t(14));
-    localizar_faixa->setText(t(15));
-    mover_faixa->setText(t(16));
-    auto_renomeacao->setText(t(17));
-    editar_estrutura->setText(t(18));
-    SelecionarTudo2->setTitle(t(19));
-    selecionar_tudo_lista->setText(t(20));
-    select_all_lista->setText(t(21));
-    GerarListaMsicas1->setTitle(t(22));
+    salvar_arquivo_como->setText(m(9));
+    Sair1->setText(m(10));
+    reproduzir->setText(m(11));
+    substituir_arquivo->setText(m(12));
+    remover_faixa->setText(m(13));
+    renomear_arquivo->setText(m(14));
+    localizar_faixa->setText(m(15));
+    mover_faixa->setText(m(16));
+    auto_renomeacao->setText(m(17));
+    editar_estrutura->setText(m(18));
+    SelecionarTudo2->setTitle(m(19));
+    selecionar_tudo_lista->setText(m(20));
+    select_all_lista->setText(m(21));
+    GerarListaMsicas1->setTitle(m(22));
     bt_lista->setText(t(22));
-    gerar_lista->setText(t(23));
-    SemFormatao1->setText(t(24));
-    DefinirIdioma1->setText(t(25));
-    Sobre1->setText(t(26));
-    adicionar_musicas->setText(t(100));
+    gerar_lista->setText(m(23));
+    SemFormatao1->setText(m(24));
+    DefinirIdioma1->setText(m(25));
+    Sobre1->setText(m(26));
+    adicionar_musicas->setText(m(100));
+    selecionar_tudo_none->setText(m(entradas::remover_selecao_arquivos));
     bt_add->setText(t(28));
     bt_remover->setText(t(29));
-    descer_faixa->setText(t(30));
+    descer_faixa->setText(m(30));
     bt_descer->setText(t(30));
-    subir_faixa->setText(t(31));
+    subir_faixa->setText(m(31));
     bt_subir->setText(t(31));
-    copiar_arquivos->setText(t(32));
+    copiar_arquivos->setText(m(32));
     bt_copiar->setText(t(32));
     msg_diresc->setText(t(33));
     remove_list->setText(t(35));
     faixas_.definir_cabecalhos({t(36), t(37), t(38), t(39)});
     msg_alerta->setText(t(96));
     bt_fecharalerta->setToolTip(t(99));
-    acoes_texto->EditUndo->setText(t(180));
-    acoes_texto->EditCopy->setText(t(181));
-    acoes_texto->EditCut->setText(t(182));
-    acoes_texto->EditPaste->setText(t(183));
-    acoes_texto->EditDelete->setText(t(184));
-    acoes_texto->EditSelectAll->setText(t(185));
+    acoes_texto->EditUndo->setText(m(180));
+    acoes_texto->EditCopy->setText(m(181));
+    acoes_texto->EditCut->setText(m(182));
+    acoes_texto->EditPaste->setText(m(183));
+    acoes_texto->EditDelete->setText(m(184));
+    acoes_texto->EditSelectAll->setText(m(185));
     if (isVisible()) {
         // The values last shown; nothing is counted again.
         total_musicas->setText(t.formatar(34, {var_totalmusicas}));

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
@@ -45,6 +46,13 @@ enum entrada : int {
     texto_espaco_livre = 210,
 };
 
+// Sizes are written with the separators of the language the texts are in, not of the shell, so a
+// Portuguese line never reads "230.80 GB".
+QLocale local_idioma(const QString& arquivo) {
+    const QString nome = localidade_idioma(arquivo);
+    return nome.isEmpty() ? QLocale::system() : QLocale(nome);
+}
+
 // How often the command looks at Ctrl+C while the worker runs.
 constexpr std::chrono::milliseconds intervalo_interrupcao{100};
 
@@ -69,7 +77,7 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
 // The free-space check. A volume that gives no sizes (some FUSE drivers) has an unknown free
 // space, not none: the copy goes ahead, and a full medium stops it cleanly.
 bool cabe_no_destino(const QStringList& faixas, const QString& destino,
-                     const tabela_traducao& lerid) {
+                     const tabela_traducao& lerid, const QLocale& local) {
     if (!tamanho_informado(destino)) {
         escrever_erro(lerid(aviso_espaco_desconhecido));
         return true;
@@ -80,21 +88,22 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
     const qint64 livre = espaco_livre(destino);
     if (static_cast<long double>(livre) >= total) return true;
     escrever_erro(lerid(aviso_sem_espaco));
-    escrever_erro(formatar_entrada(lerid, texto_tamanhos,
-                                   {formatar_tamanho(total), formatar_tamanho(livre)}));
+    escrever_erro(formatar_entrada(
+        lerid, texto_tamanhos, {formatar_tamanho(total, local), formatar_tamanho(livre, local)}));
     return false;
 }
 
 // A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
 [[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
-    escrever_erro(lerid(aviso_interrompida));
+    escrever_saida(lerid(aviso_interrompida));
     const QString incompleto = painel.arquivo_em_gravacao();
     if (!incompleto.isEmpty() && QFile::remove(incompleto))
-        escrever_erro(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
+        escrever_saida(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
     std::_Exit(saida_falha);
 }
 
-int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid) {
+int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid,
+           const QLocale& local) {
     instantaneo_copia instantaneo;
     instantaneo.faixas = faixas;
     instantaneo.opcao_copiar = args.opcao_copiar;
@@ -118,7 +127,7 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
         if (vezes >= 2) encerrar_ja(painel, lerid);
-        if (vezes > avisadas) escrever_erro(lerid(aviso_parando));
+        if (vezes > avisadas) escrever_saida(lerid(aviso_parando));
         avisadas = vezes;
     });
     vigia.start(intervalo_interrupcao);
@@ -130,11 +139,12 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     escrever_saida(formatar_entrada(lerid, texto_resumo, {tempo}));
     // A volume that gives no sizes would show a free space of 0, which is not true.
     if (tamanho_informado(args.destino))
-        escrever_saida(formatar_entrada(lerid, texto_espaco_livre, {painel.espaco_livre()}));
+        escrever_saida(formatar_entrada(lerid, texto_espaco_livre,
+                                        {formatar_tamanho(espaco_livre(args.destino), local)}));
     return painel.todas_copiadas() ? saida_ok : saida_falha;
 }
 
-int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid) {
+int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, const QLocale& local) {
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
     if (!QFileInfo(args.destino).isDir()) {
@@ -148,12 +158,12 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid) {
         escrever_erro(lerid(aviso_nao_iniciada));
         return saida_falha;
     }
-    if (!cabe_no_destino(*faixas, args.destino, lerid)) return saida_falha;
+    if (!cabe_no_destino(*faixas, args.destino, lerid, local)) return saida_falha;
     if (interrupcoes() > 0) {
         escrever_erro(lerid(aviso_interrompida));
         return saida_falha;
     }
-    return copiar(*faixas, args, lerid);
+    return copiar(*faixas, args, lerid, local);
 }
 
 int executar(const QStringList& argumentos) {
@@ -181,7 +191,7 @@ int executar(const QStringList& argumentos) {
         case comando_cli::verificar:
             return comando_verificar(leitura.argumentos, lerid);
         case comando_cli::copiar:
-            return comando_copiar(leitura.argumentos, lerid);
+            return comando_copiar(leitura.argumentos, lerid, local_idioma(idioma));
     }
     return saida_uso;
 }
@@ -190,7 +200,7 @@ int executar(const QStringList& argumentos) {
 
 std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
     QString erro;
-    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, &erro);
+    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, lerid, &erro);
     if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
     return faixas;
 }

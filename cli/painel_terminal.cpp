@@ -6,10 +6,12 @@
 #include "cli/terminal.h"
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
+#include "settings/entradas_novas.h"
 
 namespace {
 
 const int linha_faixa = 201;
+const int linha_faixa_mantida = entradas::linha_faixa_mantida;
 
 }  // namespace
 
@@ -32,8 +34,9 @@ void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
-    escrever_saida(
-        formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+    // A track left as it is on the medium must not read as copied.
+    escrever_saida(formatar_entrada(lerid_, sera_gravado ? linha_faixa : linha_faixa_mantida,
+                                    {faixa.contagem(), faixa.musica(), tempo}));
 }
 
 QString painel_terminal::arquivo_em_gravacao() const {

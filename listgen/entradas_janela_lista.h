@@ -38,6 +38,6 @@ enum entrada_janela_lista : int {
     entrada_decrescente = 105,
     entrada_lendo_faixas = 158,
     entrada_gerando_lista = 159,
-    entrada_ponto_virgula = 218,  // an artist or title holds ";"
-    entrada_mais_cores = 219,     // the colour palette's entry for the full chooser
+    entrada_ponto_virgula = 225,  // an artist or title holds ";"
+    entrada_mais_cores = 226,     // the colour palette's entry for the full chooser
 };

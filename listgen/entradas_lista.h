@@ -20,10 +20,10 @@ enum entrada_lista : int {
     entrada_filtro_rtf = 177,  // "Arquivos RTF"
     entrada_titulo_rtf = 178,  // "Arquivo RTF"
     // Entries added with the generated list; renumber here when a merge finds them taken.
-    entrada_falha_exportar = 212,        // the list could not be written: file, system error
-    entrada_ajuda_lista = 213,           // help text of "korvan_mp3_cli list"
-    entrada_valor_invalido = 214,        // option, value
-    entrada_falta_saida = 215,           // "list" without --output
-    entrada_formato_desconhecido = 216,  // output file whose extension names no format
-    entrada_termos_demais = 217,         // more --remove than the grid holds
+    entrada_falha_exportar = 219,        // the list could not be written: file, system error
+    entrada_ajuda_lista = 220,           // help text of "korvan_mp3_cli list"
+    entrada_valor_invalido = 221,        // option, value
+    entrada_falta_saida = 222,           // "list" without --output
+    entrada_formato_desconhecido = 223,  // output file whose extension names no format
+    entrada_termos_demais = 224,         // more --remove than the grid holds
 };

@@ -47,7 +47,25 @@ bool e_arquivo(const QString& caminho) {
 }  // namespace
 
 QString tabela_traducao::texto(int k) const {
+    return sem_atalho(com_atalho(k));
+}
+
+QString tabela_traducao::com_atalho(int k) const {
     return k >= 0 && k < slots_.size() ? slots_[k] : QString();
+}
+
+QString sem_atalho(const QString& texto) {
+    if (!texto.contains(QLatin1Char('&'))) return texto;
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar seguinte = i + 1 < texto.size() ? texto[i + 1] : QChar();
+        if (texto[i] == QLatin1Char('&') &&
+            (seguinte == QLatin1Char('&') || seguinte.isLetterOrNumber()))
+            ++i;
+        resultado.append(texto[i]);
+    }
+    return resultado;
 }
 
 QString tabela_traducao::formatar(int k, std::initializer_list<QVariant> argumentos) const {

@@ -15,9 +15,12 @@ class tabela_traducao {
     tabela_traducao() = default;
     explicit tabela_traducao(QStringList slots) : slots_(std::move(slots)) {}
 
-    // Entry aK; empty text for any K outside the table.
+    // Entry aK; empty text for any K outside the table. The "&" that marks a menu's Alt key is
+    // left out, so a caption or message never shows it.
     QString texto(int k) const;
     QString operator()(int k) const { return texto(k); }
+    // Entry aK with its "&" Alt-key mark, for menu items and menu titles.
+    QString com_atalho(int k) const;
     // Entry aK used as a printf-style format: each "%s" takes a text argument and each "%d" an
     // integer argument, in order; "%%" is a percent sign. Raises erro_korvan when the
     // placeholders do not fit the arguments.
@@ -29,6 +32,10 @@ class tabela_traducao {
   private:
     QStringList slots_;
 };
+
+// The text without the "&" that marks an Alt key ("&&" stands for one "&"). An "&" not followed by
+// a letter or a digit is ordinary text.
+QString sem_atalho(const QString& texto);
 
 // Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when it does not fit.
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);

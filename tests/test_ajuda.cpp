@@ -37,7 +37,8 @@ TEST(sobre, texto_com_nome_data_versao_e_link_em_ordem) {
     slots[165] = QStringLiteral("Versão: %s");
     slots[166] = QStringLiteral("Lançamento: %s");
     slots[170] = QStringLiteral("Site: %s");
-    const QString texto = texto_sobre(tabela_traducao(slots));
+    const QString texto =
+        texto_sobre(tabela_traducao(slots), QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(endereco_site);
     const QStringList partes = {
@@ -49,4 +50,8 @@ TEST(sobre, texto_com_nome_data_versao_e_link_em_ordem) {
         EXPECT_GE(onde, desde) << parte.toStdString() << " in " << texto.toStdString();
         desde = onde;
     }
+    // The date reads as the user's locale writes dates: 7 October, not 10 July.
+    EXPECT_TRUE(
+        texto_sobre(tabela_traducao(slots), QLocale(QLocale::English, QLocale::UnitedStates))
+            .contains(QStringLiteral("Lançamento: 10/7/11 <br>")));
 }

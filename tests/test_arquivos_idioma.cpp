@@ -23,16 +23,18 @@
 
 namespace {
 
-const int ultima_entrada = 222;
+const int ultima_entrada = 229;
 
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".
 const std::map<int, QString> formatos = {
-    {34, "%d"},      {40, "%d%s"}, {41, "%d"},  {44, "%d"},    {68, "%d%d"},  {89, "%s%s"},
-    {135, "%d"},     {149, "%s"},  {151, "%s"}, {165, "%s"},   {166, "%s"},   {170, "%s"},
-    {175, "%s"},     {179, "%s"},  {186, "%s"}, {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
-    {191, "%s%s"},   {193, "%s"},  {196, "%s"}, {198, "%s"},   {199, "%s"},   {200, "%s"},
-    {201, "%s%s%s"}, {202, "%s"},  {206, "%s"}, {208, "%d"},   {209, "%s%s"}, {210, "%s"},
+    {34, "%d"},      {40, "%d%s"}, {41, "%d"},      {44, "%d"},    {68, "%d%d"},  {89, "%s%s"},
+    {135, "%d"},     {149, "%s"},  {151, "%s"},     {165, "%s"},   {166, "%s"},   {170, "%s"},
+    {175, "%s"},     {179, "%s"},  {186, "%s"},     {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
+    {191, "%s%s"},   {193, "%s"},  {196, "%s"},     {198, "%s"},   {199, "%s"},   {200, "%s"},
+    {201, "%s%s%s"}, {202, "%s"},  {206, "%s"},     {208, "%d"},   {209, "%s%s"}, {210, "%s"},
+    {215, "%d%d"},   {216, "%s"},  {217, "%s%s%s"}, {218, "%d"},   {219, "%s%s"}, {221, "%s%s"},
+    {223, "%s"},     {224, "%d"},  {229, "%d"},
 };
 
 QString pasta_fonte() {
@@ -190,7 +192,7 @@ TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
     for (int k = 1; k <= ultima_entrada; ++k) {
         QString esperado = entrada_bruta(k);
         esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
-        EXPECT_EQ(lerid.texto(k), esperado) << "a" << k;
+        EXPECT_EQ(lerid.com_atalho(k), esperado) << "a" << k;
     }
 }
 

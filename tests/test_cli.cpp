@@ -17,6 +17,7 @@
 
 #include "copy/verificacao.h"
 #include "platform/interacao.h"
+#include "settings/entradas_novas.h"
 #include "support/ambiente_teste.h"
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
@@ -30,6 +31,16 @@ namespace {
 QString linha_faixa_sem_tempo(const tabela_traducao& lerid, const QString& contagem,
                               const QString& musica) {
     return lerid.formatar(201, {contagem, musica, QStringLiteral("\x01")}).section('\x01', 0, 0);
+}
+
+// A whole line of the output: the track's line of the entry, with any elapsed time.
+QRegularExpression linha_inteira_de_faixa(const tabela_traducao& lerid, int entrada,
+                                          const QString& contagem, const QString& musica) {
+    const QString linha = lerid.formatar(entrada, {contagem, musica, QStringLiteral("\x01")});
+    return QRegularExpression("^" + QRegularExpression::escape(linha.section('\x01', 0, 0)) +
+                                  "\\d\\d:\\d\\d:\\d\\d" +
+                                  QRegularExpression::escape(linha.section('\x01', 1)) + "$",
+                              QRegularExpression::MultilineOption);
 }
 
 class linha_de_comando : public testing::Test {
@@ -83,7 +94,7 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
         const saida_cli r = rodar_cli(argumentos);
         EXPECT_EQ(r.codigo, 0);
         EXPECT_EQ(r.saida,
-                  no_terminal(lerid_(194) + "\n\n" + lerid_(195) + "\n\n" + lerid_(213)) + '\n');
+                  no_terminal(lerid_(194) + "\n\n" + lerid_(195) + "\n\n" + lerid_(220)) + '\n');
     }
     const QString ajuda = lerid_(195);
     for (const char* opcao : {"--number", "--reverse", "--skip-existing", "--folder", "--help",
@@ -184,6 +195,34 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
         rodar_cli({"copy", projeto(faixas), destino, "--number", "--skip-existing"});
     EXPECT_EQ(de_novo.codigo, 0) << de_novo.erro.toStdString();
     EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
+    // Each of them says so, and none reads like a copied track.
+    const auto linha = [&](int entrada) {
+        return linha_inteira_de_faixa(lerid_, entrada, "002/003", "002.Track 02")
+            .match(de_novo.saida)
+            .hasMatch();
+    };
+    EXPECT_TRUE(linha(entradas::linha_faixa_mantida)) << de_novo.saida.toStdString();
+    EXPECT_FALSE(linha(201)) << de_novo.saida.toStdString();
+}
+
+// Sizes follow the language of the texts, whatever the shell's locale says.
+TEST_F(linha_de_comando, tamanhos_com_o_separador_do_idioma) {
+    const QString destino = pasta("destino");
+    const QStringList faixas = criar_faixas(dir_.path(), 1);
+    const bool havia = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray antes = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    const saida_cli r = rodar_cli({"copy", projeto(faixas), destino});
+    if (havia) {
+        qputenv("LC_ALL", antes);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    const QString inicio = lerid_(210).section(QStringLiteral("%s"), 0, 0);
+    const QRegularExpression livre(QRegularExpression::escape(inicio) +
+                                   "\\d[\\d.]*,\\d\\d [KMG]?B");
+    EXPECT_TRUE(livre.match(r.saida).hasMatch()) << r.saida.toStdString();
 }
 
 TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
@@ -274,7 +313,7 @@ class interrupcao_cli : public linha_de_comando {
 TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, lerid_(204), saida_));
     ASSERT_TRUE(retida_->liberar());
     EXPECT_EQ(terminar(), 1);
     EXPECT_TRUE(saida_.contains(lerid_(120) + '\n')) << "stopped: " << saida_.toStdString();
@@ -287,11 +326,11 @@ TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
 TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, lerid_(204), saida_));
     interromper();
     // Still held: only the forced end can have ended the run.
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(205))) << saida_.toStdString();
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
 }
 
@@ -306,11 +345,11 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     arquivo.close();
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, lerid_(204), saida_));
     interromper();
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
-    EXPECT_FALSE(erro_.contains(lerid_.formatar(206, {anterior}))) << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(205))) << saida_.toStdString();
+    EXPECT_FALSE(saida_.contains(lerid_.formatar(206, {anterior}))) << saida_.toStdString();
     QFile lido(anterior);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));

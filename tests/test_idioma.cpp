@@ -107,6 +107,22 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
 }
 
+// A menu's Alt-key mark never reaches a caption; a plain "&" in a text stays.
+TEST(sem_atalho, tira_so_a_marca_da_tecla_alt) {
+    const struct {
+        const char* entrada;
+        const char* saida;
+    } casos[] = {{"&Abrir", "Abrir"}, {"Cu&t", "Cut"},  {"Rock && Roll", "Rock & Roll"},
+                 {"A & B", "A & B"},  {"fim&", "fim&"}, {"Edi&ções", "Edições"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(sem_atalho(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida))
+            << c.entrada;
+    const tabela_traducao t({QString(), QStringLiteral("&Salvar %s")});
+    EXPECT_EQ(t(1), "Salvar %s");
+    EXPECT_EQ(t.com_atalho(1), "&Salvar %s");
+    EXPECT_EQ(t.formatar(1, {QStringLiteral("x")}), "Salvar x");
+}
+
 TEST(formatar_texto, argumentos_que_cabem) {
     EXPECT_EQ(formatar_texto(QStringLiteral("%d faixa(s), %s"), {12, QStringLiteral("4,77 MB")}),
               QStringLiteral("12 faixa(s), 4,77 MB"));

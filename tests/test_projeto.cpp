@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "settings/entradas_novas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
@@ -167,6 +168,32 @@ TEST_F(projeto_teste, arquivo_ilegivel_avisa_e_nada_muda) {
     EXPECT_EQ(ui.aguarde_abertos, 0);
     ASSERT_EQ(ui.mensagens.size(), 1);
     EXPECT_TRUE(ui.mensagens[0].texto.contains(arquivo("sumiu.kvmp3")));
+}
+
+// Any text file is not a project: a line without the four fields of a track row refuses the
+// file, naming that line, and the open project stays as it was.
+TEST_F(projeto_teste, linha_sem_os_quatro_campos_recusa_o_arquivo) {
+    const struct {
+        const char* bytes;
+        int linha;
+    } casos[] = {{"x", 1},
+                 {"001;A;1 KB;/a.mp3\r\n002;B;1 KB\r\n", 2},
+                 {"001;A;1 KB;/a.mp3\r\n\r\nsó texto\r\n", 3}};
+    abrir_exemplo("rock.kvmp3");
+    faixas.acrescentar("004;D;1,00 KB;/m/D.mp3");
+    const QStringList antes = faixas.linhas();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        ui.mensagens.clear();
+        gravar_bytes(arquivo("texto.txt"), c.bytes);
+        EXPECT_FALSE(proj.abrir_projeto(arquivo("texto.txt")));
+        EXPECT_EQ(faixas.linhas(), antes);
+        EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
+        ASSERT_EQ(ui.mensagens.size(), 1);
+        EXPECT_EQ(ui.mensagens[0].texto,
+                  lerid.formatar(191, {arquivo("texto.txt"),
+                                       lerid.formatar(entradas::linha_sem_campos, {c.linha})}));
+    }
 }
 
 TEST_F(projeto_teste, mover_e_voltar_nao_conta_como_alteracao) {

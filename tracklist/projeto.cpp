@@ -6,6 +6,7 @@
 
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
+#include "settings/entradas_novas.h"
 #include "settings/idioma.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -50,7 +51,8 @@ bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, Q
     return gravar_bytes_atomico(caminho, codificar_texto(texto_projeto(linhas)), erro);
 }
 
-std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro) {
+std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,
+                                               QString* erro) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro) *erro = arquivo.errorString();
@@ -66,7 +68,14 @@ std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* 
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.isEmpty()) return QStringList();
     if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
-    return texto.split(QLatin1Char('\n'));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (linha.isEmpty() || linha.count(QLatin1Char(';')) >= 3) continue;
+        if (erro) *erro = lerid.formatar(entradas::linha_sem_campos, {static_cast<int>(i + 1)});
+        return std::nullopt;
+    }
+    return linhas;
 }
 
 projeto::projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, QObject* pai)
@@ -100,23 +109,29 @@ void projeto::lembrar_arquivo(const QString& caminho) {
 }
 
 bool projeto::abrir_projeto(const QString& caminho) {
+    const std::optional<QStringList> linhas = ler_projeto(caminho);
+    if (linhas) abrir_linhas(caminho, *linhas);
+    return linhas.has_value();
+}
+
+std::optional<QStringList> projeto::ler_projeto(const QString& caminho) {
     QString erro;
     std::optional<QStringList> linhas;
     {
         aguarde_escopo aguarde(ui_, lerid_(148));
-        linhas = ler_arquivo_projeto(caminho, &erro);
-        if (linhas) {
-            ui_.processar_eventos();
-            faixas_.definir_linhas(*linhas);
-            lembrar_arquivo(caminho);
-            Q_EMIT lista_substituida();
-        }
+        linhas = ler_arquivo_projeto(caminho, lerid_, &erro);
     }
-    if (!linhas) {
+    if (!linhas)
         ui_.mensagem(lerid_.formatar(191, {caminho, erro}), icone_mensagem::aviso, botao_ok);
-        return false;
-    }
-    return true;
+    return linhas;
+}
+
+void projeto::abrir_linhas(const QString& caminho, const QStringList& linhas) {
+    aguarde_escopo aguarde(ui_, lerid_(148));
+    ui_.processar_eventos();
+    faixas_.definir_linhas(linhas);
+    lembrar_arquivo(caminho);
+    Q_EMIT lista_substituida();
 }
 
 bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {

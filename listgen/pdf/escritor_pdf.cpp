@@ -53,6 +53,7 @@ QString data_hora(const QDateTime& momento) {
 // The list document: the red bold italic centred title, an empty centred paragraph, then one
 // left-aligned paragraph of coloured runs per row, every paragraph 20 points.
 void montar_documento(QTextDocument& texto, const documento_lista& documento, interacao* ui) {
+    texto.setUndoRedoEnabled(false);
     texto.setDefaultFont(fonte_tahoma(pontos_documento));
     texto.setDocumentMargin(0);
     QTextCursor cursor(&texto);

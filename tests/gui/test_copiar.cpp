@@ -8,19 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMovie>
 #include <QProgressBar>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "app/frm_principal.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
 #include "copy/volumes.h"
+#include "settings/entradas_novas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/idioma_teste.h"
@@ -108,6 +112,51 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
+}
+
+TEST_F(janela_copiar, rotulos_da_faixa_em_copia_seguem_o_idioma) {
+    lerid = carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/english.ini"));
+    abrir(1);
+    EXPECT_EQ(form->title_01->text(), "Track:");
+    EXPECT_EQ(form->title_02->text(), "Song:");
+}
+
+// The window opens with a volume that does not answer listed as such; it cannot be chosen until
+// it answers.
+TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    abrir(1);
+    QComboBox* lista = form->drive_lista;
+    const auto item = [&]() -> QStandardItem* {
+        const int i = lista->findData(raiz);
+        return i < 0 ? nullptr : static_cast<QStandardItemModel*>(lista->model())->item(i);
+    };
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->text(),
+              lerid.formatar(entradas::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}));
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+
+    parado.retomar();
+    ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
+    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+}
+
+// Only a folder that holds a folder offers to open, and the rows leave room around the names.
+TEST_F(janela_copiar, arvore_de_pastas_com_setas_certas_e_linhas_folgadas) {
+    QDir(dir.path()).mkpath("com/sub");
+    QDir(dir.path()).mkpath("sem");
+    abrir(1);
+    QFileSystemModel* m = form->modelo_diretorios;
+    EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("com"))));
+    EXPECT_FALSE(m->hasChildren(m->index(dir.filePath("sem"))));
+    QTreeView* arvore = form->diretorios_lista;
+    EXPECT_GE(arvore->visualRect(arvore->currentIndex()).height(),
+              arvore->fontMetrics().height() + 8);
 }
 
 TEST_F(janela_copiar, opcao_da_pasta_mostra_o_campo_e_leva_o_foco) {

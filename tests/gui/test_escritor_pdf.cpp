@@ -52,7 +52,7 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author: +Talvenix\n"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +korvan MP3 1.0\n"))));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +595.* x 841.*"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +595.* x 842"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +3\n"))));
 
     const QString data = QLocale().toString(momento.date(), QLocale::ShortFormat);
