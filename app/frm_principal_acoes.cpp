@@ -14,7 +14,7 @@
 #include "app/regras_acoes.h"
 #include "app/ui_acoes_edicao.h"
 #include "app/ui_icones.h"
-#include "settings/entradas_novas.h"
+#include "settings/entradas.h"
 
 namespace {
 
@@ -259,64 +259,66 @@ void Tform_principal_korvan::atualizar_acoes() {
 void Tform_principal_korvan::aplicar_idioma() {
     const tabela_traducao& t = lerid_;
     // Menus show the Alt key marked in the entry; toolbar buttons and captions leave it out.
-    const auto m = [&t](int k) { return t.com_atalho(k); };
-    Arquivo1->setTitle(m(1));
-    Edies1->setTitle(m(2));
-    Lista1->setTitle(m(3));
-    Opes1->setTitle(m(4));
-    Ajuda1->setTitle(m(5));
-    Ajuda2->setText(m(5));
-    bt_ajuda->setText(t(5));
-    novo_arq->setText(m(6));
-    bt_novo->setText(t(6));
-    abrir_arquivo->setText(m(7));
-    bt_abrir->setText(t(7));
-    salvar->setText(m(8));
-    bt_salvar->setText(t(8));
-    salvar_arquivo_como->setText(m(9));
-    Sair1->setText(m(10));
-    reproduzir->setText(m(11));
-    substituir_arquivo->setText(m(12));
-    remover_faixa->setText(m(13));
-    renomear_arquivo->setText(m(14));
-    localizar_faixa->setText(m(15));
-    mover_faixa->setText(m(16));
-    auto_renomeacao->setText(m(17));
-    editar_estrutura->setText(m(18));
-    SelecionarTudo2->setTitle(m(19));
-    selecionar_tudo_lista->setText(m(20));
-    select_all_lista->setText(m(21));
-    GerarListaMsicas1->setTitle(m(22));
-    bt_lista->setText(t(22));
-    gerar_lista->setText(m(23));
-    SemFormatao1->setText(m(24));
-    DefinirIdioma1->setText(m(25));
-    Sobre1->setText(m(26));
-    adicionar_musicas->setText(m(100));
-    selecionar_tudo_none->setText(m(entradas::remover_selecao_arquivos));
-    bt_add->setText(t(28));
-    bt_remover->setText(t(29));
-    descer_faixa->setText(m(30));
-    bt_descer->setText(t(30));
-    subir_faixa->setText(m(31));
-    bt_subir->setText(t(31));
-    copiar_arquivos->setText(m(32));
-    bt_copiar->setText(t(32));
-    msg_diresc->setText(t(33));
-    remove_list->setText(t(35));
-    faixas_.definir_cabecalhos({t(36), t(37), t(38), t(39)});
-    msg_alerta->setText(t(96));
-    bt_fecharalerta->setToolTip(t(99));
-    acoes_texto->EditUndo->setText(m(180));
-    acoes_texto->EditCopy->setText(m(181));
-    acoes_texto->EditCut->setText(m(182));
-    acoes_texto->EditPaste->setText(m(183));
-    acoes_texto->EditDelete->setText(m(184));
-    acoes_texto->EditSelectAll->setText(m(185));
+    const auto m = [&t](entrada e) { return t.com_atalho(e); };
+    Arquivo1->setTitle(m(entrada::menu_arquivo));
+    Edies1->setTitle(m(entrada::menu_edicao));
+    Lista1->setTitle(m(entrada::menu_lista));
+    Opes1->setTitle(m(entrada::menu_opcoes));
+    Ajuda1->setTitle(m(entrada::menu_ajuda));
+    Ajuda2->setText(m(entrada::menu_ajuda));
+    bt_ajuda->setText(t(entrada::menu_ajuda));
+    novo_arq->setText(m(entrada::acao_novo));
+    bt_novo->setText(t(entrada::acao_novo));
+    abrir_arquivo->setText(m(entrada::acao_abrir));
+    bt_abrir->setText(t(entrada::acao_abrir));
+    salvar->setText(m(entrada::acao_salvar));
+    bt_salvar->setText(t(entrada::acao_salvar));
+    salvar_arquivo_como->setText(m(entrada::acao_salvar_como));
+    Sair1->setText(m(entrada::acao_sair));
+    reproduzir->setText(m(entrada::acao_reproduzir));
+    substituir_arquivo->setText(m(entrada::acao_substituir_faixa));
+    remover_faixa->setText(m(entrada::acao_remover_faixas));
+    renomear_arquivo->setText(m(entrada::acao_renomear_faixa));
+    localizar_faixa->setText(m(entrada::acao_localizar_faixas));
+    mover_faixa->setText(m(entrada::acao_mover_faixas));
+    auto_renomeacao->setText(m(entrada::acao_renomeacao_automatica));
+    editar_estrutura->setText(m(entrada::acao_editar_estrutura));
+    SelecionarTudo2->setTitle(m(entrada::menu_selecionar_tudo));
+    selecionar_tudo_lista->setText(m(entrada::acao_selecionar_arquivos));
+    select_all_lista->setText(m(entrada::acao_selecionar_faixas));
+    GerarListaMsicas1->setTitle(m(entrada::menu_gerar_lista));
+    bt_lista->setText(t(entrada::menu_gerar_lista));
+    gerar_lista->setText(m(entrada::acao_lista_formatada));
+    SemFormatao1->setText(m(entrada::acao_lista_sem_formatacao));
+    DefinirIdioma1->setText(m(entrada::acao_definir_idioma));
+    Sobre1->setText(m(entrada::acao_sobre));
+    adicionar_musicas->setText(m(entrada::acao_adicionar_selecionados));
+    selecionar_tudo_none->setText(m(entrada::remover_selecao_arquivos));
+    bt_add->setText(t(entrada::botao_adicionar));
+    bt_remover->setText(t(entrada::botao_remover));
+    descer_faixa->setText(m(entrada::botao_descer));
+    bt_descer->setText(t(entrada::botao_descer));
+    subir_faixa->setText(m(entrada::botao_subir));
+    bt_subir->setText(t(entrada::botao_subir));
+    copiar_arquivos->setText(m(entrada::botao_copiar));
+    bt_copiar->setText(t(entrada::botao_copiar));
+    msg_diresc->setText(t(entrada::rotulo_pasta_escolhida));
+    remove_list->setText(t(entrada::rotulo_ocultar_adicionados));
+    faixas_.definir_cabecalhos({t(entrada::coluna_faixa), t(entrada::coluna_musica),
+                                t(entrada::coluna_tamanho), t(entrada::coluna_local)});
+    msg_alerta->setText(t(entrada::alerta_titulo));
+    bt_fecharalerta->setToolTip(t(entrada::alerta_fechar));
+    acoes_texto->EditUndo->setText(m(entrada::texto_desfazer));
+    acoes_texto->EditCopy->setText(m(entrada::texto_copiar));
+    acoes_texto->EditCut->setText(m(entrada::texto_recortar));
+    acoes_texto->EditPaste->setText(m(entrada::texto_colar));
+    acoes_texto->EditDelete->setText(m(entrada::texto_excluir));
+    acoes_texto->EditSelectAll->setText(m(entrada::texto_selecionar_tudo));
     if (isVisible()) {
         // The values last shown; nothing is counted again.
-        total_musicas->setText(t.formatar(34, {var_totalmusicas}));
-        musicas_selecionadas->setText(t.formatar(41, {var_selecionadas}));
-        tamanho_projeto->setText(t.formatar(40, {var_totalmusicasprojetos, var_tamanhoprojeto}));
+        total_musicas->setText(t.formatar(entrada::musicas_na_pasta, {var_totalmusicas}));
+        musicas_selecionadas->setText(t.formatar(entrada::faixas_selecionadas, {var_selecionadas}));
+        tamanho_projeto->setText(
+            t.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
     }
 }

@@ -5,16 +5,10 @@
 #include <utility>
 
 #include "cli/terminal.h"
-#include "listgen/entradas_lista.h"
 #include "listgen/texto_lista.h"
+#include "settings/entradas.h"
 
 namespace {
-
-enum entrada : int {
-    aviso_argumento_inesperado = 196,
-    aviso_faltam_argumentos = 197,
-    aviso_opcao_sem_valor = 198,
-};
 
 const QString comando_lista = QStringLiteral("list");
 
@@ -104,16 +98,16 @@ class leitor_lista {
         const int igual = arg.indexOf(QLatin1Char('='));
         const QString nome = igual < 0 ? arg : arg.left(igual);
         if (!tem_valor(nome) || nome == QLatin1String("--folder")) {
-            erro() = formatar_entrada(lerid_, aviso_argumento_inesperado, {arg});
+            erro() = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {arg});
             return i;
         }
         if (igual < 0 && i + 1 >= argumentos_.size()) {
-            erro() = formatar_entrada(lerid_, aviso_opcao_sem_valor, {nome});
+            erro() = lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {nome});
             return i;
         }
         const QString valor = igual < 0 ? argumentos_.at(++i) : arg.mid(igual + 1);
         if (!ler_valor(nome, valor) && erro().isEmpty())
-            erro() = formatar_entrada(lerid_, entrada_valor_invalido, {nome, valor});
+            erro() = lerid_.formatar_ou_juntar(entrada::cli_valor_invalido, {nome, valor});
         return i;
     }
 
@@ -146,13 +140,13 @@ class leitor_lista {
         }
         if (nome == QLatin1String("--delimiter")) {
             a().opcoes.delimitador_musica = valor;
-            if (valor.isEmpty()) erro() = lerid_(entrada_sem_delimitador);
+            if (valor.isEmpty()) erro() = lerid_(entrada::aviso_delimitador);
             return !valor.isEmpty();
         }
         if (nome == QLatin1String("--title")) {
             a().documento.titulo = valor;
             a().titulo_dado = true;
-            if (valor.isEmpty()) erro() = lerid_(entrada_sem_titulo);
+            if (valor.isEmpty()) erro() = lerid_(entrada::aviso_titulo_lista);
             return !valor.isEmpty();
         }
         if (nome == QLatin1String("--template")) {
@@ -180,7 +174,7 @@ class leitor_lista {
 
     bool acrescentar_termo(const QString& termo) {
         if (a().opcoes.lista_remover.size() >= maximo_termos_remover) {
-            erro() = formatar_entrada(lerid_, entrada_termos_demais, {maximo_termos_remover});
+            erro() = lerid_.formatar_ou_juntar(entrada::cli_termos_demais, {maximo_termos_remover});
             return false;
         }
         a().opcoes.lista_remover << termo;
@@ -189,22 +183,23 @@ class leitor_lista {
 
     void montar() {
         if (posicionais_.size() < 2) {
-            erro() = lerid_(aviso_faltam_argumentos);
+            erro() = lerid_(entrada::cli_faltam_argumentos);
             return;
         }
         if (posicionais_.size() > 2) {
-            erro() = formatar_entrada(lerid_, aviso_argumento_inesperado, {posicionais_.at(2)});
+            erro() =
+                lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {posicionais_.at(2)});
             return;
         }
         a().projeto = posicionais_.at(1);
         if (a().saida.isEmpty()) {
-            erro() = lerid_(entrada_falta_saida);
+            erro() = lerid_(entrada::cli_falta_saida);
             return;
         }
         const QString extensao = QFileInfo(a().saida).suffix().toLower();
         if (!formato_dado_ &&
             (extensao == QLatin1String("plain") || !ler_formato(extensao, &a().formato))) {
-            erro() = formatar_entrada(lerid_, entrada_formato_desconhecido, {a().saida});
+            erro() = lerid_.formatar_ou_juntar(entrada::cli_formato_desconhecido, {a().saida});
         }
         if (!a().titulo_dado) a().documento.titulo = QFileInfo(a().projeto).completeBaseName();
     }

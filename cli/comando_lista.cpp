@@ -6,16 +6,14 @@
 #include "cli/comandos_cli.h"
 #include "cli/interacao_terminal.h"
 #include "cli/terminal.h"
-#include "listgen/entradas_lista.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
 #include "platform/erro.h"
 #include "platform/texto_arquivo.h"
+#include "settings/entradas.h"
 
 namespace {
-
-enum entrada : int { aviso_projeto_vazio = 200 };
 
 std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabela_traducao& lerid) {
     switch (formato) {
@@ -54,7 +52,7 @@ int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
     if (faixas->isEmpty()) {
-        escrever_erro(formatar_entrada(lerid, aviso_projeto_vazio, {args.projeto}));
+        escrever_erro(lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {args.projeto}));
         return saida_uso;
     }
     QString erro;
@@ -65,9 +63,9 @@ int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
         erro = e.texto();
     }
     if (!gravado) {
-        escrever_erro(formatar_entrada(lerid, entrada_falha_exportar, {args.saida, erro}));
+        escrever_erro(lerid.formatar_ou_juntar(entrada::lista_falha_exportar, {args.saida, erro}));
         return saida_falha;
     }
-    escrever_saida(lerid(entrada_lista_salva));
+    escrever_saida(lerid(entrada::aviso_lista_salva));
     return saida_ok;
 }

@@ -20,31 +20,12 @@
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
 #include "copy/verificacao.h"
-#include "listgen/entradas_lista.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 #include "tracklist/projeto.h"
 
 namespace {
-
-enum entrada : int {
-    aviso_sem_espaco = 154,
-    aviso_projeto_ilegivel = 191,
-    texto_uso = 194,
-    texto_ajuda = 195,
-    aviso_destino_invalido = 199,
-    aviso_projeto_vazio = 200,
-    texto_resumo = 202,
-    aviso_espaco_desconhecido = 203,
-    aviso_parando = 204,
-    aviso_interrompida = 205,
-    aviso_arquivo_removido = 206,
-    aviso_nao_iniciada = 207,
-    texto_tudo_certo = 208,
-    texto_tamanhos = 209,
-    texto_espaco_livre = 210,
-};
 
 // Sizes are written with the separators of the language the texts are in, not of the shell, so a
 // Portuguese line never reads "230.80 GB".
@@ -59,7 +40,7 @@ constexpr std::chrono::milliseconds intervalo_interrupcao{100};
 // The alert lines of the pre-copy check; an empty project is a problem of its own.
 QStringList problemas(const QStringList& faixas, const QString& projeto,
                       const tabela_traducao& lerid) {
-    if (faixas.isEmpty()) return {formatar_entrada(lerid, aviso_projeto_vazio, {projeto})};
+    if (faixas.isEmpty()) return {lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {projeto})};
     interacao_terminal ui;
     return verificar_faixas(faixas, lerid, ui);
 }
@@ -70,7 +51,8 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
     const QStringList alertas = problemas(*faixas, args.projeto, lerid);
     for (const QString& linha : alertas) escrever_saida(linha);
     if (!alertas.isEmpty()) return saida_falha;
-    escrever_saida(formatar_entrada(lerid, texto_tudo_certo, {static_cast<int>(faixas->size())}));
+    escrever_saida(
+        lerid.formatar_ou_juntar(entrada::cli_tudo_certo, {static_cast<int>(faixas->size())}));
     return saida_ok;
 }
 
@@ -79,7 +61,7 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
 bool cabe_no_destino(const QStringList& faixas, const QString& destino,
                      const tabela_traducao& lerid, const QLocale& local) {
     if (!tamanho_informado(destino)) {
-        escrever_erro(lerid(aviso_espaco_desconhecido));
+        escrever_erro(lerid(entrada::cli_espaco_desconhecido));
         return true;
     }
     modelo_faixas modelo;
@@ -87,18 +69,18 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
     const long double total = tamanho_total_projeto(modelo);
     const qint64 livre = espaco_livre(destino);
     if (static_cast<long double>(livre) >= total) return true;
-    escrever_erro(lerid(aviso_sem_espaco));
-    escrever_erro(formatar_entrada(
-        lerid, texto_tamanhos, {formatar_tamanho(total, local), formatar_tamanho(livre, local)}));
+    escrever_erro(lerid(entrada::aviso_sem_espaco));
+    escrever_erro(lerid.formatar_ou_juntar(
+        entrada::cli_tamanhos, {formatar_tamanho(total, local), formatar_tamanho(livre, local)}));
     return false;
 }
 
 // A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
 [[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
-    escrever_saida(lerid(aviso_interrompida));
+    escrever_saida(lerid(entrada::cli_interrompida));
     const QString incompleto = painel.arquivo_em_gravacao();
     if (!incompleto.isEmpty() && QFile::remove(incompleto))
-        escrever_saida(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
+        escrever_saida(lerid.formatar_ou_juntar(entrada::cli_arquivo_removido, {incompleto}));
     std::_Exit(saida_falha);
 }
 
@@ -127,7 +109,7 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
         if (vezes >= 2) encerrar_ja(painel, lerid);
-        if (vezes > avisadas) escrever_saida(lerid(aviso_parando));
+        if (vezes > avisadas) escrever_saida(lerid(entrada::cli_parando));
         avisadas = vezes;
     });
     vigia.start(intervalo_interrupcao);
@@ -136,11 +118,11 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     vigia.stop();
 
     const QString tempo = formatar_tempo(static_cast<quint64>(painel.segundos_decorridos()));
-    escrever_saida(formatar_entrada(lerid, texto_resumo, {tempo}));
+    escrever_saida(lerid.formatar_ou_juntar(entrada::cli_tempo_decorrido, {tempo}));
     // A volume that gives no sizes would show a free space of 0, which is not true.
     if (tamanho_informado(args.destino))
-        escrever_saida(formatar_entrada(lerid, texto_espaco_livre,
-                                        {formatar_tamanho(espaco_livre(args.destino), local)}));
+        escrever_saida(lerid.formatar_ou_juntar(
+            entrada::cli_espaco_livre, {formatar_tamanho(espaco_livre(args.destino), local)}));
     return painel.todas_copiadas() ? saida_ok : saida_falha;
 }
 
@@ -148,19 +130,19 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
     if (!QFileInfo(args.destino).isDir()) {
-        escrever_erro(formatar_entrada(lerid, aviso_destino_invalido, {args.destino}));
+        escrever_erro(lerid.formatar_ou_juntar(entrada::cli_destino_invalido, {args.destino}));
         return saida_uso;
     }
     contar_interrupcoes();
     const QStringList alertas = problemas(*faixas, args.projeto, lerid);
     if (!alertas.isEmpty()) {
         for (const QString& linha : alertas) escrever_erro(linha);
-        escrever_erro(lerid(aviso_nao_iniciada));
+        escrever_erro(lerid(entrada::cli_nao_iniciada));
         return saida_falha;
     }
     if (!cabe_no_destino(*faixas, args.destino, lerid, local)) return saida_falha;
     if (interrupcoes() > 0) {
-        escrever_erro(lerid(aviso_interrompida));
+        escrever_erro(lerid(entrada::cli_interrompida));
         return saida_falha;
     }
     return copiar(*faixas, args, lerid, local);
@@ -178,13 +160,14 @@ int executar(const QStringList& argumentos) {
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
     if (!leitura.erro.isEmpty()) {
         escrever_erro(leitura.erro);
-        escrever_erro(lerid(texto_uso));
+        escrever_erro(lerid(entrada::cli_uso));
         return saida_uso;
     }
     switch (leitura.argumentos.comando) {
         case comando_cli::ajuda:
-            escrever_saida(lerid(texto_uso) + QStringLiteral("\n\n") + lerid(texto_ajuda) +
-                           QStringLiteral("\n\n") + lerid(entrada_ajuda_lista));
+            escrever_saida(lerid(entrada::cli_uso) + QStringLiteral("\n\n") +
+                           lerid(entrada::cli_ajuda) + QStringLiteral("\n\n") +
+                           lerid(entrada::cli_ajuda_lista));
             return saida_ok;
         case comando_cli::listar:
             return comando_listar(leitura.argumentos.lista, lerid);
@@ -201,7 +184,8 @@ int executar(const QStringList& argumentos) {
 std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
     QString erro;
     std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, lerid, &erro);
-    if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
+    if (!faixas)
+        escrever_erro(lerid.formatar_ou_juntar(entrada::aviso_projeto_ilegivel, {caminho, erro}));
     return faixas;
 }
 

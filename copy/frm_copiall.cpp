@@ -27,7 +27,7 @@
 #include "copy/ui_imagens_copia.h"
 #include "platform/modelo_arvore_pastas.h"
 #include "platform/ui_interacao_qt.h"
-#include "settings/entradas_novas.h"
+#include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -80,20 +80,6 @@ class filtro_volume : public QSortFilterProxyModel {
 };
 
 namespace {
-
-enum entrada : int {
-    titulo_opcoes = 4,
-    subtitulo_janela = 95,
-    status_pronto = 117,
-    titulo_janela = 122,
-    titulo_destino = 123,
-    titulo_espaco = 124,
-    texto_iniciar = 125,
-    texto_parar = 126,
-    texto_sair = 127,
-    primeira_opcao = 128,
-    titulo_pasta = 132,
-};
 
 constexpr int largura_janela = 764;
 constexpr std::chrono::milliseconds espera_inicial_volumes{500};
@@ -176,7 +162,7 @@ void Tform_copiar::preencher_volumes() {
     auto* itens = static_cast<QStandardItemModel*>(drive_lista->model());
     for (const QString& raiz : consulta_volumes_->sem_resposta()) {
         drive_lista->addItem(
-            icone, lerid_.formatar(entradas::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}),
+            icone, lerid_.formatar(entrada::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}),
             raiz);
         itens->item(drive_lista->count() - 1)->setEnabled(false);
     }
@@ -333,21 +319,25 @@ void Tform_copiar::ligar_eventos() {
 }
 
 void Tform_copiar::aplicar_textos() {
-    setWindowTitle(lerid_(titulo_janela));
-    titulo_form->definir(lerid_(titulo_janela), lerid_(subtitulo_janela));
-    label_01->setText(lerid_(titulo_destino));
+    setWindowTitle(lerid_(entrada::copia_titulo));
+    titulo_form->definir(lerid_(entrada::copia_titulo), lerid_(entrada::copia_subtitulo));
+    label_01->setText(lerid_(entrada::copia_rotulo_destino));
     label_01->adjustSize();
-    title_03->setText(lerid_(titulo_espaco));
+    title_03->setText(lerid_(entrada::copia_rotulo_espaco));
     title_03->adjustSize();
-    title_04->setText(lerid_(titulo_pasta));
+    title_04->setText(lerid_(entrada::copia_rotulo_pasta));
     title_04->adjustSize();
-    bt_copiar->setText(lerid_(texto_iniciar));
-    bt_parar->setText(lerid_(texto_parar));
-    bt_close->setText(lerid_(texto_sair));
-    title_01->setText(lerid_(entradas::rotulo_faixa_copia));
-    title_02->setText(lerid_(entradas::rotulo_musica_copia));
-    opcao_copiar->setTitle(lerid_(titulo_opcoes));
-    for (int i = 0; i < 4; ++i) itens_opcao[i]->setText(lerid_(primeira_opcao + i));
+    bt_copiar->setText(lerid_(entrada::copia_iniciar));
+    bt_parar->setText(lerid_(entrada::copia_parar));
+    bt_close->setText(lerid_(entrada::copia_sair));
+    title_01->setText(lerid_(entrada::rotulo_faixa_copia));
+    title_02->setText(lerid_(entrada::rotulo_musica_copia));
+    opcao_copiar->setTitle(lerid_(entrada::menu_opcoes));
+    const std::array<entrada, 4> textos_opcoes{
+        entrada::copia_incluir_numero, entrada::copia_ordem_inversa, entrada::copia_nao_substituir,
+        entrada::copia_em_pasta};
+    for (size_t i = 0; i < itens_opcao.size(); ++i)
+        itens_opcao[i]->setText(lerid_(textos_opcoes[i]));
 }
 
 void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_programa) {
@@ -362,7 +352,7 @@ void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_
     mostrar_dir->setText(QDir::toNativeSeparators(raiz));
     contagem_faixa->setText(QStringLiteral("000/") + completar_zeros(faixas_.quantidade(), 3));
     contagem_faixa->adjustSize();
-    definir_status(lerid_(status_pronto), imagem_gravar);
+    definir_status(lerid_(entrada::copia_status_pronto), imagem_gravar);
     form_ativa = true;
 }
 

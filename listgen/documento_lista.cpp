@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "listgen/entradas_lista.h"
 #include "listgen/texto_lista.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 
 namespace {
@@ -53,16 +53,16 @@ QString marcador(cor_trecho campo) {
     return {};
 }
 
-int entrada_coluna(cor_trecho campo) {
+entrada entrada_coluna(cor_trecho campo) {
     switch (campo) {
         case cor_trecho::faixa:
-            return entrada_faixa;
+            return entrada::coluna_faixa;
         case cor_trecho::artista:
-            return entrada_artista;
+            return entrada::gerar_lista_artista;
         case cor_trecho::musica:
-            return entrada_musica;
+            return entrada::coluna_musica;
     }
-    return 0;
+    return entrada::coluna_musica;
 }
 
 const QString& campo(const campos_lista& c, cor_trecho qual) {

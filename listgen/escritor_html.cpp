@@ -1,6 +1,6 @@
-#include "listgen/entradas_lista.h"
 #include "listgen/escritores_texto.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ QString linha_spans(const documento_lista& documento, const linha_lista& linha) 
 }  // namespace
 
 formato_exportacao escritor_html::formato() const {
-    return {QStringLiteral("html"), entrada_titulo_html, entrada_filtro_html, true};
+    return {QStringLiteral("html"), entrada::gerar_lista_arquivo_html, entrada::filtro_html, true};
 }
 
 QStringList escritor_html::linhas(const documento_lista& documento, interacao* ui) {

@@ -7,15 +7,16 @@
 #include <QString>
 
 #include "listgen/documento_lista.h"
+#include "settings/entradas.h"
 
 class interacao;
 
 // The file type of an export as the save dialog offers it.
 struct formato_exportacao {
-    QString extensao;         // without the dot: "txt", "html", "rtf", "pdf"
-    int entrada_titulo = 0;   // translation entry of the dialog title
-    int entrada_filtro = 0;   // translation entry of the filter's description
-    bool com_aguarde = true;  // shows the waiting window while the file is built and written
+    QString extensao;          // without the dot: "txt", "html", "rtf", "pdf"
+    entrada entrada_titulo{};  // translation entry of the dialog title
+    entrada entrada_filtro{};  // translation entry of the filter's description
+    bool com_aguarde = true;   // shows the waiting window while the file is built and written
 };
 
 class escritor_lista {

@@ -1,7 +1,7 @@
-#include "listgen/entradas_lista.h"
 #include "listgen/escritores_texto.h"
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
+#include "settings/entradas.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ QString escapar_rtf(const QString& texto) {
 }  // namespace
 
 formato_exportacao escritor_rtf::formato() const {
-    return {QStringLiteral("rtf"), entrada_titulo_rtf, entrada_filtro_rtf, true};
+    return {QStringLiteral("rtf"), entrada::gerar_lista_arquivo_rtf, entrada::filtro_rtf, true};
 }
 
 QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) const {

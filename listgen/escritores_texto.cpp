@@ -1,9 +1,9 @@
 #include "listgen/escritores_texto.h"
 
-#include "listgen/entradas_lista.h"
 #include "listgen/texto_lista.h"
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
+#include "settings/entradas.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -30,7 +30,7 @@ QByteArray arquivo_texto(const QStringList& linhas) {
 }  // namespace
 
 formato_exportacao escritor_txt::formato() const {
-    return {QStringLiteral("txt"), entrada_titulo_txt, entrada_filtro_txt, true};
+    return {QStringLiteral("txt"), entrada::gerar_lista_arquivo_txt, entrada::filtro_texto, true};
 }
 
 QString escritor_txt::titulo_centralizado(const QString& titulo) {
@@ -72,7 +72,7 @@ QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui
 }
 
 formato_exportacao formato_sem_formatacao() {
-    return {QStringLiteral("txt"), entrada_titulo_txt, entrada_filtro_txt, false};
+    return {QStringLiteral("txt"), entrada::gerar_lista_arquivo_txt, entrada::filtro_texto, false};
 }
 
 QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui) {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "listgen/entradas_lista.h"
 #include "listgen/escritores_texto.h"
 #include "platform/erro.h"
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 
 namespace {
@@ -26,7 +26,7 @@ pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exporta
 bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
             const std::function<QByteArray()>& gerar, const QString& caminho, QString* erro) {
     std::optional<aguarde_escopo> aguarde;
-    if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada_processando));
+    if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada::aguarde_processando_lista));
     try {
         return gravar_bytes_atomico(caminho, gerar(), erro);
     } catch (const erro_korvan& e) {
@@ -43,11 +43,11 @@ QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_expo
     if (caminho.isEmpty()) return {};
     QString erro;
     if (!gravar(ui, lerid, formato, gerar, caminho, &erro)) {
-        ui.mensagem(lerid.formatar(entrada_falha_exportar, {caminho, erro}), icone_mensagem::erro,
-                    botao_ok);
+        ui.mensagem(lerid.formatar(entrada::lista_falha_exportar, {caminho, erro}),
+                    icone_mensagem::erro, botao_ok);
         return {};
     }
-    ui.mensagem(lerid(entrada_lista_salva), icone_mensagem::aviso, botao_ok);
+    ui.mensagem(lerid(entrada::aviso_lista_salva), icone_mensagem::aviso, botao_ok);
     ui.abrir_documento(caminho);
     return caminho;
 }
@@ -60,7 +60,8 @@ QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escrit
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
                                 const QStringList& linhas_faixa) {
     if (linhas_faixa.isEmpty()) {
-        ui.mensagem(lerid(entrada_projeto_sem_faixas), icone_mensagem::aviso, botao_ok);
+        ui.mensagem(lerid(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,
+                    botao_ok);
         return {};
     }
     return exportar(ui, lerid, formato_sem_formatacao(),

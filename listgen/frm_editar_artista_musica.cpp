@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "listgen/entradas_janela_lista.h"
+#include "settings/entradas.h"
 #include "platform/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 
 Tform_artista_musica::Tform_artista_musica(const tabela_traducao& lerid, interacao& ui,
                                            const QString& artista, const QString& musica,
                                            QWidget* pai)
-    : dialogo_artista(2, ui, lerid(entrada_ponto_virgula), pai),
+    : dialogo_artista(2, ui, lerid(entrada::lista_ponto_virgula), pai),
       label_01(rotulos.at(0)),
       label_02(rotulos.at(1)),
       nome_artista(caixas.at(0)),
@@ -19,12 +19,12 @@ Tform_artista_musica::Tform_artista_musica(const tabela_traducao& lerid, interac
     setObjectName(QStringLiteral("form_artista_musica"));
     nome_artista->setObjectName(QStringLiteral("nome_artista"));
     nome_musica->setObjectName(QStringLiteral("nome_musica"));
-    setWindowTitle(lerid(entrada_editar_artista));
-    cabecalho->definir(lerid(entrada_editar_artista), lerid(entrada_texto_editar_artista));
-    label_01->setText(lerid(entrada_nome_artista));
-    label_02->setText(lerid(entrada_nome_musica));
-    bt_ok->setText(lerid(entrada_ok));
-    bt_cancel->setText(lerid(entrada_cancelar));
+    setWindowTitle(lerid(entrada::editar_artista_titulo));
+    cabecalho->definir(lerid(entrada::editar_artista_titulo), lerid(entrada::editar_artista_subtitulo));
+    label_01->setText(lerid(entrada::autor_rotulo));
+    label_02->setText(lerid(entrada::editar_musica_rotulo));
+    bt_ok->setText(lerid(entrada::botao_ok));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     nome_artista->setText(artista);
     nome_musica->setText(musica);
 }

@@ -11,8 +11,6 @@
 #include <QToolButton>
 
 #include "listgen/edicao_lista.h"
-#include "listgen/entradas_etiquetas.h"
-#include "listgen/entradas_janela_lista.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_autor.h"
@@ -21,6 +19,7 @@
 #include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
@@ -110,11 +109,11 @@ QStringList Tform_gerar_lista_mp3::termos() const {
 void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
     // Only an empty box is refused: blanks pass, and a delimiter of blanks then never matches.
     if (delimitador_musica->text().isEmpty()) {
-        ui_.mensagem(lerid_(entrada_sem_delimitador), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_delimitador), icone_mensagem::aviso, botao_ok);
         return;
     }
     if (titulo_criar->text().isEmpty()) {
-        ui_.mensagem(lerid_(entrada_sem_titulo), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_titulo_lista), icone_mensagem::aviso, botao_ok);
         return;
     }
     // Told once, after the waiting window has gone, not once per file.
@@ -126,7 +125,7 @@ void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
 }
 
 int Tform_gerar_lista_mp3::gerar_sob_aguarde() {
-    aguarde_escopo aguarde(ui_, lerid_(entrada_processando));
+    aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_processando_lista));
     if (lista_.quantidade() == 0 && usar_etiquetas->isChecked()) {
         const geracao_etiquetas geracao =
             gerar_lista_etiquetas(faixas_.linhas(), opcoes(), ui_, lerid_);
@@ -135,12 +134,12 @@ int Tform_gerar_lista_mp3::gerar_sob_aguarde() {
         lista_.definir_linhas(geracao.linhas);
         return geracao.ilegiveis;
     }
-    ui_.mudar_aguarde(lerid_(entrada_lendo_faixas));
+    ui_.mudar_aguarde(lerid_(entrada::aguarde_lendo_faixas));
     // A later generation starts from the list as the user edited it.
     const QStringList origem =
         lista_.quantidade() == 0 ? linhas_origem_faixas(faixas_.linhas())
                                  : linhas_origem_lista(lista_.linhas(), delimitador_musica->text());
-    ui_.mudar_aguarde(lerid_(entrada_gerando_lista));
+    ui_.mudar_aguarde(lerid_(entrada::aguarde_gerando_lista));
     lista_.definir_linhas(gerar_linhas_lista(origem, opcoes(), &ui_));
     return 0;
 }

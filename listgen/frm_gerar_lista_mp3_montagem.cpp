@@ -17,10 +17,9 @@
 
 #include "app/ui_icones.h"
 #include "copy/ui_cabecalho_gradiente.h"
-#include "listgen/entradas_etiquetas.h"
-#include "listgen/entradas_janela_lista.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
+#include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 
 namespace {
@@ -256,46 +255,54 @@ void Tform_gerar_lista_mp3::criar_acoes() {
 
 void Tform_gerar_lista_mp3::aplicar_textos() {
     const tabela_traducao& t = lerid_;
-    setWindowTitle(t(entrada_gerar_lista));
-    titulo_form->definir(t(entrada_gerar_lista), t(entrada_texto_janela).toHtmlEscaped());
-    group_configuracoes->setTitle(t(entrada_opcoes));
-    const QList<QPair<QLabel*, int>> rotulos{
-        {label_01, entrada_delimitador}, {label_02, entrada_texto_delimitador},
-        {label_03, entrada_ordenar_por}, {label_04, entrada_na_ordem},
-        {label_05, entrada_cor_faixa},   {label_06, entrada_cor_artista},
-        {label_07, entrada_cor_musica},  {label_08, entrada_titulo},
-        {label_09, entrada_modelo},      {label_11, entrada_termos},
+    setWindowTitle(t(entrada::menu_gerar_lista));
+    titulo_form->definir(t(entrada::menu_gerar_lista),
+                         t(entrada::gerar_lista_subtitulo).toHtmlEscaped());
+    group_configuracoes->setTitle(t(entrada::menu_opcoes));
+    const QList<QPair<QLabel*, entrada>> rotulos{
+        {label_01, entrada::gerar_lista_delimitador},
+        {label_02, entrada::gerar_lista_dica_delimitador},
+        {label_03, entrada::gerar_lista_ordenar_por},
+        {label_04, entrada::gerar_lista_em_ordem},
+        {label_05, entrada::gerar_lista_cor_faixa},
+        {label_06, entrada::gerar_lista_cor_artista},
+        {label_07, entrada::gerar_lista_cor_musica},
+        {label_08, entrada::gerar_lista_titulo},
+        {label_09, entrada::gerar_lista_modelo},
+        {label_11, entrada::gerar_lista_itens_remover},
     };
     for (const auto& [l, entrada] : rotulos) l->setText(t(entrada));
-    remove_artista->setText(t(entrada_remove_artista));
-    remove_musicas->setText(t(entrada_remove_musicas));
-    formata_artista->setText(t(entrada_formata_artista));
-    formata_musica->setText(t(entrada_formata_musica));
-    usar_etiquetas->setText(t(entrada_usar_etiquetas));
+    remove_artista->setText(t(entrada::gerar_lista_sem_numeros_artista));
+    remove_musicas->setText(t(entrada::gerar_lista_sem_numeros_musica));
+    formata_artista->setText(t(entrada::gerar_lista_formatar_artista));
+    formata_musica->setText(t(entrada::gerar_lista_formatar_musica));
+    usar_etiquetas->setText(t(entrada::etiquetas_usar));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
-        b->definir_texto_mais_cores(t(entrada_mais_cores));
-    lista_.definir_cabecalhos({t(entrada_faixa), t(entrada_artista), t(entrada_musica)});
+        b->definir_texto_mais_cores(t(entrada::lista_mais_cores));
+    lista_.definir_cabecalhos(
+        {t(entrada::coluna_faixa), t(entrada::gerar_lista_artista), t(entrada::coluna_musica)});
     bt_gerar_faixa->setText(
-        t(entrada_bt_gerar).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    bt_exportar->setText(t(entrada_bt_exportar));
-    bt_fechar->setText(t(entrada_bt_fechar));
-    inserir_artista->setText(t(entrada_inserir_artista));
-    editar_artista_musica->setText(t(entrada_editar_artista));
-    mudar_artista_musica->setText(t(entrada_trocar_artista));
-    ArquivoTexto1->setText(t(entrada_titulo_txt));
-    ArquivoHTML1->setText(t(entrada_titulo_html));
-    ArquivoRTF1->setText(t(entrada_titulo_rtf));
-    ArquivoPDF1->setText(t(entrada_titulo_pdf));
+        t(entrada::gerar_lista_botao_gerar).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    bt_exportar->setText(t(entrada::gerar_lista_exportar));
+    bt_fechar->setText(t(entrada::gerar_lista_fechar));
+    inserir_artista->setText(t(entrada::autor_titulo));
+    editar_artista_musica->setText(t(entrada::editar_artista_titulo));
+    mudar_artista_musica->setText(t(entrada::trocar_artista_musica));
+    ArquivoTexto1->setText(t(entrada::gerar_lista_arquivo_txt));
+    ArquivoHTML1->setText(t(entrada::gerar_lista_arquivo_html));
+    ArquivoRTF1->setText(t(entrada::gerar_lista_arquivo_rtf));
+    ArquivoPDF1->setText(t(entrada::gerar_lista_arquivo_pdf));
 }
 
 void Tform_gerar_lista_mp3::preencher_combos() {
     const tabela_traducao& t = lerid_;
-    const QList<QPair<int, int>> chaves{
-        {entrada_faixa, 25}, {entrada_artista, 23}, {entrada_musica, 24}};
+    const QList<QPair<entrada, int>> chaves{{entrada::coluna_faixa, 25},
+                                            {entrada::gerar_lista_artista, 23},
+                                            {entrada::coluna_musica, 24}};
     for (const auto& [entrada, imagem] : chaves)
         ordenar_por->addItem(imagem_lista_principal(imagem), t(entrada));
-    na_ordem->addItem(imagem_lista_principal(26), t(entrada_crescente));
-    na_ordem->addItem(imagem_lista_principal(27), t(entrada_decrescente));
+    na_ordem->addItem(imagem_lista_principal(26), t(entrada::gerar_lista_crescente));
+    na_ordem->addItem(imagem_lista_principal(27), t(entrada::gerar_lista_decrescente));
     for (int modelo = 0; modelo < quantidade_modelos; ++modelo)
         modelo_exportacao->addItem(imagem_lista_principal(imagem_modelo(modelo)),
                                    texto_item_modelo(modelo, t));

@@ -1,8 +1,8 @@
 #include "listgen/lista_etiquetas.h"
 
-#include "listgen/entradas_etiquetas.h"
 #include "listgen/texto_lista.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 #include "tracklist/funcoes.h"
 
@@ -47,8 +47,8 @@ geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const o
     caminhos.reserve(linhas_faixa.size());
     for (const QString& linha : linhas_faixa) caminhos << pegar_campo(4, ponto_virgula, linha);
 
-    ui.mudar_aguarde(lerid(entrada_lendo_etiquetas));
-    ui.oferecer_parada(lerid(entrada_parar));
+    ui.mudar_aguarde(lerid(entrada::etiquetas_lendo));
+    ui.oferecer_parada(lerid(entrada::copia_parar));
     const leitura_etiquetas leitura = ler_etiquetas_faixas(caminhos, ui);
     geracao_etiquetas geracao;
     geracao.interrompida = leitura.interrompida;
@@ -60,5 +60,5 @@ geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const o
 }
 
 QString mensagem_etiquetas_ilegiveis(const tabela_traducao& lerid, int ilegiveis) {
-    return lerid.formatar(entrada_etiquetas_ilegiveis, {ilegiveis});
+    return lerid.formatar_ou_juntar(entrada::etiquetas_ilegiveis, {ilegiveis});
 }

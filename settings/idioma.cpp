@@ -46,11 +46,12 @@ bool e_arquivo(const QString& caminho) {
 
 }  // namespace
 
-QString tabela_traducao::texto(int k) const {
-    return sem_atalho(com_atalho(k));
+QString tabela_traducao::texto(entrada e) const {
+    return sem_atalho(com_atalho(e));
 }
 
-QString tabela_traducao::com_atalho(int k) const {
+QString tabela_traducao::com_atalho(entrada e) const {
+    const int k = numero_entrada(e);
     return k >= 0 && k < slots_.size() ? slots_[k] : QString();
 }
 
@@ -68,8 +69,19 @@ QString sem_atalho(const QString& texto) {
     return resultado;
 }
 
-QString tabela_traducao::formatar(int k, std::initializer_list<QVariant> argumentos) const {
-    return formatar_texto(texto(k), argumentos);
+QString tabela_traducao::formatar(entrada e, std::initializer_list<QVariant> argumentos) const {
+    return formatar_texto(texto(e), argumentos);
+}
+
+QString tabela_traducao::formatar_ou_juntar(entrada e, std::initializer_list<QVariant> argumentos,
+                                            QChar separador) const {
+    try {
+        return formatar(e, argumentos);
+    } catch (const erro_korvan&) {
+        QString texto_juntado = texto(e);
+        for (const QVariant& a : argumentos) texto_juntado += separador + a.toString();
+        return texto_juntado;
+    }
 }
 
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos) {

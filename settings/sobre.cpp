@@ -11,10 +11,12 @@ QString texto_sobre(const tabela_traducao& lerid, const QLocale& local) {
     linhas << formatar_texto(
         QStringLiteral("<span style=\"font-size:13pt\"><b>%s</b></span> <br><br>"),
         {titulo_programa});
-    linhas << lerid.formatar(166, {local.toString(data_lancamento, QLocale::ShortFormat)}) +
+    linhas << lerid.formatar(entrada::sobre_data_lancamento,
+                             {local.toString(data_lancamento, QLocale::ShortFormat)}) +
                   QStringLiteral(" <br>");
-    linhas << lerid.formatar(165, {versao_programa}) + QStringLiteral(" <br><br>");
-    linhas << lerid.formatar(170, {link});
+    linhas << lerid.formatar(entrada::sobre_versao, {versao_programa}) +
+                  QStringLiteral(" <br><br>");
+    linhas << lerid.formatar(entrada::sobre_site, {link});
     // The lines make one text: breaks come only from the <br> tags.
     return linhas.join(QLatin1Char('\n'));
 }

@@ -33,10 +33,10 @@ TEST(ajuda, pagina_ausente_nao_faz_nada) {
 }
 
 TEST(sobre, texto_com_nome_data_versao_e_link_em_ordem) {
-    QStringList slots(172);
-    slots[165] = QStringLiteral("Versão: %s");
-    slots[166] = QStringLiteral("Lançamento: %s");
-    slots[170] = QStringLiteral("Site: %s");
+    QStringList slots(numero_entrada(ultima_entrada) + 2);
+    slots[numero_entrada(entrada::sobre_versao)] = QStringLiteral("Versão: %s");
+    slots[numero_entrada(entrada::sobre_data_lancamento)] = QStringLiteral("Lançamento: %s");
+    slots[numero_entrada(entrada::sobre_site)] = QStringLiteral("Site: %s");
     const QString texto =
         texto_sobre(tabela_traducao(slots), QLocale(QLocale::Portuguese, QLocale::Brazil));
 

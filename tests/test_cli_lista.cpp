@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "listgen/entradas_etiquetas.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/lista_etiquetas.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
@@ -68,7 +68,7 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
                                                   QStringLiteral("--output"), saida(c.arquivo)} +
                                       c.extras);
         EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
-        EXPECT_EQ(r.saida, lerid_(157) + '\n');
+        EXPECT_EQ(r.saida, lerid_(entrada::aviso_lista_salva) + '\n');
         EXPECT_TRUE(conteudo(saida(c.arquivo)).startsWith(c.inicio));
     }
 }
@@ -139,7 +139,7 @@ TEST_F(lista_cli, from_tags_num_projeto_com_e_sem_etiquetas) {
     // Without the option the tags are not read: the titles, as always.
     r = rodar_cli(lista);
     ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
-    EXPECT_FALSE(r.erro.contains(lerid_(entrada_lendo_etiquetas)));
+    EXPECT_FALSE(r.erro.contains(lerid_(entrada::etiquetas_lendo)));
     texto = QString::fromLatin1(conteudo(txt));
     EXPECT_TRUE(texto.contains(QStringLiteral("001. x - y")));
 }
@@ -171,35 +171,45 @@ TEST_F(lista_cli, erros_de_uso_saem_com_2) {
         QString erro;
     };
     const caso casos[] = {
-        {"sem projeto", {l, o, txt}, lerid_(197)},
-        {"projeto a mais", {l, projeto_, projeto_, o, txt}, lerid_.formatar(196, {projeto_})},
-        {"sem saida", {l, projeto_}, lerid_(222)},
-        {"saida sem valor", {l, projeto_, o}, lerid_.formatar(198, {o})},
+        {"sem projeto", {l, o, txt}, lerid_(entrada::cli_faltam_argumentos)},
+        {"projeto a mais",
+         {l, projeto_, projeto_, o, txt},
+         lerid_.formatar(entrada::cli_argumento_inesperado, {projeto_})},
+        {"sem saida", {l, projeto_}, lerid_(entrada::cli_falta_saida)},
+        {"saida sem valor", {l, projeto_, o}, lerid_.formatar(entrada::cli_opcao_sem_valor, {o})},
         {"extensao desconhecida",
          {l, projeto_, o, QStringLiteral("l.doc")},
-         lerid_.formatar(223, {QStringLiteral("l.doc")})},
+         lerid_.formatar(entrada::cli_formato_desconhecido, {QStringLiteral("l.doc")})},
         {"formato invalido",
          {l, projeto_, o, txt, QStringLiteral("--format"), QStringLiteral("doc")},
-         lerid_.formatar(221, {QStringLiteral("--format"), QStringLiteral("doc")})},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--format"), QStringLiteral("doc")})},
         {"modelo 8",
          {l, projeto_, o, txt, QStringLiteral("--template=8")},
-         lerid_.formatar(221, {QStringLiteral("--template"), QStringLiteral("8")})},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--template"), QStringLiteral("8")})},
         {"ordem",
          {l, projeto_, o, txt, QStringLiteral("--sort"), QStringLiteral("size")},
-         lerid_.formatar(221, {QStringLiteral("--sort"), QStringLiteral("size")})},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--sort"), QStringLiteral("size")})},
         {"caixa",
          {l, projeto_, o, txt, QStringLiteral("--title-case"), QStringLiteral("Aaa")},
-         lerid_.formatar(221, {QStringLiteral("--title-case"), QStringLiteral("Aaa")})},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--title-case"), QStringLiteral("Aaa")})},
         {"cores",
          {l, projeto_, o, txt, QStringLiteral("--colors"), QStringLiteral("#000000,#FFF,#000000")},
-         lerid_.formatar(221,
+         lerid_.formatar(entrada::cli_valor_invalido,
                          {QStringLiteral("--colors"), QStringLiteral("#000000,#FFF,#000000")})},
-        {"delimitador vazio", {l, projeto_, o, txt, QStringLiteral("--delimiter=")}, lerid_(171)},
-        {"titulo vazio", {l, projeto_, o, txt, QStringLiteral("--title"), QString()}, lerid_(172)},
-        {"termos demais", termos_demais, lerid_.formatar(224, {20})},
+        {"delimitador vazio",
+         {l, projeto_, o, txt, QStringLiteral("--delimiter=")},
+         lerid_(entrada::aviso_delimitador)},
+        {"titulo vazio",
+         {l, projeto_, o, txt, QStringLiteral("--title"), QString()},
+         lerid_(entrada::aviso_titulo_lista)},
+        {"termos demais", termos_demais, lerid_.formatar(entrada::cli_termos_demais, {20})},
         {"opcao de copia",
          {l, projeto_, o, txt, QStringLiteral("--reverse")},
-         lerid_.formatar(196, {QStringLiteral("--reverse")})},
+         lerid_.formatar(entrada::cli_argumento_inesperado, {QStringLiteral("--reverse")})},
         {"projeto ilegivel", {l, saida(QStringLiteral("nao_existe.kvmp3")), o, txt}, QString()},
     };
     for (const caso& c : casos) {

@@ -42,14 +42,14 @@ TEST(exportar_lista, grava_avisa_e_abre) {
 
     ASSERT_EQ(ui.pedidos_salvar.size(), 1);
     const pedido_arquivo& pedido = ui.pedidos_salvar.first();
-    EXPECT_EQ(pedido.titulo, lerid(77));
-    EXPECT_EQ(pedido.filtro, lerid(160) + QStringLiteral(" (*.html)"));
+    EXPECT_EQ(pedido.titulo, lerid(entrada::gerar_lista_arquivo_html));
+    EXPECT_EQ(pedido.filtro, lerid(entrada::filtro_html) + QStringLiteral(" (*.html)"));
     EXPECT_EQ(pedido.extensao, QStringLiteral("html"));
     EXPECT_EQ(pedido.pasta_inicial, pasta_documentos());
     EXPECT_EQ(conteudo(caminho), escritor_html().gerar(documento(), nullptr));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(157)});
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(156)});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_processando_lista)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
 }
 
@@ -75,7 +75,7 @@ TEST(exportar_lista, falha_mostra_arquivo_e_erro_sem_abrir_nada) {
 
     ASSERT_EQ(ui.mensagens.size(), 1);
     EXPECT_TRUE(ui.mensagens.first().texto.contains(caminho));
-    EXPECT_NE(ui.mensagens.first().texto, lerid(157));
+    EXPECT_NE(ui.mensagens.first().texto, lerid(entrada::aviso_lista_salva));
     EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::erro);
     EXPECT_TRUE(ui.documentos_abertos.isEmpty());
     EXPECT_EQ(ui.aguarde_abertos, 0);
@@ -87,7 +87,8 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     const tabela_traducao lerid = tabela_portugues();
     interacao_roteirizada vazia;
     EXPECT_TRUE(exportar_sem_formatacao(vazia, lerid, {}).isEmpty());
-    EXPECT_EQ(vazia.textos_mensagens(), QStringList{lerid(174)});
+    EXPECT_EQ(vazia.textos_mensagens(),
+              QStringList{lerid(entrada::aviso_projeto_sem_faixas_lista)});
     EXPECT_TRUE(vazia.pedidos_salvar.isEmpty());
 
     QTemporaryDir pasta;
@@ -97,9 +98,10 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     const QStringList faixas = {QStringLiteral("001;01 - A - B;1,00 MB;/m/01 - A - B.mp3")};
     EXPECT_EQ(exportar_sem_formatacao(ui, lerid, faixas), caminho);
     EXPECT_EQ(conteudo(caminho), QByteArray("001. 01 - A - B\r\n"));
-    EXPECT_EQ(ui.pedidos_salvar.first().titulo, lerid(76));
-    EXPECT_EQ(ui.pedidos_salvar.first().filtro, lerid(161) + QStringLiteral(" (*.txt)"));
+    EXPECT_EQ(ui.pedidos_salvar.first().titulo, lerid(entrada::gerar_lista_arquivo_txt));
+    EXPECT_EQ(ui.pedidos_salvar.first().filtro,
+              lerid(entrada::filtro_texto) + QStringLiteral(" (*.txt)"));
     EXPECT_EQ(ui.vezes_aguarde, 0);
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(157)});
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
 }

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "listgen/entradas_etiquetas.h"
 #include "listgen/lista_etiquetas.h"
+#include "settings/entradas.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
@@ -85,8 +85,8 @@ TEST_F(lista_etiquetas, cada_faixa_tira_artista_e_musica_das_etiquetas_ou_do_tit
     EXPECT_EQ(g.linhas.at(4), "005;Quebrado ;Arquivo");
     EXPECT_EQ(g.ilegiveis, 1);
     EXPECT_FALSE(g.interrompida);
-    EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada_parar)});
-    EXPECT_TRUE(ui.textos_aguarde.contains(lerid(entrada_lendo_etiquetas)));
+    EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
+    EXPECT_TRUE(ui.textos_aguarde.contains(lerid(entrada::etiquetas_lendo)));
     EXPECT_EQ(mensagem_etiquetas_ilegiveis(lerid, 3).left(18), "As etiquetas de 3 ");
 }
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui_cabecalho_dialogo.h"
-#include "settings/entradas_novas.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 
 namespace {
@@ -107,16 +107,16 @@ Tform_faixa::Tform_faixa(QWidget* pai)
 }
 
 void Tform_faixa::preparar(const tabela_traducao& lerid, const intervalo_posicao& intervalo) {
-    setWindowTitle(lerid(16));
-    cabecalho->definir(lerid(16), lerid(45));
-    label_01->setText(lerid(46));
-    bt_ok->setText(lerid(101));
-    bt_cancel->setText(lerid(102));
+    setWindowTitle(lerid(entrada::acao_mover_faixas));
+    cabecalho->definir(lerid(entrada::acao_mover_faixas), lerid(entrada::mover_subtitulo));
+    label_01->setText(lerid(entrada::mover_rotulo));
+    bt_ok->setText(lerid(entrada::botao_ok));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     mover_faixa->setRange(intervalo.minimo, intervalo.maximo);
     mover_faixa->setValue(intervalo.minimo);
     mover_faixa->setEnabled(intervalo.habilitado);
     aviso_posicao->setText(
-        lerid.formatar(entradas::aviso_posicao_fora, {intervalo.minimo, intervalo.maximo}));
+        lerid.formatar(entrada::aviso_posicao_fora, {intervalo.minimo, intervalo.maximo}));
 }
 
 void Tform_faixa::accept() {

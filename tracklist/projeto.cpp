@@ -6,7 +6,7 @@
 
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
-#include "settings/entradas_novas.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -72,7 +72,7 @@ std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tab
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas[i];
         if (linha.isEmpty() || linha.count(QLatin1Char(';')) >= 3) continue;
-        if (erro) *erro = lerid.formatar(entradas::linha_sem_campos, {static_cast<int>(i + 1)});
+        if (erro) *erro = lerid.formatar(entrada::linha_sem_campos, {static_cast<int>(i + 1)});
         return std::nullopt;
     }
     return linhas;
@@ -86,20 +86,20 @@ bool projeto::alterado() const {
     return sha_projeto(faixas_.linhas()) != valor_SHA_;
 }
 
-pedido_arquivo projeto::pedido(int titulo) const {
+pedido_arquivo projeto::pedido(entrada titulo) const {
     pedido_arquivo p;
     p.titulo = lerid_(titulo);
-    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(133), extensao_projeto);
+    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(entrada::filtro_projeto), extensao_projeto);
     p.extensao = extensao_projeto;
     p.pasta_inicial = pasta_documentos();
     return p;
 }
 
 pedido_arquivo projeto::pedido_abrir() const {
-    return pedido(7);
+    return pedido(entrada::acao_abrir);
 }
 pedido_arquivo projeto::pedido_salvar() const {
-    return pedido(8);
+    return pedido(entrada::acao_salvar);
 }
 
 void projeto::lembrar_arquivo(const QString& caminho) {
@@ -118,16 +118,17 @@ std::optional<QStringList> projeto::ler_projeto(const QString& caminho) {
     QString erro;
     std::optional<QStringList> linhas;
     {
-        aguarde_escopo aguarde(ui_, lerid_(148));
+        aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_abrindo_projeto));
         linhas = ler_arquivo_projeto(caminho, lerid_, &erro);
     }
     if (!linhas)
-        ui_.mensagem(lerid_.formatar(191, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_ilegivel, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
     return linhas;
 }
 
 void projeto::abrir_linhas(const QString& caminho, const QStringList& linhas) {
-    aguarde_escopo aguarde(ui_, lerid_(148));
+    aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_abrindo_projeto));
     ui_.processar_eventos();
     faixas_.definir_linhas(linhas);
     lembrar_arquivo(caminho);
@@ -137,13 +138,14 @@ void projeto::abrir_linhas(const QString& caminho, const QStringList& linhas) {
 bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
     QString erro;
     if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro)) {
-        ui_.mensagem(lerid_.formatar(190, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
         return false;
     }
     if (lembrar) {
         lembrar_arquivo(caminho);
-        ui_.mensagem(lerid_.formatar(149, {nome_arquivo(caminho)}), icone_mensagem::exclamacao,
-                     botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_salvo, {nome_arquivo(caminho)}),
+                     icone_mensagem::exclamacao, botao_ok);
     }
     return true;
 }
@@ -160,9 +162,9 @@ bool projeto::perguntar_salvar() {
     const unsigned sim_nao_cancelar = botao_sim | botao_nao | botao_cancelar;
     if (!arquivo_aberto_.isEmpty()) {
         if (sha_projeto(faixas_.linhas()) != valor_SHA_) {
-            const resposta_mensagem r =
-                ui_.mensagem(lerid_.formatar(151, {nome_arquivo(arquivo_aberto_)}),
-                             icone_mensagem::pergunta, sim_nao_cancelar);
+            const resposta_mensagem r = ui_.mensagem(
+                lerid_.formatar(entrada::pergunta_salvar_alterado, {nome_arquivo(arquivo_aberto_)}),
+                icone_mensagem::pergunta, sim_nao_cancelar);
             if (r == resposta_mensagem::sim) {
                 if (!salvar_projeto(arquivo_aberto_, false)) return false;
             } else if (r != resposta_mensagem::nao) {
@@ -171,8 +173,8 @@ bool projeto::perguntar_salvar() {
         }
         novo_projeto();
     } else if (faixas_.quantidade() > 0) {
-        const resposta_mensagem r =
-            ui_.mensagem(lerid_(152), icone_mensagem::pergunta, sim_nao_cancelar);
+        const resposta_mensagem r = ui_.mensagem(lerid_(entrada::pergunta_salvar_novo),
+                                                 icone_mensagem::pergunta, sim_nao_cancelar);
         if (r == resposta_mensagem::sim) {
             // Cancelling the dialog after Yes keeps the rows: nothing was saved.
             const QString caminho = ui_.escolher_arquivo_salvar(pedido_salvar());

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 
 class modelo_faixas;
 class tabela_traducao;
@@ -78,7 +79,7 @@ class projeto : public QObject {
 
   private:
     void lembrar_arquivo(const QString& caminho);
-    pedido_arquivo pedido(int titulo) const;
+    pedido_arquivo pedido(entrada titulo) const;
 
     modelo_faixas& faixas_;
     interacao& ui_;

@@ -10,11 +10,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "listgen/entradas_lista.h"
 #include "listgen/pdf/informacao_pdf.h"
 #include "listgen/texto_lista.h"
 #include "platform/erro.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ escritor_pdf::escritor_pdf(const tabela_traducao& lerid, QDateTime momento)
     : lerid_(lerid), momento_(std::move(momento)) {}
 
 formato_exportacao escritor_pdf::formato() const {
-    return {QStringLiteral("pdf"), entrada_titulo_pdf, entrada_filtro_pdf, true};
+    return {QStringLiteral("pdf"), entrada::gerar_lista_arquivo_pdf, entrada::filtro_pdf, true};
 }
 
 QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) const {
@@ -176,7 +176,7 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
         for (int p = 0; p < paginas; ++p) {
             if (p > 0) pdf.newPage();
             moldura.desenhar(documento.titulo, momento,
-                             lerid_.formatar(entrada_pagina, {p + 1, paginas}));
+                             lerid_.formatar(entrada::gerar_lista_pagina, {p + 1, paginas}));
             const QRectF recorte(0, p * moldura.altura_corpo(), pdf.width(),
                                  moldura.altura_corpo());
             pintor.save();

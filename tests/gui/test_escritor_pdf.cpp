@@ -62,7 +62,8 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
                         QStringLiteral("-l"), QString::number(p), caminho, QStringLiteral("-")});
         EXPECT_TRUE(texto.contains(QStringLiteral(u"Festa de Sábado"))) << p;
         EXPECT_TRUE(texto.contains(data)) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(lerid.formatar(68, {p, 3}))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(lerid.formatar(entrada::gerar_lista_pagina, {p, 3})))
+            << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("korvan MP3 1.0"))) << p;
     }
     const QString tudo = executar(pdftotext, {caminho, QStringLiteral("-")});

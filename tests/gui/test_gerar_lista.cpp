@@ -19,13 +19,12 @@
 #include <functional>
 
 #include "app/frm_principal.h"
-#include "listgen/entradas_etiquetas.h"
-#include "listgen/entradas_janela_lista.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/lista_etiquetas.h"
 #include "listgen/ui_botao_cor.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
@@ -100,9 +99,9 @@ class janela_lista : public ::testing::Test {
 TEST_F(janela_lista, abre_com_os_textos_e_as_opcoes_padrao) {
     abrir({"A - B"});
     Tform_gerar_lista_mp3& f = *form;
-    EXPECT_EQ(f.windowTitle(), lerid(entrada_gerar_lista));
-    EXPECT_EQ(f.label_09->text(), lerid(entrada_modelo));
-    EXPECT_EQ(f.ArquivoRTF1->text(), lerid(entrada_titulo_rtf));
+    EXPECT_EQ(f.windowTitle(), lerid(entrada::menu_gerar_lista));
+    EXPECT_EQ(f.label_09->text(), lerid(entrada::gerar_lista_modelo));
+    EXPECT_EQ(f.ArquivoRTF1->text(), lerid(entrada::gerar_lista_arquivo_rtf));
     EXPECT_EQ(f.ordenar_por->count(), 3);
     EXPECT_EQ(f.na_ordem->count(), 2);
     EXPECT_EQ(f.modelo_exportacao->count(), 8);
@@ -113,7 +112,7 @@ TEST_F(janela_lista, abre_com_os_textos_e_as_opcoes_padrao) {
               QList<QAction*>({f.ArquivoTexto1, f.ArquivoHTML1, f.ArquivoRTF1, f.ArquivoPDF1}));
     for (botao_cor* b : {f.cor_faixa, f.cor_artista, f.cor_musica}) {
         EXPECT_EQ(b->cor(), QColor(Qt::black));
-        EXPECT_EQ(b->mais_cores->text(), lerid(entrada_mais_cores));
+        EXPECT_EQ(b->mais_cores->text(), lerid(entrada::lista_mais_cores));
     }
     EXPECT_TRUE(f.linhas().isEmpty());
     EXPECT_FALSE(exportacao_habilitada());
@@ -125,13 +124,13 @@ TEST_F(janela_lista, caixas_vazias_sao_recusadas_e_a_lista_fica) {
     const QStringList antes = form->linhas();
     const struct {
         QString delimitador, titulo;
-        int entrada;
-    } casos[] = {{"", "T", entrada_sem_delimitador}, {"-", "", entrada_sem_titulo}};
+        entrada aviso;
+    } casos[] = {{"", "T", entrada::aviso_delimitador}, {"-", "", entrada::aviso_titulo_lista}};
     for (const auto& c : casos) {
         ui.mensagens.clear();
         const int aguarde_antes = ui.vezes_aguarde;
         gerar(c.delimitador, c.titulo);
-        EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(c.entrada)});
+        EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(c.aviso)});
         EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
         EXPECT_EQ(ui.vezes_aguarde, aguarde_antes);
         EXPECT_EQ(form->linhas(), antes);
@@ -149,9 +148,9 @@ TEST_F(janela_lista, segunda_geracao_parte_da_lista_editada) {
     gerar();
     EXPECT_EQ(form->linhas(),
               QStringList({"001;Zeca ;Samba", "002;Ana ;Choro", "003;Beto ;Frevo"}));
-    EXPECT_EQ(ui.textos_aguarde,
-              QStringList({lerid(entrada_processando), lerid(entrada_lendo_faixas),
-                           lerid(entrada_gerando_lista)}));
+    EXPECT_EQ(ui.textos_aguarde, QStringList({lerid(entrada::aguarde_processando_lista),
+                                              lerid(entrada::aguarde_lendo_faixas),
+                                              lerid(entrada::aguarde_gerando_lista)}));
     EXPECT_EQ(ui.aguarde_abertos, 0);
 
     // The first row becomes "9. Xavier": the next generation cleans it again.
@@ -244,7 +243,7 @@ TEST_F(janela_lista, ponto_e_virgula_nos_dialogos_e_recusado) {
         };
         acoes[i]->trigger();
         EXPECT_FALSE(aceito);
-        EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada_ponto_virgula)});
+        EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::lista_ponto_virgula)});
         EXPECT_EQ(form->linhas(), geradas);
     }
 }
@@ -267,7 +266,7 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
         linhas << montar_linha_faixa(linhas.size(), f.fileName());
     }
     abrir_faixas(linhas);
-    EXPECT_EQ(form->usar_etiquetas->text(), lerid(entrada_usar_etiquetas));
+    EXPECT_EQ(form->usar_etiquetas->text(), lerid(entrada::etiquetas_usar));
     EXPECT_FALSE(form->usar_etiquetas->isChecked());
 
     // Off: the titles, as always.
@@ -284,7 +283,7 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
                                            "003;Beto ;Frevo", "004;Caio ;Baiao"}));
     EXPECT_EQ(ui.textos_mensagens(), QStringList{mensagem_etiquetas_ilegiveis(lerid, 2)});
     EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
-    EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada_parar)});
+    EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
 
     // Later generations work on the rows as the titles are worked on, so the option has
@@ -322,9 +321,9 @@ TEST_F(janela_lista, exporta_pelo_dialogo_roteirizado) {
     ui.arquivos_salvar = {caminho};
     form->ArquivoHTML1->trigger();
     ASSERT_EQ(ui.pedidos_salvar.size(), 2);
-    EXPECT_EQ(ui.pedidos_salvar.last().titulo, lerid(entrada_titulo_html));
+    EXPECT_EQ(ui.pedidos_salvar.last().titulo, lerid(entrada::gerar_lista_arquivo_html));
     EXPECT_EQ(ui.pedidos_salvar.last().extensao, "html");
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada_lista_salva)});
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
     EXPECT_EQ(ui.aguarde_abertos, 0);
     QFile f(caminho);
@@ -370,7 +369,8 @@ class principal_lista : public ::testing::Test {
 TEST_F(principal_lista, lista_formatada_pede_faixas) {
     janela->gerar_lista->trigger();
     EXPECT_TRUE(abertas.isEmpty());
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{janela->lerid()(entrada_projeto_sem_faixas)});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{janela->lerid()(entrada::aviso_projeto_sem_faixas_lista)});
 
     janela->faixas().definir_linhas(faixas_de({"A - B"}));
     janela->gerar_lista->trigger();

@@ -29,7 +29,7 @@
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
 #include "settings/configuracao.h"
-#include "settings/entradas_novas.h"
+#include "settings/entradas.h"
 #include "settings/frm_loading.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
@@ -201,8 +201,8 @@ TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
         janela->executar_modal = [&](QDialog& d) {
             auto& f = dynamic_cast<Tform_substituir&>(d);
             ++perguntas;
-            EXPECT_EQ(f.windowTitle(), lerid()(116));
-            EXPECT_EQ(f.bt_simtodos->text(), lerid()(115));
+            EXPECT_EQ(f.windowTitle(), lerid()(entrada::substituir_titulo));
+            EXPECT_EQ(f.bt_simtodos->text(), lerid()(entrada::botao_sim_todos));
             EXPECT_EQ(f.rz_nomearquivo->text(), "tema.mp3");
             EXPECT_EQ(f.rz_pastaatual->text(), velho);
             EXPECT_EQ(f.rz_pastanova->text(), dir.filePath("novo") + "/");
@@ -234,7 +234,8 @@ TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
     QApplication::sendEvent(alvo, &soltar);
     EXPECT_EQ(faixas().linhas(), (QStringList{"001;A;" + formatar_tamanho(100) + ";" + a,
                                               "002;b;" + formatar_tamanho(100) + ";" + b}));
-    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(200)}));
+    EXPECT_EQ(janela->tamanho_projeto->text(),
+              lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(200)}));
 }
 
 TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
@@ -249,7 +250,7 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     janela->adicionar_musicasExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "c.wma"}));
     EXPECT_TRUE(janela->musicas_listadas->selectedItems().isEmpty());
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {2}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {2}));
     EXPECT_EQ(faixas().quantidade(), 2);
     EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
 
@@ -258,7 +259,7 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     ui.respostas = {resposta_mensagem::sim};
     janela->remover_faixaExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma"}));
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {3}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {3}));
 
     // A new project brings every file back while hiding is on.
     ui.respostas = {resposta_mensagem::nao};
@@ -342,7 +343,7 @@ TEST_F(principal_teste, ocultar_nao_esconde_arquivo_recusado) {
     EXPECT_EQ(faixas().quantidade(), 1);
     EXPECT_EQ(ui.mensagens.size(), 1);
     EXPECT_EQ(arquivos_listados(), QStringList{"b;c.mp3"});
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {1}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
 }
 
 TEST_F(principal_teste, mover_pela_janela_de_posicao) {
@@ -370,7 +371,7 @@ TEST_F(principal_teste, mover_pela_janela_de_posicao) {
             EXPECT_EQ(f.mover_faixa->maximum(), c.maximo);
             EXPECT_EQ(f.mover_faixa->isEnabled(), c.habilitado);
             EXPECT_EQ(f.mover_faixa->value(), 1);
-            EXPECT_EQ(f.label_01->text(), lerid()(46));
+            EXPECT_EQ(f.label_01->text(), lerid()(entrada::mover_rotulo));
             f.mover_faixa->setValue(c.escolhida);
             f.bt_ok->click();
             return f.result();
@@ -403,7 +404,7 @@ TEST_F(principal_teste, posicao_digitada_na_janela_de_mover) {
         f.bt_ok->click();
         EXPECT_NE(f.result(), QDialog::Accepted);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.aviso_posicao->text(), lerid().formatar(entradas::aviso_posicao_fora, {1, 20}));
+        EXPECT_EQ(f.aviso_posicao->text(), lerid().formatar(entrada::aviso_posicao_fora, {1, 20}));
         EXPECT_EQ(texto->selectedText(), "25");
         QTest::keyClicks(f.mover_faixa, "0");  // replaces the selection: "0" is out of range too
         QTest::keyClick(f.mover_faixa, Qt::Key_Return);
@@ -439,7 +440,8 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     ui.arquivos_salvar = {arquivo};
     janela->salvar->trigger();  // never saved: goes to Save as
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid().formatar(149, {QString("rock.kvmp3")})});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid().formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray gravado = f.readAll();
@@ -447,7 +449,7 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     // Open it again (nothing changed, so nothing is asked) and save it over itself.
     ui.arquivos_abrir = {arquivo};
     janela->abrir_arquivoExecute();
-    EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(133) + " (*.kvmp3)");
+    EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(faixas().linhas().size(), 2);
     EXPECT_EQ(faixas().titulo(1), "\u266B Ωμέγα");
     janela->salvarExecute();
@@ -509,16 +511,19 @@ TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
 
 TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
     preparar_faixas(20, {3, 4});
-    janela->mostrar_alertas({lerid()(36) + ": |012| = x", lerid()(36) + ": |025| = y"});
+    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |012| = x",
+                             lerid()(entrada::coluna_faixa) + ": |025| = y"});
     EXPECT_TRUE(janela->panel_alerta->isVisible());
     janela->lista_alertaClick(janela->lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     EXPECT_EQ(faixas().linha_atual(), 11);
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {1}));
     janela->lista_alertaClick(janela->lista_alerta->item(1));  // beyond the list
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     // A file name may hold a bar of its own; the number is still the one after the word.
-    janela->mostrar_alertas({lerid()(36) + ": |007| = " + lerid().formatar(175, {"a|b.mp3"})});
+    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |007| = " +
+                             lerid().formatar(entrada::aviso_arquivo_em_uso, {"a|b.mp3"})});
     janela->lista_alertaClick(janela->lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{6});
 
@@ -536,13 +541,15 @@ TEST_F(principal_teste, selecionar_todas_atualiza_o_status) {
     preparar_faixas(4);
     janela->select_all_lista->trigger();
     EXPECT_EQ(faixas().quantidade_selecionadas(), 4);
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {4}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {4}));
     EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 4);
     // A selection made in the list control reaches the track list.
     janela->lista_musicas_mp3->clearSelection();
     janela->lista_musicas_mp3->selectRow(2);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {1}));
 }
 
 TEST_F(principal_teste, projeto_da_linha_de_comando) {
@@ -554,7 +561,8 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
     abrir_janela(arquivo);
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
     EXPECT_EQ(faixas().quantidade(), 2);
-    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(-2)}));
+    EXPECT_EQ(janela->tamanho_projeto->text(),
+              lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(-2)}));
 
     abrir_janela(dir.filePath("nao_existe.kvmp3"));  // ignored without a message
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0");
@@ -562,14 +570,14 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
 }
 
 TEST_F(principal_teste, textos_da_tabela_nos_controles) {
-    EXPECT_EQ(janela->bt_add->text(), lerid()(28));
-    EXPECT_EQ(janela->remover_faixa->text(), lerid().com_atalho(13));
-    EXPECT_EQ(janela->Edies1->title(), lerid().com_atalho(2));
-    EXPECT_EQ(janela->bt_novo->text(), lerid()(6));
+    EXPECT_EQ(janela->bt_add->text(), lerid()(entrada::botao_adicionar));
+    EXPECT_EQ(janela->remover_faixa->text(), lerid().com_atalho(entrada::acao_remover_faixas));
+    EXPECT_EQ(janela->Edies1->title(), lerid().com_atalho(entrada::menu_edicao));
+    EXPECT_EQ(janela->bt_novo->text(), lerid()(entrada::acao_novo));
     EXPECT_FALSE(janela->bt_novo->text().contains('&'));
-    EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(39));
+    EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(entrada::coluna_local));
     EXPECT_EQ(janela->selecionar_tudo_none->text(),
-              lerid().com_atalho(entradas::remover_selecao_arquivos));
+              lerid().com_atalho(entrada::remover_selecao_arquivos));
     EXPECT_EQ(janela->nome_programa->text(), "korvan MP3 1.0");
     EXPECT_EQ(janela->remover_faixa->shortcut(), QKeySequence(Qt::Key_Delete));
 }
@@ -605,7 +613,7 @@ TEST_F(principal_teste, teclas_alt_em_todos_os_menus_de_cada_idioma) {
             conferir_teclas_alt(menu->actions(), menu->objectName());
         // Captions never show the mark.
         EXPECT_FALSE(janela->bt_lista->text().contains('&'));
-        EXPECT_FALSE(janela->lerid()(16).contains('&'));
+        EXPECT_FALSE(janela->lerid()(entrada::acao_mover_faixas).contains('&'));
     }
 }
 
