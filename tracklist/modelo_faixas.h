@@ -89,6 +89,6 @@ class modelo_faixas : public QAbstractTableModel {
     mutable bool indice_valido_ = true;
 };
 
-// The title with only the letters A to Z lowered: the key under which two titles are the same
-// track.
-QString dobrar_titulo(const QString& titulo);
+// 0-based index of the first row whose title equals the title of the file at the path, folding
+// only the letters a to z; -1 when none.
+int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho);
