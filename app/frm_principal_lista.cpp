@@ -5,14 +5,15 @@
 
 #include "app/frm_principal.h"
 #include "app/ui_acoes_edicao.h"
-#include "settings/entradas.h"
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 
 void Tform_principal_korvan::gerar_listaExecute() {
     if (faixas_.quantidade() == 0) {
-        ui_.mensagem(lerid_(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,
+                     botao_ok);
         return;
     }
     // The list window and its own dialogs run through the main window's modal runner, their

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "settings/entradas.h"
 #include "platform/ui_cabecalho_dialogo.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 
 Tform_autor::Tform_autor(const tabela_traducao& lerid, interacao& ui, QWidget* pai)

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "settings/entradas.h"
 #include "platform/ui_cabecalho_dialogo.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 
 Tform_artista_musica::Tform_artista_musica(const tabela_traducao& lerid, interacao& ui,
@@ -20,7 +20,8 @@ Tform_artista_musica::Tform_artista_musica(const tabela_traducao& lerid, interac
     nome_artista->setObjectName(QStringLiteral("nome_artista"));
     nome_musica->setObjectName(QStringLiteral("nome_musica"));
     setWindowTitle(lerid(entrada::editar_artista_titulo));
-    cabecalho->definir(lerid(entrada::editar_artista_titulo), lerid(entrada::editar_artista_subtitulo));
+    cabecalho->definir(lerid(entrada::editar_artista_titulo),
+                       lerid(entrada::editar_artista_subtitulo));
     label_01->setText(lerid(entrada::autor_rotulo));
     label_02->setText(lerid(entrada::editar_musica_rotulo));
     bt_ok->setText(lerid(entrada::botao_ok));

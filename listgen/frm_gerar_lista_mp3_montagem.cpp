@@ -95,7 +95,6 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     QGroupBox* g = group_configuracoes;
     label_01 = rotulo(g, "label_01");
     label_02 = rotulo(g, "label_02");
-    label_02->setEnabled(false);
     delimitador_musica = controle<QLineEdit>(g, "delimitador_musica");
     delimitador_musica->setFixedWidth(60);
     label_03 = rotulo(g, "label_03");
