@@ -4,6 +4,7 @@
 // (target: under 200 MB). The "paginas" counter is the PDF's page count.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,8 +135,15 @@ void BM_cli_pdf(benchmark::State& estado) {
             const_cast<char*>(programa.constData()),        const_cast<char*>("list"),
             const_cast<char*>(caminho_projeto.constData()), const_cast<char*>("--output"),
             const_cast<char*>(saida.constData()),           nullptr};
+        // Its completion line would break into the benchmark's table.
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
         pid_t filho = 0;
-        if (posix_spawn(&filho, programa.constData(), nullptr, nullptr, argumentos, environ) != 0) {
+        const int iniciado =
+            posix_spawn(&filho, programa.constData(), &acoes, nullptr, argumentos, environ);
+        posix_spawn_file_actions_destroy(&acoes);
+        if (iniciado != 0) {
             estado.SkipWithError("korvan_mp3_cli did not start");
             return;
         }
