@@ -56,6 +56,8 @@ geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const o
     geracao.ilegiveis = leitura.ilegiveis;
     geracao.linhas = gerar_linhas_lista_etiquetas(linhas_origem_faixas(linhas_faixa),
                                                   leitura.faixas, opcoes, &ui);
+    // The stop button stays up while the rows are made: a press then is honoured too.
+    if (ui.parada_pedida()) return geracao_etiquetas{{}, 0, true};
     return geracao;
 }
 

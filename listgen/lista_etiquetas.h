@@ -27,7 +27,7 @@ QStringList gerar_linhas_lista_etiquetas(const QStringList& linhas_origem,
 struct geracao_etiquetas {
     QStringList linhas;         // the new generated list; empty when interrompida
     int ilegiveis = 0;          // files whose tags could not be read, which fell back to the title
-    bool interrompida = false;  // the user stopped the reading: nothing was generated
+    bool interrompida = false;  // the user pressed stop: nothing was generated
 };
 
 // The whole first generation with tags for the track rows: the tags of every track's file read

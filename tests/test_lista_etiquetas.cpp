@@ -12,7 +12,7 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 #include "support/mp3_teste.h"
-#include "tracklist/adicionar.h"
+#include "tracklist/faixa.h"
 
 namespace {
 
@@ -117,12 +117,17 @@ TEST_F(lista_etiquetas, sem_etiquetas_o_resultado_e_o_de_sempre) {
     EXPECT_EQ(g.linhas, gerar_linhas_lista(linhas_origem_faixas(faixas), o));
 }
 
-TEST_F(lista_etiquetas, parada_pedida_na_leitura_nao_gera_nada) {
+TEST_F(lista_etiquetas, parada_pedida_na_leitura_ou_na_geracao_nao_gera_nada) {
     for (int i = 0; i < 4; ++i) faixa_mp3(QString("%1.mp3").arg(i), tipo_etiqueta::id3v1, "A", "B");
-    ui.parar_no_evento = 2;
-    const geracao_etiquetas g = gerar_lista_etiquetas(faixas, hifen(), ui, lerid);
-    EXPECT_TRUE(g.interrompida);
-    EXPECT_TRUE(g.linhas.isEmpty());
+    // Reading lets events through once per file; the rows are made after the fourth.
+    for (const int evento : {2, 6}) {
+        SCOPED_TRACE(evento);
+        interacao_roteirizada ui_parada;
+        ui_parada.parar_no_evento = evento;
+        const geracao_etiquetas g = gerar_lista_etiquetas(faixas, hifen(), ui_parada, lerid);
+        EXPECT_TRUE(g.interrompida);
+        EXPECT_TRUE(g.linhas.isEmpty());
+    }
 }
 
 }  // namespace
