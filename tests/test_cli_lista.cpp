@@ -18,7 +18,7 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/mp3_teste.h"
-#include "tracklist/adicionar.h"
+#include "tracklist/faixa.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 #include "support/mp3_teste.h"
-#include "tracklist/adicionar.h"
+#include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
