@@ -255,9 +255,12 @@ enum class entrada : int {
     origem_diferente_erro = 249,
     idiomas_ilegiveis = 250,
     idiomas_rotulo = 251,
+    etiquetas_usar = 252,
+    etiquetas_lendo = 253,
+    etiquetas_ilegiveis = 254,
 };
 
-inline constexpr entrada ultima_entrada = entrada::idiomas_rotulo;
+inline constexpr entrada ultima_entrada = entrada::etiquetas_ilegiveis;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

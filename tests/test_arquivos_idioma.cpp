@@ -76,6 +76,7 @@ const std::map<entrada, QString> formatos = {
     {entrada::cli_formato_desconhecido, "%s"},
     {entrada::cli_termos_demais, "%d"},
     {entrada::idiomas_ilegiveis, "%s"},
+    {entrada::etiquetas_ilegiveis, "%d"},
 };
 
 QString pasta_fonte() {
