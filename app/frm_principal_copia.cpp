@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 
 #include "app/frm_principal.h"
 #include "app/ui_acoes_edicao.h"
@@ -14,16 +13,6 @@
 namespace {
 
 constexpr int aviso_faixas_com_problema = 138;
-
-// The folder edit of the copy window uses the program's shared edit menu.
-void usar_menu_edicao(QLineEdit* caixa, acoes_edicao* acoes) {
-    caixa->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(caixa, &QWidget::customContextMenuRequested, caixa,
-                     [caixa, acoes](const QPoint& ponto) {
-                         acoes->atualizar();
-                         acoes->pop_edit_geral->exec(caixa->mapToGlobal(ponto));
-                     });
-}
 
 }  // namespace
 
@@ -39,6 +28,6 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     MB_Projeto = tamanho_total_projeto(faixas_);
     Tform_copiar form_copiar(faixas_, lerid_, this);
     form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
-    usar_menu_edicao(form_copiar.pasta_criada, acoes_texto);
+    acoes_texto->usar_menu_edicao(form_copiar.pasta_criada);
     executar_modal(form_copiar);
 }

@@ -1,5 +1,5 @@
 // The main window's handlers for the project file, help and about, and the commands whose windows
-// belong to the editing, copy, list and language tools.
+// belong to the list and language tools.
 #include "app/frm_principal.h"
 #include "platform/interacao.h"
 #include "settings/ajuda.h"
@@ -42,13 +42,7 @@ void Tform_principal_korvan::Sobre1Click() {
     executar_modal(form_sobre);
 }
 
-// These commands open windows of the editing, copy, list and language tools, which connect here.
-void Tform_principal_korvan::localizar_faixaExecute() {}
-void Tform_principal_korvan::substituir_arquivoExecute() {}
-void Tform_principal_korvan::renomear_arquivoExecute() {}
-void Tform_principal_korvan::auto_renomeacaoExecute() {}
-void Tform_principal_korvan::editar_estruturaExecute() {}
-void Tform_principal_korvan::reproduzirExecute() {}
+// These commands open windows of the list and language tools, which connect here.
 void Tform_principal_korvan::gerar_listaExecute() {}
 void Tform_principal_korvan::SemFormatao1Click() {}
 void Tform_principal_korvan::DefinirIdioma1Click() {}

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -17,6 +18,8 @@ class acoes_edicao : public QObject {
 
     // Enables each action by what the focused text box allows.
     void atualizar();
+    // A text box of another window shows the shared edit menu as its pop-up menu.
+    void usar_menu_edicao(QLineEdit* caixa);
 
     QAction* EditUndo;
     QAction* EditCut;

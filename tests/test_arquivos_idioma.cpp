@@ -23,7 +23,7 @@
 
 namespace {
 
-const int ultima_entrada = 211;
+const int ultima_entrada = 216;
 
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".
@@ -33,6 +33,7 @@ const std::map<int, QString> formatos = {
     {175, "%s"},     {179, "%s"},  {186, "%s"}, {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
     {191, "%s%s"},   {193, "%s"},  {196, "%s"}, {198, "%s"},   {199, "%s"},   {200, "%s"},
     {201, "%s%s%s"}, {202, "%s"},  {206, "%s"}, {208, "%d"},   {209, "%s%s"}, {210, "%s"},
+    {214, "%s%s"},
 };
 
 QString pasta_fonte() {

@@ -13,6 +13,12 @@ QString dobrar_titulo(const QString& titulo) {
     return dobrado;
 }
 
+QString com_numero(const QString& linha, int indice) {
+    const int corte = linha.indexOf(QLatin1Char(';'));
+    const QString numero = completar_zeros(indice + 1, 3);
+    return corte < 0 ? numero : numero + linha.mid(corte);
+}
+
 modelo_faixas::modelo_faixas(QObject* pai) : QAbstractTableModel(pai) {}
 
 void modelo_faixas::definir_linhas(const QStringList& linhas) {
@@ -52,6 +58,13 @@ void modelo_faixas::substituir_linha(int i, const QString& linha) {
     linhas_[i] = linha;
     invalidar_indice();
     Q_EMIT dataChanged(index(i, 0), index(i, 3));
+}
+
+void modelo_faixas::reescrever_linhas(const QStringList& linhas) {
+    Q_ASSERT(linhas.size() == linhas_.size());
+    linhas_ = linhas;
+    invalidar_indice();
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 3));
 }
 
 void modelo_faixas::remover(QVector<int> indices) {
@@ -130,13 +143,7 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
 }
 
 void modelo_faixas::renumerar() {
-    const QString sep = QStringLiteral(";");
-    for (int i = 0; i < linhas_.size(); ++i) {
-        QString& linha = linhas_[i];
-        const int corte = linha.indexOf(sep);
-        const QString numero = completar_zeros(i + 1, 3);
-        linha = corte < 0 ? numero : numero + linha.mid(corte);
-    }
+    for (int i = 0; i < linhas_.size(); ++i) linhas_[i] = com_numero(linhas_.at(i), i);
     if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 0));
 }
 
@@ -153,6 +160,13 @@ void modelo_faixas::selecionar(int i, bool marcada) {
     if (selecionadas_.at(i) == nova) return;
     selecionadas_[i] = nova;
     n_selecionadas_ += marcada ? 1 : -1;
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::selecionar_indices(const QVector<int>& indices) {
+    std::fill(selecionadas_.begin(), selecionadas_.end(), 0);
+    for (const int i : indices) selecionadas_[i] = 1;
+    n_selecionadas_ = static_cast<int>(std::count(selecionadas_.begin(), selecionadas_.end(), 1));
     Q_EMIT selecao_alterada();
 }
 

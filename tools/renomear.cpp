@@ -1,0 +1,26 @@
+#include "tools/renomear.h"
+
+#include "platform/interacao.h"
+#include "settings/idioma.h"
+#include "tools/textos_faixa.h"
+#include "tracklist/funcoes.h"
+#include "tracklist/modelo_faixas.h"
+
+bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, int indice,
+                    const QString& titulo) {
+    if (indice < 0 || indice >= faixas.quantidade()) return false;
+    if (!aceitar_titulo(titulo, ui, lerid)) return false;
+    const int outra = indice_faixa_por_nome(faixas, titulo);
+    if (outra >= 0 && outra != indice) {
+        ui.mensagem(lerid(142), icone_mensagem::aviso, botao_ok);
+        return false;
+    }
+    const QString sep = QStringLiteral(";");
+    const QString& antiga = faixas.linha(indice);
+    faixas.substituir_linha(
+        indice, QStringList{completar_zeros(indice + 1, 3), titulo, pegar_campo(3, sep, antiga),
+                            pegar_campo(4, sep, antiga)}
+                    .join(sep));
+    faixas.selecionar(indice, true);
+    return true;
+}
