@@ -183,8 +183,11 @@ void Tform_estrutura::mostrar_restantes() {
 }
 
 void Tform_estrutura::mostrar_nova_ordem(int atual) {
-    modelo_02_->definir_linhas(estrutura_.nova_ordem());
-    if (atual < 0) return;
+    if (atual < 0) {
+        modelo_02_->definir_linhas(estrutura_.nova_ordem());
+        return;
+    }
+    modelo_02_->reescrever_linhas(estrutura_.nova_ordem());
     const QModelIndex indice = modelo_02_->index(atual, 0);
     music_02->selectionModel()->setCurrentIndex(
         indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -82,6 +82,11 @@ Tform_renameall::Tform_renameall(const tabela_traducao& lerid, interacao& ui, QW
     layout->addLayout(botoes);
     resize(520, 440);
 
+    // Both pages in reading order, then the buttons: the pages were built apart from the window.
+    const QList<QWidget*> ordem{tab_renomearall, rz_subst,   rz_por,    bt_add, painel_substituir,
+                                rz_termoadd,     add_inicio, add_final, bt_ok,  bt_cancel};
+    for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem.at(i - 1), ordem.at(i));
+
     connect(bt_add, &QPushButton::clicked, this, &Tform_renameall::bt_addClick);
     connect(painel_substituir, &QTreeWidget::itemDoubleClicked, this,
             &Tform_renameall::painel_substituirDblClick);

@@ -11,6 +11,15 @@ void modelo_linhas::definir_linhas(const QStringList& linhas) {
     endResetModel();
 }
 
+void modelo_linhas::reescrever_linhas(const QStringList& linhas) {
+    if (linhas.size() != linhas_.size()) {
+        definir_linhas(linhas);
+        return;
+    }
+    linhas_ = linhas;
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, colunas_ - 1));
+}
+
 void modelo_linhas::definir_cabecalhos(const QStringList& cabecalhos) {
     cabecalhos_ = cabecalhos;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, colunas_ - 1);

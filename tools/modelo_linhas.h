@@ -12,6 +12,9 @@ class modelo_linhas : public QAbstractTableModel {
     modelo_linhas(int colunas, QObject* pai = nullptr);
 
     void definir_linhas(const QStringList& linhas);
+    // Rewrites rows in place when their number is unchanged, so that a view keeps its current row
+    // and a drag in progress is not disturbed; otherwise the same as definir_linhas.
+    void reescrever_linhas(const QStringList& linhas);
     const QStringList& linhas() const { return linhas_; }
     void definir_cabecalhos(const QStringList& cabecalhos);
     // Rows may be picked up and dragged.
