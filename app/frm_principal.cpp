@@ -189,19 +189,21 @@ void Tform_principal_korvan::agendar_acoes() {
 
 void Tform_principal_korvan::atualizar_selecionadas() {
     var_selecionadas = faixas_.quantidade_selecionadas();
-    musicas_selecionadas->setText(lerid_.formatar(41, {var_selecionadas}));
+    musicas_selecionadas->setText(
+        lerid_.formatar(entrada::faixas_selecionadas, {var_selecionadas}));
 }
 
 void Tform_principal_korvan::atualizar_total_arquivos() {
     var_totalmusicas = musicas_listadas->count();
-    total_musicas->setText(lerid_.formatar(34, {var_totalmusicas}));
+    total_musicas->setText(lerid_.formatar(entrada::musicas_na_pasta, {var_totalmusicas}));
     atualizar_selecionadas();
 }
 
 void Tform_principal_korvan::atualizar_status_projeto() {
     var_totalmusicasprojetos = faixas_.quantidade();
     var_tamanhoprojeto = formatar_tamanho(tamanho_total_projeto(faixas_));
-    tamanho_projeto->setText(lerid_.formatar(40, {var_totalmusicasprojetos, var_tamanhoprojeto}));
+    tamanho_projeto->setText(
+        lerid_.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
 }
 
 void Tform_principal_korvan::projeto_substituido() {

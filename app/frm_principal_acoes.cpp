@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
 #include "app/frm_principal.h"
 #include "app/regras_acoes.h"
 #include "app/ui_acoes_edicao.h"
 #include "app/ui_icones.h"
+#include "settings/entradas.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ QAction* nova_acao(QObject* dono, const char* nome, const QIcon& icone = QIcon()
     acao->setObjectName(QString::fromLatin1(nome));
     if (!atalho.isEmpty()) acao->setShortcut(atalho);
     return acao;
+}
+
+void definir_tecla_padrao(QAction* acao, QKeySequence::StandardKey tecla,
+                          const QKeySequence& usual) {
+    const QList<QKeySequence> do_desktop = QKeySequence::keyBindings(tecla);
+    acao->setShortcuts(do_desktop.isEmpty() ? QList<QKeySequence>{usual} : do_desktop);
 }
 
 // A toolbar button with its image over its caption that runs an action and follows its enabling.
@@ -57,8 +65,6 @@ void Tform_principal_korvan::criar_acoes() {
         nova_acao(this, "selecionar_tudo_lista",
                   icone_acao("edit-select-all", desenho_icone::selecionar_tudo));
     selecionar_tudo_none = nova_acao(this, "selecionar_tudo_none");
-    // This item takes no entry of the translation table.
-    selecionar_tudo_none->setText(QStringLiteral("Remover Seleção dos Arquivos"));
     remover_faixa =
         nova_acao(this, "remover_faixa", icone_acao("list-remove", desenho_icone::remover),
                   QKeySequence(Qt::Key_Delete));
@@ -88,10 +94,20 @@ void Tform_principal_korvan::criar_acoes() {
                                 icone_acao("drive-removable-media", desenho_icone::copiar));
     gerar_lista =
         nova_acao(this, "gerar_lista", icone_acao("x-office-document", desenho_icone::lista));
+    // The desktop's own keys for these, so they match every other program on it; where the
+    // desktop names none (some give no key to Save as or Quit), the usual one.
+    const QList<std::tuple<QAction*, QKeySequence::StandardKey, QKeySequence>> teclas_padrao{
+        {novo_arq, QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {abrir_arquivo, QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))},
+        {salvar, QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {salvar_arquivo_como, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+    };
+    for (const auto& [acao, tecla, usual] : teclas_padrao) definir_tecla_padrao(acao, tecla, usual);
     acoes_texto = new acoes_edicao(this);
     pop_edit_geral = acoes_texto->pop_edit_geral;
 
     Sair1 = nova_acao(this, "Sair1", icone_acao("application-exit", desenho_icone::sair));
+    definir_tecla_padrao(Sair1, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q")));
     SemFormatao1 =
         nova_acao(this, "SemFormatao1", icone_acao("text-x-generic", desenho_icone::lista));
     DefinirIdioma1 = nova_acao(this, "DefinirIdioma1",
@@ -205,6 +221,11 @@ void Tform_principal_korvan::criar_barra_ferramentas() {
     bt_lista->setIcon(gerar_lista->icon());
     bt_lista->setMenu(pop_gerar_lista);
     bt_lista->setPopupMode(QToolButton::InstantPopup);
+    // The style puts the drop-down arrow in the bottom corner, under the end of the caption; at
+    // the middle of the right edge it sits beside the image, clear of the text.
+    bt_lista->setStyleSheet(
+        QStringLiteral("QToolButton::menu-indicator { subcontrol-origin: padding; "
+                       "subcontrol-position: right center; right: 4px; }"));
     barra_ferramentas->addSeparator();
     bt_ajuda = botao(barra_ferramentas, "bt_ajuda", Ajuda2);
 }
@@ -237,62 +258,67 @@ void Tform_principal_korvan::atualizar_acoes() {
 
 void Tform_principal_korvan::aplicar_idioma() {
     const tabela_traducao& t = lerid_;
-    Arquivo1->setTitle(t(1));
-    Edies1->setTitle(t(2));
-    Lista1->setTitle(t(3));
-    Opes1->setTitle(t(4));
-    Ajuda1->setTitle(t(5));
-    Ajuda2->setText(t(5));
-    bt_ajuda->setText(t(5));
-    novo_arq->setText(t(6));
-    bt_novo->setText(t(6));
-    abrir_arquivo->setText(t(7));
-    bt_abrir->setText(t(7));
-    salvar->setText(t(8));
-    bt_salvar->setText(t(8));
-    salvar_arquivo_como->setText(t(9));
-    Sair1->setText(t(10));
-    reproduzir->setText(t(11));
-    substituir_arquivo->setText(t(12));
-    remover_faixa->setText(t(13));
-    renomear_arquivo->setText(t(14));
-    localizar_faixa->setText(t(15));
-    mover_faixa->setText(t(16));
-    auto_renomeacao->setText(t(17));
-    editar_estrutura->setText(t(18));
-    SelecionarTudo2->setTitle(t(19));
-    selecionar_tudo_lista->setText(t(20));
-    select_all_lista->setText(t(21));
-    GerarListaMsicas1->setTitle(t(22));
-    bt_lista->setText(t(22));
-    gerar_lista->setText(t(23));
-    SemFormatao1->setText(t(24));
-    DefinirIdioma1->setText(t(25));
-    Sobre1->setText(t(26));
-    adicionar_musicas->setText(t(100));
-    bt_add->setText(t(28));
-    bt_remover->setText(t(29));
-    descer_faixa->setText(t(30));
-    bt_descer->setText(t(30));
-    subir_faixa->setText(t(31));
-    bt_subir->setText(t(31));
-    copiar_arquivos->setText(t(32));
-    bt_copiar->setText(t(32));
-    msg_diresc->setText(t(33));
-    remove_list->setText(t(35));
-    faixas_.definir_cabecalhos({t(36), t(37), t(38), t(39)});
-    msg_alerta->setText(t(96));
-    bt_fecharalerta->setToolTip(t(99));
-    acoes_texto->EditUndo->setText(t(180));
-    acoes_texto->EditCopy->setText(t(181));
-    acoes_texto->EditCut->setText(t(182));
-    acoes_texto->EditPaste->setText(t(183));
-    acoes_texto->EditDelete->setText(t(184));
-    acoes_texto->EditSelectAll->setText(t(185));
+    // Menus show the Alt key marked in the entry; toolbar buttons and captions leave it out.
+    const auto m = [&t](entrada e) { return t.com_atalho(e); };
+    Arquivo1->setTitle(m(entrada::menu_arquivo));
+    Edies1->setTitle(m(entrada::menu_edicao));
+    Lista1->setTitle(m(entrada::menu_lista));
+    Opes1->setTitle(m(entrada::menu_opcoes));
+    Ajuda1->setTitle(m(entrada::menu_ajuda));
+    Ajuda2->setText(m(entrada::menu_ajuda));
+    bt_ajuda->setText(t(entrada::menu_ajuda));
+    novo_arq->setText(m(entrada::acao_novo));
+    bt_novo->setText(t(entrada::acao_novo));
+    abrir_arquivo->setText(m(entrada::acao_abrir));
+    bt_abrir->setText(t(entrada::acao_abrir));
+    salvar->setText(m(entrada::acao_salvar));
+    bt_salvar->setText(t(entrada::acao_salvar));
+    salvar_arquivo_como->setText(m(entrada::acao_salvar_como));
+    Sair1->setText(m(entrada::acao_sair));
+    reproduzir->setText(m(entrada::acao_reproduzir));
+    substituir_arquivo->setText(m(entrada::acao_substituir_faixa));
+    remover_faixa->setText(m(entrada::acao_remover_faixas));
+    renomear_arquivo->setText(m(entrada::acao_renomear_faixa));
+    localizar_faixa->setText(m(entrada::acao_localizar_faixas));
+    mover_faixa->setText(m(entrada::acao_mover_faixas));
+    auto_renomeacao->setText(m(entrada::acao_renomeacao_automatica));
+    editar_estrutura->setText(m(entrada::acao_editar_estrutura));
+    SelecionarTudo2->setTitle(m(entrada::menu_selecionar_tudo));
+    selecionar_tudo_lista->setText(m(entrada::acao_selecionar_arquivos));
+    select_all_lista->setText(m(entrada::acao_selecionar_faixas));
+    GerarListaMsicas1->setTitle(m(entrada::menu_gerar_lista));
+    bt_lista->setText(t(entrada::menu_gerar_lista));
+    gerar_lista->setText(m(entrada::acao_lista_formatada));
+    SemFormatao1->setText(m(entrada::acao_lista_sem_formatacao));
+    DefinirIdioma1->setText(m(entrada::acao_definir_idioma));
+    Sobre1->setText(m(entrada::acao_sobre));
+    adicionar_musicas->setText(m(entrada::acao_adicionar_selecionados));
+    selecionar_tudo_none->setText(m(entrada::remover_selecao_arquivos));
+    bt_add->setText(t(entrada::botao_adicionar));
+    bt_remover->setText(t(entrada::botao_remover));
+    descer_faixa->setText(m(entrada::botao_descer));
+    bt_descer->setText(t(entrada::botao_descer));
+    subir_faixa->setText(m(entrada::botao_subir));
+    bt_subir->setText(t(entrada::botao_subir));
+    copiar_arquivos->setText(m(entrada::botao_copiar));
+    bt_copiar->setText(t(entrada::botao_copiar));
+    msg_diresc->setText(t(entrada::rotulo_pasta_escolhida));
+    remove_list->setText(t(entrada::rotulo_ocultar_adicionados));
+    faixas_.definir_cabecalhos({t(entrada::coluna_faixa), t(entrada::coluna_musica),
+                                t(entrada::coluna_tamanho), t(entrada::coluna_local)});
+    msg_alerta->setText(t(entrada::alerta_titulo));
+    bt_fecharalerta->setToolTip(t(entrada::alerta_fechar));
+    acoes_texto->EditUndo->setText(m(entrada::texto_desfazer));
+    acoes_texto->EditCopy->setText(m(entrada::texto_copiar));
+    acoes_texto->EditCut->setText(m(entrada::texto_recortar));
+    acoes_texto->EditPaste->setText(m(entrada::texto_colar));
+    acoes_texto->EditDelete->setText(m(entrada::texto_excluir));
+    acoes_texto->EditSelectAll->setText(m(entrada::texto_selecionar_tudo));
     if (isVisible()) {
         // The values last shown; nothing is counted again.
-        total_musicas->setText(t.formatar(34, {var_totalmusicas}));
-        musicas_selecionadas->setText(t.formatar(41, {var_selecionadas}));
-        tamanho_projeto->setText(t.formatar(40, {var_totalmusicasprojetos, var_tamanhoprojeto}));
+        total_musicas->setText(t.formatar(entrada::musicas_na_pasta, {var_totalmusicas}));
+        musicas_selecionadas->setText(t.formatar(entrada::faixas_selecionadas, {var_selecionadas}));
+        tamanho_projeto->setText(
+            t.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
     }
 }

@@ -10,17 +10,11 @@
 #include "platform/interacao.h"
 #include "tracklist/funcoes.h"
 
-namespace {
-
-constexpr int aviso_faixas_com_problema = 138;
-
-}  // namespace
-
 void Tform_principal_korvan::copiar_arquivosExecute() {
     const QStringList alertas = verificar_faixas(faixas_.linhas(), lerid_, ui_);
     if (!alertas.isEmpty()) {
         mostrar_alertas(alertas);
-        ui_.mensagem(lerid_(aviso_faixas_com_problema), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_faixas_com_problema), icone_mensagem::aviso, botao_ok);
         return;
     }
     // A panel that was showing stays, emptied of the lines of the previous check.

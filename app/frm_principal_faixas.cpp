@@ -100,6 +100,7 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     const bool soltos = !caminhos.isEmpty();
     const QStringList candidatos =
         soltos ? filtrar_arquivos_soltos(caminhos) : arquivos_selecionados();
+    const int antes = faixas_.quantidade();
     const QStringList recusados = ::adicionar_arquivos(
         faixas_, ui_, lerid_, candidatos,
         [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
@@ -122,6 +123,9 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     atualizar_status_projeto();
     musicas_listadas->clearSelection();
     atualizar_selecionadas();
+    // New tracks go to the end: show the last one, where the user looks for them.
+    if (faixas_.quantidade() > antes)
+        lista_musicas_mp3->scrollTo(faixas_.index(faixas_.quantidade() - 1, 0));
 }
 
 resposta_substituir Tform_principal_korvan::perguntar_substituir(

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 #include "app/frm_principal.h"
+#include "app/ui_arvore_pastas.h"
 #include "app/ui_lista_faixas.h"
+#include "copy/volumes.h"
+#include "platform/modelo_arvore_pastas.h"
 
 namespace {
 
@@ -61,9 +64,9 @@ void Tform_principal_korvan::criar_painel_pastas() {
     diretorio_escolhido->setReadOnly(true);
     diretorio_escolhido->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    modelo_pastas = new QFileSystemModel(this);
-    modelo_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modelo_pastas->setReadOnly(true);
+    auto* modelo = new modelo_arvore_pastas(this);
+    modelo->definir_pontos_montagem(pontos_montagem());
+    modelo_pastas = modelo;
     modelo_pastas->setRootPath(QString());
     lista_diretorios = new QTreeView(p_geral01);
     lista_diretorios->setModel(modelo_pastas);
@@ -72,6 +75,7 @@ void Tform_principal_korvan::criar_painel_pastas() {
     lista_diretorios->setHeaderHidden(true);
     lista_diretorios->setUniformRowHeights(true);
     lista_diretorios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    manter_pasta_no_lugar(lista_diretorios);
 
     QVBoxLayout* layout = coluna(p_geral01);
     layout->addWidget(msg_diresc);

@@ -11,9 +11,12 @@ void Tform_principal_korvan::novo_arqExecute() {
 
 void Tform_principal_korvan::abrir_arquivoExecute() {
     const QString caminho = ui_.escolher_arquivo_abrir(projeto_.pedido_abrir());
-    // The unsaved-changes question comes after the file was chosen.
-    if (caminho.isEmpty() || !projeto_.perguntar_salvar()) return;
-    projeto_.abrir_projeto(caminho);
+    if (caminho.isEmpty()) return;
+    // A file that is not a project leaves the open one as it is, so it is read before the
+    // unsaved-changes question.
+    const std::optional<QStringList> linhas = projeto_.ler_projeto(caminho);
+    if (!linhas || !projeto_.perguntar_salvar()) return;
+    projeto_.abrir_linhas(caminho, *linhas);
 }
 
 void Tform_principal_korvan::salvarExecute() {

@@ -5,13 +5,6 @@
 
 namespace {
 
-enum entrada : int {
-    aviso_pasta_vazia = 155,
-    aviso_argumento_inesperado = 196,
-    aviso_faltam_argumentos = 197,
-    aviso_opcao_sem_valor = 198,
-};
-
 const QString opcao_pasta = QStringLiteral("--folder");
 
 bool pede_ajuda(const QStringList& argumentos) {
@@ -68,21 +61,21 @@ class leitor {
         } else if (a == opcao_pasta || a.startsWith(opcao_pasta + QLatin1Char('='))) {
             const bool junto = a != opcao_pasta;
             if (!junto && i + 1 >= argumentos_.size()) {
-                r_.erro = formatar_entrada(lerid_, aviso_opcao_sem_valor, {opcao_pasta});
+                r_.erro = lerid_.formatar_ou_juntar(entrada::cli_opcao_sem_valor, {opcao_pasta});
                 return i;
             }
             r_.argumentos.opcao_copiar[opcao_copiar_na_pasta] = true;
             r_.argumentos.pasta_criada = junto ? a.mid(opcao_pasta.size() + 1) : argumentos_[++i];
-            if (r_.argumentos.pasta_criada.isEmpty()) r_.erro = lerid_(aviso_pasta_vazia);
+            if (r_.argumentos.pasta_criada.isEmpty()) r_.erro = lerid_(entrada::aviso_nome_pasta);
         } else {
-            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {a});
+            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {a});
         }
         return i;
     }
 
     void montar() {
         if (posicionais_.isEmpty()) {
-            r_.erro = lerid_(aviso_faltam_argumentos);
+            r_.erro = lerid_(entrada::cli_faltam_argumentos);
             return;
         }
         const QString& comando = posicionais_.first();
@@ -95,18 +88,19 @@ class leitor {
             esperados = 2;
             // The copy options mean nothing to the check; a script that passes them is wrong.
             if (!primeira_opcao_.isEmpty()) {
-                r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {primeira_opcao_});
+                r_.erro =
+                    lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {primeira_opcao_});
                 return;
             }
         } else {
-            r_.erro = formatar_entrada(lerid_, aviso_argumento_inesperado, {comando});
+            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado, {comando});
             return;
         }
         if (posicionais_.size() < esperados) {
-            r_.erro = lerid_(aviso_faltam_argumentos);
+            r_.erro = lerid_(entrada::cli_faltam_argumentos);
         } else if (posicionais_.size() > esperados) {
-            r_.erro =
-                formatar_entrada(lerid_, aviso_argumento_inesperado, {posicionais_.at(esperados)});
+            r_.erro = lerid_.formatar_ou_juntar(entrada::cli_argumento_inesperado,
+                                                {posicionais_.at(esperados)});
         } else {
             r_.argumentos.projeto = posicionais_.at(1);
             if (esperados == 3) r_.argumentos.destino = posicionais_.at(2);

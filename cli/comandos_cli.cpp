@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
@@ -25,38 +26,28 @@
 
 namespace {
 
-enum entrada : int {
-    aviso_sem_espaco = 154,
-    aviso_projeto_ilegivel = 191,
-    texto_uso = 194,
-    texto_ajuda = 195,
-    aviso_destino_invalido = 199,
-    aviso_projeto_vazio = 200,
-    texto_resumo = 202,
-    aviso_espaco_desconhecido = 203,
-    aviso_parando = 204,
-    aviso_interrompida = 205,
-    aviso_arquivo_removido = 206,
-    aviso_nao_iniciada = 207,
-    texto_tudo_certo = 208,
-    texto_tamanhos = 209,
-    texto_espaco_livre = 210,
-};
+// Sizes are written with the separators of the language the texts are in, not of the shell, so a
+// Portuguese line never reads "230.80 GB".
+QLocale local_idioma(const QString& arquivo) {
+    const QString nome = localidade_idioma(arquivo);
+    return nome.isEmpty() ? QLocale::system() : QLocale(nome);
+}
 
 // How often the command looks at Ctrl+C while the worker runs.
 constexpr std::chrono::milliseconds intervalo_interrupcao{100};
 
 std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
     QString erro;
-    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, &erro);
-    if (!faixas) escrever_erro(formatar_entrada(lerid, aviso_projeto_ilegivel, {caminho, erro}));
+    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, lerid, &erro);
+    if (!faixas)
+        escrever_erro(lerid.formatar_ou_juntar(entrada::aviso_projeto_ilegivel, {caminho, erro}));
     return faixas;
 }
 
 // The alert lines of the pre-copy check; an empty project is a problem of its own.
 QStringList problemas(const QStringList& faixas, const QString& projeto,
                       const tabela_traducao& lerid) {
-    if (faixas.isEmpty()) return {formatar_entrada(lerid, aviso_projeto_vazio, {projeto})};
+    if (faixas.isEmpty()) return {lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {projeto})};
     interacao_terminal ui;
     return verificar_faixas(faixas, lerid, ui);
 }
@@ -67,16 +58,17 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
     const QStringList alertas = problemas(*faixas, args.projeto, lerid);
     for (const QString& linha : alertas) escrever_saida(linha);
     if (!alertas.isEmpty()) return saida_falha;
-    escrever_saida(formatar_entrada(lerid, texto_tudo_certo, {static_cast<int>(faixas->size())}));
+    escrever_saida(
+        lerid.formatar_ou_juntar(entrada::cli_tudo_certo, {static_cast<int>(faixas->size())}));
     return saida_ok;
 }
 
 // The free-space check. A volume that gives no sizes (some FUSE drivers) has an unknown free
 // space, not none: the copy goes ahead, and a full medium stops it cleanly.
 bool cabe_no_destino(const QStringList& faixas, const QString& destino,
-                     const tabela_traducao& lerid) {
+                     const tabela_traducao& lerid, const QLocale& local) {
     if (!tamanho_informado(destino)) {
-        escrever_erro(lerid(aviso_espaco_desconhecido));
+        escrever_erro(lerid(entrada::cli_espaco_desconhecido));
         return true;
     }
     modelo_faixas modelo;
@@ -84,22 +76,23 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
     const long double total = tamanho_total_projeto(modelo);
     const qint64 livre = espaco_livre(destino);
     if (static_cast<long double>(livre) >= total) return true;
-    escrever_erro(lerid(aviso_sem_espaco));
-    escrever_erro(formatar_entrada(lerid, texto_tamanhos,
-                                   {formatar_tamanho(total), formatar_tamanho(livre)}));
+    escrever_erro(lerid(entrada::aviso_sem_espaco));
+    escrever_erro(lerid.formatar_ou_juntar(
+        entrada::cli_tamanhos, {formatar_tamanho(total, local), formatar_tamanho(livre, local)}));
     return false;
 }
 
 // A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
 [[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
-    escrever_erro(lerid(aviso_interrompida));
+    escrever_saida(lerid(entrada::cli_interrompida));
     const QString incompleto = painel.arquivo_em_gravacao();
     if (!incompleto.isEmpty() && QFile::remove(incompleto))
-        escrever_erro(formatar_entrada(lerid, aviso_arquivo_removido, {incompleto}));
+        escrever_saida(lerid.formatar_ou_juntar(entrada::cli_arquivo_removido, {incompleto}));
     std::_Exit(saida_falha);
 }
 
-int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid) {
+int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid,
+           const QLocale& local) {
     instantaneo_copia instantaneo;
     instantaneo.faixas = faixas;
     instantaneo.opcao_copiar = args.opcao_copiar;
@@ -123,7 +116,7 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
         if (vezes >= 2) encerrar_ja(painel, lerid);
-        if (vezes > avisadas) escrever_erro(lerid(aviso_parando));
+        if (vezes > avisadas) escrever_saida(lerid(entrada::cli_parando));
         avisadas = vezes;
     });
     vigia.start(intervalo_interrupcao);
@@ -132,33 +125,34 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     vigia.stop();
 
     const QString tempo = formatar_tempo(static_cast<quint64>(painel.segundos_decorridos()));
-    escrever_saida(formatar_entrada(lerid, texto_resumo, {tempo}));
+    escrever_saida(lerid.formatar_ou_juntar(entrada::cli_tempo_decorrido, {tempo}));
     // A volume that gives no sizes would show a free space of 0, which is not true.
     if (tamanho_informado(args.destino))
-        escrever_saida(formatar_entrada(lerid, texto_espaco_livre, {painel.espaco_livre()}));
+        escrever_saida(lerid.formatar_ou_juntar(
+            entrada::cli_espaco_livre, {formatar_tamanho(espaco_livre(args.destino), local)}));
     return painel.todas_copiadas() ? saida_ok : saida_falha;
 }
 
-int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid) {
+int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, const QLocale& local) {
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
     if (!QFileInfo(args.destino).isDir()) {
-        escrever_erro(formatar_entrada(lerid, aviso_destino_invalido, {args.destino}));
+        escrever_erro(lerid.formatar_ou_juntar(entrada::cli_destino_invalido, {args.destino}));
         return saida_uso;
     }
     contar_interrupcoes();
     const QStringList alertas = problemas(*faixas, args.projeto, lerid);
     if (!alertas.isEmpty()) {
         for (const QString& linha : alertas) escrever_erro(linha);
-        escrever_erro(lerid(aviso_nao_iniciada));
+        escrever_erro(lerid(entrada::cli_nao_iniciada));
         return saida_falha;
     }
-    if (!cabe_no_destino(*faixas, args.destino, lerid)) return saida_falha;
+    if (!cabe_no_destino(*faixas, args.destino, lerid, local)) return saida_falha;
     if (interrupcoes() > 0) {
-        escrever_erro(lerid(aviso_interrompida));
+        escrever_erro(lerid(entrada::cli_interrompida));
         return saida_falha;
     }
-    return copiar(*faixas, args, lerid);
+    return copiar(*faixas, args, lerid, local);
 }
 
 int executar(const QStringList& argumentos) {
@@ -173,17 +167,18 @@ int executar(const QStringList& argumentos) {
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
     if (!leitura.erro.isEmpty()) {
         escrever_erro(leitura.erro);
-        escrever_erro(lerid(texto_uso));
+        escrever_erro(lerid(entrada::cli_uso));
         return saida_uso;
     }
     switch (leitura.argumentos.comando) {
         case comando_cli::ajuda:
-            escrever_saida(lerid(texto_uso) + QStringLiteral("\n\n") + lerid(texto_ajuda));
+            escrever_saida(lerid(entrada::cli_uso) + QStringLiteral("\n\n") +
+                           lerid(entrada::cli_ajuda));
             return saida_ok;
         case comando_cli::verificar:
             return comando_verificar(leitura.argumentos, lerid);
         case comando_cli::copiar:
-            return comando_copiar(leitura.argumentos, lerid);
+            return comando_copiar(leitura.argumentos, lerid, local_idioma(idioma));
     }
     return saida_uso;
 }

@@ -6,12 +6,9 @@
 #include "cli/terminal.h"
 #include "copy/formatar_tempo.h"
 #include "copy/thread_copiar.h"
+#include "settings/entradas.h"
 
-namespace {
-
-const int linha_faixa = 201;
-
-}  // namespace
+namespace {}  // namespace
 
 painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas,
                                  bool nao_substituir)
@@ -32,8 +29,10 @@ void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
-    escrever_saida(
-        formatar_entrada(lerid_, linha_faixa, {faixa.contagem(), faixa.musica(), tempo}));
+    // A track left as it is on the medium must not read as copied.
+    escrever_saida(lerid_.formatar_ou_juntar(
+        sera_gravado ? entrada::cli_linha_faixa : entrada::linha_faixa_mantida,
+        {faixa.contagem(), faixa.musica(), tempo}));
 }
 
 QString painel_terminal::arquivo_em_gravacao() const {

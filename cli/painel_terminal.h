@@ -23,7 +23,6 @@ class painel_terminal : public painel_copia {
     bool todas_copiadas() const { return !falhou_ && maior_posicao_ == total_faixas_; }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
-    const QString& espaco_livre() const { return espaco_livre_; }
     // The destination of the file being handled when it is shorter than its source, so that a
     // forced end would leave it incomplete; empty between two files, for a file that the run
     // leaves as it is, and for one not yet begun or already whole.
@@ -41,7 +40,8 @@ class painel_terminal : public painel_copia {
     void definir_tempo_corrido(bool ativo, qint64 tick_inicio) override;
     void definir_maximo_progresso(int) override {}
     void definir_posicao_progresso(int posicao) override;
-    void definir_espaco_livre(const QString& texto) override { espaco_livre_ = texto; }
+    // The summary asks the destination itself, in the language's number format.
+    void definir_espaco_livre(const QString&) override {}
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes) override;
 
@@ -56,7 +56,6 @@ class painel_terminal : public painel_copia {
     qint64 tick_fim_ = -1;
     int maior_posicao_ = 0;
     bool falhou_ = false;
-    QString espaco_livre_;
     QString em_gravacao_;
     QString origem_em_gravacao_;
 };

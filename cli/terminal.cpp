@@ -25,14 +25,3 @@ void escrever_saida(const QString& texto) {
 void escrever_erro(const QString& texto) {
     escrever(stderr, texto);
 }
-
-QString formatar_entrada(const tabela_traducao& lerid, int k,
-                         std::initializer_list<QVariant> argumentos) {
-    try {
-        return lerid.formatar(k, argumentos);
-    } catch (const erro_korvan&) {
-        QStringList partes{lerid(k)};
-        for (const QVariant& a : argumentos) partes << a.toString();
-        return partes.join(QLatin1Char(' '));
-    }
-}

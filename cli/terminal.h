@@ -17,8 +17,3 @@ enum codigo_saida : int {
 // of the language files (CR LF) become the terminal's.
 void escrever_saida(const QString& texto);
 void escrever_erro(const QString& texto);
-
-// Entry k used as a format. When the language file's text does not fit the arguments, the text
-// followed by the arguments, so that nothing the user must read is lost.
-QString formatar_entrada(const tabela_traducao& lerid, int k,
-                         std::initializer_list<QVariant> argumentos);

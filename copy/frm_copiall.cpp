@@ -13,15 +13,21 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "copy/thread_copiar.h"
 #include "copy/ui_cabecalho_gradiente.h"
 #include "copy/ui_imagens_copia.h"
+#include "platform/modelo_arvore_pastas.h"
 #include "platform/ui_interacao_qt.h"
+#include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -75,21 +81,9 @@ class filtro_volume : public QSortFilterProxyModel {
 
 namespace {
 
-enum entrada : int {
-    titulo_opcoes = 4,
-    subtitulo_janela = 95,
-    status_pronto = 117,
-    titulo_janela = 122,
-    titulo_destino = 123,
-    titulo_espaco = 124,
-    texto_iniciar = 125,
-    texto_parar = 126,
-    texto_sair = 127,
-    primeira_opcao = 128,
-    titulo_pasta = 132,
-};
-
 constexpr int largura_janela = 764;
+constexpr std::chrono::milliseconds espera_inicial_volumes{500};
+constexpr std::chrono::milliseconds intervalo_vigia_volumes{250};
 constexpr int altura_janela = 422;
 
 QLabel* rotulo(QWidget* pai, const char* nome, int x, int y, const QString& texto = QString(),
@@ -105,6 +99,19 @@ QLabel* rotulo(QWidget* pai, const char* nome, int x, int y, const QString& text
     l->adjustSize();
     return l;
 }
+
+// Folder rows with room around their names: the window's small font otherwise packs them so
+// tight that the names touch.
+class delegado_pasta : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        QSize tamanho = QStyledItemDelegate::sizeHint(opcao, indice);
+        tamanho.setHeight(std::max(tamanho.height(), opcao.fontMetrics.height() + 8));
+        return tamanho;
+    }
+};
 
 QToolButton* botao(QWidget* pai, const char* nome, int y, imagem_copia imagem) {
     auto* b = new QToolButton(pai);
@@ -131,9 +138,38 @@ Tform_copiar::Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& l
     setFixedSize(largura_janela, altura_janela);
     criar_controles();
     ligar_eventos();
-    volumes_ = listar_volumes(QCoreApplication::applicationFilePath());
-    for (const volume_destino& v : volumes_)
-        drive_lista->addItem(QFileIconProvider().icon(QFileIconProvider::Drive), v.texto(), v.raiz);
+    // Most volumes answer at once and the window opens with all of them; one that does not answer
+    // never keeps it from opening, and is listed when it answers.
+    consulta_volumes_ = std::make_unique<consulta_volumes>(QCoreApplication::applicationFilePath());
+    consulta_volumes_->esperar(espera_inicial_volumes);
+    preencher_volumes();
+    vigia_volumes_ = new QTimer(this);
+    vigia_volumes_->setInterval(intervalo_vigia_volumes);
+    connect(vigia_volumes_, &QTimer::timeout, this, [this] {
+        if (consulta_volumes_->completa()) vigia_volumes_->stop();
+        preencher_volumes();
+    });
+    if (!consulta_volumes_->completa()) vigia_volumes_->start();
+}
+
+void Tform_copiar::preencher_volumes() {
+    const QString escolhido = volume_escolhido();
+    const QSignalBlocker bloqueio(drive_lista);
+    const QIcon icone = QFileIconProvider().icon(QFileIconProvider::Drive);
+    drive_lista->clear();
+    for (const volume_destino& v : consulta_volumes_->volumes())
+        drive_lista->addItem(icone, v.texto(), v.raiz);
+    auto* itens = static_cast<QStandardItemModel*>(drive_lista->model());
+    for (const QString& raiz : consulta_volumes_->sem_resposta()) {
+        drive_lista->addItem(
+            icone, lerid_.formatar(entrada::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}),
+            raiz);
+        itens->item(drive_lista->count() - 1)->setEnabled(false);
+    }
+    if (escolhido.isEmpty()) return;
+    if (drive_lista->findData(escolhido) < 0)
+        drive_lista->addItem(icone, QDir::toNativeSeparators(escolhido), escolhido);
+    drive_lista->setCurrentIndex(drive_lista->findData(escolhido));
 }
 
 void Tform_copiar::criar_controles() {
@@ -161,9 +197,9 @@ void Tform_copiar::criar_destino() {
     drive_lista->setGeometry(24, 114, 241, 22);
     drive_lista->setFocusPolicy(Qt::ClickFocus);
 
-    modelo_diretorios = new QFileSystemModel(this);
-    modelo_diretorios->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modelo_diretorios->setReadOnly(true);
+    auto* modelo = new modelo_arvore_pastas(this);
+    modelo->definir_pontos_montagem(pontos_montagem());
+    modelo_diretorios = modelo;
     filtro_ = new filtro_volume(this);
     filtro_->setSourceModel(modelo_diretorios);
     diretorios_lista = new QTreeView(this);
@@ -171,6 +207,8 @@ void Tform_copiar::criar_destino() {
     diretorios_lista->setGeometry(24, 140, 241, 215);
     diretorios_lista->setModel(filtro_);
     diretorios_lista->setHeaderHidden(true);
+    diretorios_lista->setUniformRowHeights(true);
+    diretorios_lista->setItemDelegate(new delegado_pasta(diretorios_lista));
     for (int coluna = 1; coluna < modelo_diretorios->columnCount(); ++coluna)
         diretorios_lista->hideColumn(coluna);
     diretorios_lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -281,19 +319,25 @@ void Tform_copiar::ligar_eventos() {
 }
 
 void Tform_copiar::aplicar_textos() {
-    setWindowTitle(lerid_(titulo_janela));
-    titulo_form->definir(lerid_(titulo_janela), lerid_(subtitulo_janela));
-    label_01->setText(lerid_(titulo_destino));
+    setWindowTitle(lerid_(entrada::copia_titulo));
+    titulo_form->definir(lerid_(entrada::copia_titulo), lerid_(entrada::copia_subtitulo));
+    label_01->setText(lerid_(entrada::copia_rotulo_destino));
     label_01->adjustSize();
-    title_03->setText(lerid_(titulo_espaco));
+    title_03->setText(lerid_(entrada::copia_rotulo_espaco));
     title_03->adjustSize();
-    title_04->setText(lerid_(titulo_pasta));
+    title_04->setText(lerid_(entrada::copia_rotulo_pasta));
     title_04->adjustSize();
-    bt_copiar->setText(lerid_(texto_iniciar));
-    bt_parar->setText(lerid_(texto_parar));
-    bt_close->setText(lerid_(texto_sair));
-    opcao_copiar->setTitle(lerid_(titulo_opcoes));
-    for (int i = 0; i < 4; ++i) itens_opcao[i]->setText(lerid_(primeira_opcao + i));
+    bt_copiar->setText(lerid_(entrada::copia_iniciar));
+    bt_parar->setText(lerid_(entrada::copia_parar));
+    bt_close->setText(lerid_(entrada::copia_sair));
+    title_01->setText(lerid_(entrada::rotulo_faixa_copia));
+    title_02->setText(lerid_(entrada::rotulo_musica_copia));
+    opcao_copiar->setTitle(lerid_(entrada::menu_opcoes));
+    const std::array<entrada, 4> textos_opcoes{
+        entrada::copia_incluir_numero, entrada::copia_ordem_inversa, entrada::copia_nao_substituir,
+        entrada::copia_em_pasta};
+    for (size_t i = 0; i < itens_opcao.size(); ++i)
+        itens_opcao[i]->setText(lerid_(textos_opcoes[i]));
 }
 
 void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_programa) {
@@ -308,7 +352,7 @@ void Tform_copiar::preparar(long double tamanho_projeto, const QString& caminho_
     mostrar_dir->setText(QDir::toNativeSeparators(raiz));
     contagem_faixa->setText(QStringLiteral("000/") + completar_zeros(faixas_.quantidade(), 3));
     contagem_faixa->adjustSize();
-    definir_status(lerid_(status_pronto), imagem_gravar);
+    definir_status(lerid_(entrada::copia_status_pronto), imagem_gravar);
     form_ativa = true;
 }
 

@@ -143,6 +143,9 @@ class Tform_copiar : public QDialog, public painel_copia {
     void ligar_eventos();
     void aplicar_textos();
     void mostrar_volume(const QString& raiz);
+    // The volume list as the query stands: the volumes that answered, then those that have not,
+    // which are shown as not answering and cannot be chosen. The chosen volume stays chosen.
+    void preencher_volumes();
     void posicionar_espaco_livre();
     bool espaco_suficiente() const;
     void iniciar_copia();
@@ -152,7 +155,8 @@ class Tform_copiar : public QDialog, public painel_copia {
     std::unique_ptr<interacao> ui_proprio_;
     interacao* ui_;
     filtro_volume* filtro_;
-    QVector<volume_destino> volumes_;
+    std::unique_ptr<consulta_volumes> consulta_volumes_;
+    QTimer* vigia_volumes_;
     QString diretorio_;
     long double tamanho_projeto_ = 0;
     qint64 tick_inicio_ = 0;

@@ -23,14 +23,7 @@
 #include "copy/ui_imagens_copia.h"
 #include "tracklist/modelo_faixas.h"
 
-namespace {
-
-enum entrada : int {
-    aviso_sem_espaco = 154,
-    aviso_sem_pasta = 155,
-};
-
-}  // namespace
+namespace {}  // namespace
 
 Tform_copiar::~Tform_copiar() {
     // Only reached with a worker running when the program itself goes away: let it end at the
@@ -123,11 +116,11 @@ bool Tform_copiar::espaco_suficiente() const {
 void Tform_copiar::bt_copiarClick() {
     if (executando()) return;
     if (!espaco_suficiente()) {
-        ui_->mensagem(lerid_(aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
+        ui_->mensagem(lerid_(entrada::aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
         return;
     }
     if (itens_opcao[opcao_copiar_na_pasta]->isChecked() && pasta_criada->text().isEmpty()) {
-        ui_->mensagem(lerid_(aviso_sem_pasta), icone_mensagem::pergunta, botao_ok);
+        ui_->mensagem(lerid_(entrada::aviso_nome_pasta), icone_mensagem::pergunta, botao_ok);
         pasta_criada->setFocus();
         return;
     }

@@ -11,21 +11,6 @@
 namespace {
 
 // Translation entries of a run.
-enum entrada : int {
-    status_preparando = 118,
-    status_iniciando = 119,
-    status_parada = 120,
-    status_concluida = 121,
-    pergunta_parar = 153,
-    aviso_em_uso = 175,
-    aviso_cancelada = 176,
-    status_com_falhas = 187,
-    aviso_nao_copiadas = 188,
-    aviso_falha_gravacao = 189,
-    motivo_sem_origem = 192,
-    motivo_sem_destino = 193,
-    motivo_nome_invalido = 211,
-};
 
 // Name and extension, without the folder: how messages name a file.
 QString nome_com_extensao(const QString& caminho) {
@@ -83,7 +68,9 @@ void TCopiarArquivo::run() {
 }
 
 void TCopiarArquivo::preparar() {
-    no_painel([this] { painel_.definir_status(lerid_(status_preparando), imagem_gravar); });
+    no_painel([this] {
+        painel_.definir_status(lerid_(entrada::copia_status_preparando), imagem_gravar);
+    });
     tick_inicio = tick_atual();
     no_painel([this, t = tick_inicio.load()] { painel_.definir_tempo_corrido(true, t); });
 
@@ -109,7 +96,8 @@ void TCopiarArquivo::preparar() {
         painel_.definir_animacao(true);
     });
     pausar();
-    no_painel([this] { painel_.definir_status(lerid_(status_iniciando), imagem_gravar); });
+    no_painel(
+        [this] { painel_.definir_status(lerid_(entrada::copia_status_iniciando), imagem_gravar); });
     pausar();
     no_painel([this] { painel_.mostrar_info_musicas(); });
 }
@@ -129,7 +117,8 @@ void TCopiarArquivo::copiar_faixas() {
 bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
     const faixa_em_copia faixa{indice_copia_, faixa_atual_, destino_atual_, total_faixas_,
                                linha.origem};
-    const QString aviso = formatar(aviso_em_uso, {nome_com_extensao(linha.origem)});
+    const QString aviso = lerid_.formatar_ou_juntar(
+        entrada::aviso_arquivo_em_uso, {nome_com_extensao(linha.origem)}, QLatin1Char('\n'));
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
         if (!arquivo_em_uso(linha.origem)) return true;
@@ -137,8 +126,8 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
             mensagem(mensagem_copia::arquivo_em_uso, aviso, icone_mensagem::aviso,
                      botao_repetir | botao_cancelar);
         if (resposta == resposta_mensagem::repetir) continue;
-        mensagem(mensagem_copia::copia_cancelada, lerid_(aviso_cancelada), icone_mensagem::aviso,
-                 botao_ok);
+        mensagem(mensagem_copia::copia_cancelada, lerid_(entrada::aviso_copia_cancelada),
+                 icone_mensagem::aviso, botao_ok);
         if (instantaneo_.em_uso_conta_como_falha) registrar_falha(linha, aviso);
         return false;
     }
@@ -146,29 +135,33 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
 
 void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
     if (!destino_dentro_de(linha.destino, base_destino_)) {
-        registrar_falha(linha, lerid_(motivo_nome_invalido));
+        registrar_falha(linha, lerid_(entrada::motivo_nome_invalido));
         return;
     }
     if (instantaneo_.opcao_copiar[opcao_nao_substituir] && arquivo_existe(linha.destino)) return;
     try {
         const resultado_copia r = copiar_arquivo(linha.origem, linha.destino);
         if (r.situacao == situacao_copia::origem_indisponivel)
-            registrar_falha(linha, lerid_(motivo_sem_origem));
+            registrar_falha(linha, lerid_(entrada::motivo_sem_origem));
         else if (r.situacao == situacao_copia::destino_indisponivel)
-            registrar_falha(linha, formatar(motivo_sem_destino, {r.erro}));
+            registrar_falha(linha, lerid_.formatar_ou_juntar(entrada::motivo_sem_destino, {r.erro},
+                                                             QLatin1Char('\n')));
     } catch (const erro_copia& e) {
         // The medium is full or gone: going on would only fail again, file after file.
         interrompida_ = true;
         mensagem(mensagem_copia::falha_gravacao,
-                 formatar(aviso_falha_gravacao, {nome_com_extensao(e.origem()), e.erro_sistema()}),
+                 lerid_.formatar_ou_juntar(entrada::aviso_falha_gravacao,
+                                           {nome_com_extensao(e.origem()), e.erro_sistema()},
+                                           QLatin1Char('\n')),
                  icone_mensagem::aviso, botao_ok);
     }
 }
 
 bool TCopiarArquivo::confirmar_parada() {
     no_painel([this] { painel_.definir_animacao(false); });
-    const resposta_mensagem resposta = mensagem(mensagem_copia::parar_copia, lerid_(pergunta_parar),
-                                                icone_mensagem::pergunta, botao_sim | botao_nao);
+    const resposta_mensagem resposta =
+        mensagem(mensagem_copia::parar_copia, lerid_(entrada::pergunta_parar_copia),
+                 icone_mensagem::pergunta, botao_sim | botao_nao);
     if (resposta == resposta_mensagem::sim) return true;
     pedido_parar = false;
     no_painel([this] { painel_.definir_animacao(true); });
@@ -181,10 +174,11 @@ void TCopiarArquivo::encerrar() {
         instantaneo_.unidade.isEmpty() ? instantaneo_.diretorio : instantaneo_.unidade;
     const QString livre = formatar_tamanho(espaco_livre(unidade));
     const bool parada = pedido_parar || interrompida_;
-    const int status = parada                    ? status_parada
-                       : nao_copiadas_.isEmpty() ? status_concluida
-                                                 : status_com_falhas;
-    const int imagem = status == status_concluida ? imagem_concluida : imagem_cancelada;
+    const entrada status = parada                    ? entrada::copia_status_parada
+                           : nao_copiadas_.isEmpty() ? entrada::copia_status_concluida
+                                                     : entrada::copia_status_com_falhas;
+    const int imagem =
+        status == entrada::copia_status_concluida ? imagem_concluida : imagem_cancelada;
     no_painel([&] {
         painel_.habilitar_bt_copiar(true);
         painel_.habilitar_bt_parar(false);
@@ -207,8 +201,10 @@ void TCopiarArquivo::mostrar_faixas_nao_copiadas() {
         linhas << f.numero + QStringLiteral(" - ") + nome_com_extensao(f.origem) +
                       QStringLiteral(": ") + f.motivo;
     mensagem(mensagem_copia::faixas_nao_copiadas,
-             formatar(aviso_nao_copiadas,
-                      {static_cast<int>(nao_copiadas_.size()), linhas.join(QLatin1Char('\n'))}),
+             lerid_.formatar_ou_juntar(
+                 entrada::aviso_faixas_nao_copiadas,
+                 {static_cast<int>(nao_copiadas_.size()), linhas.join(QLatin1Char('\n'))},
+                 QLatin1Char('\n')),
              icone_mensagem::aviso, botao_ok);
 }
 
@@ -225,14 +221,4 @@ resposta_mensagem TCopiarArquivo::mensagem(mensagem_copia tipo, const QString& t
     resposta_mensagem resposta = resposta_mensagem::fechada;
     no_painel([&] { resposta = painel_.mensagem(tipo, texto, icone, botoes); });
     return resposta;
-}
-
-QString TCopiarArquivo::formatar(int entrada, std::initializer_list<QVariant> argumentos) const {
-    try {
-        return lerid_.formatar(entrada, argumentos);
-    } catch (const erro_korvan&) {
-        QStringList partes{lerid_(entrada)};
-        for (const QVariant& a : argumentos) partes << a.toString();
-        return partes.join(QLatin1Char('\n'));
-    }
 }

@@ -76,9 +76,6 @@ class TCopiarArquivo : public QThread {
     void pausar() const;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes);
-    // The entry used as a format; when the language file's text does not fit the arguments, the
-    // text followed by the arguments, so that nothing the user must read is lost.
-    QString formatar(int entrada, std::initializer_list<QVariant> argumentos) const;
 
     // Runs f on the user-interface thread and waits for it.
     template <typename F>

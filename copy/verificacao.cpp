@@ -9,29 +9,18 @@
 
 namespace {
 
-enum entrada : int {
-    palavra_faixa = 36,
-    aviso_nao_encontrado = 97,
-    aviso_titulo_longo = 98,
-    aviso_verificando = 150,
-    aviso_em_uso = 175,
-};
-
 const QString separador_campos = QStringLiteral(";");
 
 // The in-use entry is also the worker's question and names the file with "%s". A language file
 // whose placeholders do not fit one text still gets its text shown, with the name after it.
 QString texto_em_uso(const tabela_traducao& lerid, const QString& caminho) {
     const QString nome = QFileInfo(caminho).fileName();
-    try {
-        return lerid.formatar(aviso_em_uso, {nome});
-    } catch (const erro_korvan&) {
-        return lerid(aviso_em_uso) + QLatin1Char(' ') + nome;
-    }
+    return lerid.formatar_ou_juntar(entrada::aviso_arquivo_em_uso, {nome});
 }
 
 QString linha_alerta(const tabela_traducao& lerid, const QString& numero, const QString& texto) {
-    return lerid(palavra_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") + texto;
+    return lerid(entrada::coluna_faixa) + QStringLiteral(": |") + numero + QStringLiteral("| = ") +
+           texto;
 }
 
 // The alert lines of one track row.
@@ -44,9 +33,10 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
     const bool existe = !caminho.isEmpty() && info.exists() && !info.isDir();
 
     QStringList linhas;
-    if (!existe) linhas << linha_alerta(lerid, numero, lerid(aviso_nao_encontrado));
+    if (!existe)
+        linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_arquivo_nao_encontrado));
     if (titulo.size() > maximo_caracteres_titulo)
-        linhas << linha_alerta(lerid, numero, lerid(aviso_titulo_longo));
+        linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_titulo_longo));
     if (existe && arquivo_em_uso(caminho))
         linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
     return linhas;
@@ -56,7 +46,7 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
 
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui) {
-    const aguarde_escopo aguarde(ui, lerid(aviso_verificando));
+    const aguarde_escopo aguarde(ui, lerid(entrada::aguarde_verificando));
     QStringList linhas;
     for (const QString& faixa : faixas) {
         ui.processar_eventos();

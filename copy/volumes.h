@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <chrono>
+#include <memory>
 
 struct volume_destino {
     QString raiz;  // root path of the volume
@@ -19,10 +21,40 @@ struct volume_destino {
 // Whether a mounted volume of this type, root and access can take a copy.
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura);
 
-// The volumes that can take a copy: removable ones first, then the others, each group in mount
-// order. The volume that holds "obrigatorio", when given, is always in the list, so the copy
-// window can open on it.
-QVector<volume_destino> listar_volumes(const QString& obrigatorio = QString());
+// Asks every mounted volume that may take a copy for its details, each on a thread of its own, so
+// that a volume that does not answer (a FUSE daemon that hangs, a stale network share) holds up
+// nobody: the caller takes the volumes that have answered and lists the others as not answering.
+// A thread stuck on such a volume ends when the volume answers or the program ends; the query
+// itself can go at any time.
+class consulta_volumes {
+  public:
+    // Starts the questions. The volume that holds "obrigatorio", when given, is asked too and
+    // always listed, so the copy window can open on it.
+    explicit consulta_volumes(const QString& obrigatorio = QString());
+    ~consulta_volumes();
+    consulta_volumes(const consulta_volumes&) = delete;
+    consulta_volumes& operator=(const consulta_volumes&) = delete;
+
+    // Waits until every volume has answered or the time is up; true when every one has.
+    bool esperar(std::chrono::milliseconds limite) const;
+    bool completa() const;
+    // The volumes that answered and can take a copy: removable ones first, then the others, each
+    // group in mount order.
+    QVector<volume_destino> volumes() const;
+    // The roots of the volumes that have not answered yet, in mount order.
+    QStringList sem_resposta() const;
+
+  private:
+    struct estado;
+    std::shared_ptr<estado> estado_;
+};
+
+// How long the volume list waits for a volume before it counts as not answering.
+inline constexpr std::chrono::milliseconds espera_volumes{1500};
+
+// The volumes that can take a copy and answered within the time, as consulta_volumes lists them.
+QVector<volume_destino> listar_volumes(const QString& obrigatorio = QString(),
+                                       std::chrono::milliseconds limite = espera_volumes);
 
 // The folders where volumes are mounted, every mount of the system included (also those that
 // cannot take a copy).

@@ -46,12 +46,42 @@ bool e_arquivo(const QString& caminho) {
 
 }  // namespace
 
-QString tabela_traducao::texto(int k) const {
+QString tabela_traducao::texto(entrada e) const {
+    return sem_atalho(com_atalho(e));
+}
+
+QString tabela_traducao::com_atalho(entrada e) const {
+    const int k = numero_entrada(e);
     return k >= 0 && k < slots_.size() ? slots_[k] : QString();
 }
 
-QString tabela_traducao::formatar(int k, std::initializer_list<QVariant> argumentos) const {
-    return formatar_texto(texto(k), argumentos);
+QString sem_atalho(const QString& texto) {
+    if (!texto.contains(QLatin1Char('&'))) return texto;
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar seguinte = i + 1 < texto.size() ? texto[i + 1] : QChar();
+        if (texto[i] == QLatin1Char('&') &&
+            (seguinte == QLatin1Char('&') || seguinte.isLetterOrNumber()))
+            ++i;
+        resultado.append(texto[i]);
+    }
+    return resultado;
+}
+
+QString tabela_traducao::formatar(entrada e, std::initializer_list<QVariant> argumentos) const {
+    return formatar_texto(texto(e), argumentos);
+}
+
+QString tabela_traducao::formatar_ou_juntar(entrada e, std::initializer_list<QVariant> argumentos,
+                                            QChar separador) const {
+    try {
+        return formatar(e, argumentos);
+    } catch (const erro_korvan&) {
+        QString texto_juntado = texto(e);
+        for (const QVariant& a : argumentos) texto_juntado += separador + a.toString();
+        return texto_juntado;
+    }
 }
 
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos) {

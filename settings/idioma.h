@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "settings/configuracao.h"
+#include "settings/entradas.h"
 
 inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
 
@@ -15,13 +16,20 @@ class tabela_traducao {
     tabela_traducao() = default;
     explicit tabela_traducao(QStringList slots) : slots_(std::move(slots)) {}
 
-    // Entry aK; empty text for any K outside the table.
-    QString texto(int k) const;
-    QString operator()(int k) const { return texto(k); }
-    // Entry aK used as a printf-style format: each "%s" takes a text argument and each "%d" an
+    // The entry's text; empty for an entry the file does not hold. The "&" that marks a menu's
+    // Alt key is left out, so a caption or message never shows it.
+    QString texto(entrada e) const;
+    QString operator()(entrada e) const { return texto(e); }
+    // The entry with its "&" Alt-key mark, for menu items and menu titles.
+    QString com_atalho(entrada e) const;
+    // The entry used as a printf-style format: each "%s" takes a text argument and each "%d" an
     // integer argument, in order; "%%" is a percent sign. Raises erro_korvan when the
     // placeholders do not fit the arguments.
-    QString formatar(int k, std::initializer_list<QVariant> argumentos) const;
+    QString formatar(entrada e, std::initializer_list<QVariant> argumentos) const;
+    // As formatar, but a language file whose placeholders do not fit still gets its text shown:
+    // the entry's text followed by the arguments, each after the separator.
+    QString formatar_ou_juntar(entrada e, std::initializer_list<QVariant> argumentos,
+                               QChar separador = QLatin1Char(' ')) const;
 
     // Number of slots: N + 2 for N keys in "traducao".
     int quantidade_slots() const { return slots_.size(); }
@@ -29,6 +37,10 @@ class tabela_traducao {
   private:
     QStringList slots_;
 };
+
+// The text without the "&" that marks an Alt key ("&&" stands for one "&"). An "&" not followed by
+// a letter or a digit is ordinary text.
+QString sem_atalho(const QString& texto);
 
 // Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when it does not fit.
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);

@@ -2,16 +2,18 @@
 // What the program says about itself: its version, release date and web site, and the text of
 // the about window built from them.
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "settings/idioma.h"
 
 // Version number shown by the splash and about windows.
 inline const QString versao_programa = QStringLiteral("1.0.0.0");
-inline const QString data_lancamento = QStringLiteral("07/10/2011");
+inline const QDate data_lancamento(2011, 10, 7);
 inline const QString endereco_site = QStringLiteral("https://korvan-mp3.example/");
 
 // The rich text of the about window: the program's name in large bold type, then the release
-// date (a166), the version (a165) and a link to the web site (a170). Raises erro_korvan when one
-// of those entries does not take its one text.
-QString texto_sobre(const tabela_traducao& lerid);
+// date (a166) in the short date format of the locale, the version (a165) and a link to the web
+// site (a170). Raises erro_korvan when one of those entries does not take its one text.
+QString texto_sobre(const tabela_traducao& lerid, const QLocale& local = QLocale());

@@ -70,7 +70,7 @@ TEST_F(adicionar_teste, acrescenta_numerado_no_fim_com_tamanho_e_rola) {
                                             "003;Sumido;" + formatar_tamanho(-1) + ";" + sumido}));
     EXPECT_EQ(faixas.quantidade_selecionadas(), 0);
     EXPECT_EQ(faixas.primeira_visivel(), 2);
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(144)});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_adicionando)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
     EXPECT_TRUE(perguntas.isEmpty());
 }
@@ -145,7 +145,8 @@ TEST_F(adicionar_teste, caminhos_com_ponto_e_virgula_ficam_de_fora_numa_so_mensa
     EXPECT_EQ(faixas.quantidade(), 1);
     EXPECT_EQ(pegar_campo(4, ";", faixas.linha(0)), bom);
     ASSERT_EQ(ui.mensagens.size(), 1);
-    EXPECT_EQ(ui.mensagens[0].texto, lerid.formatar(186, {ruim1 + "\n" + ruim2}));
+    EXPECT_EQ(ui.mensagens[0].texto,
+              lerid.formatar(entrada::aviso_caminhos_com_ponto_virgula, {ruim1 + "\n" + ruim2}));
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
     EXPECT_EQ(ui.aguarde_abertos, 0);  // the message comes after the waiting window closed
 }

@@ -33,11 +33,12 @@ TEST(ajuda, pagina_ausente_nao_faz_nada) {
 }
 
 TEST(sobre, texto_com_nome_data_versao_e_link_em_ordem) {
-    QStringList slots(172);
-    slots[165] = QStringLiteral("Versão: %s");
-    slots[166] = QStringLiteral("Lançamento: %s");
-    slots[170] = QStringLiteral("Site: %s");
-    const QString texto = texto_sobre(tabela_traducao(slots));
+    QStringList slots(numero_entrada(ultima_entrada) + 2);
+    slots[numero_entrada(entrada::sobre_versao)] = QStringLiteral("Versão: %s");
+    slots[numero_entrada(entrada::sobre_data_lancamento)] = QStringLiteral("Lançamento: %s");
+    slots[numero_entrada(entrada::sobre_site)] = QStringLiteral("Site: %s");
+    const QString texto =
+        texto_sobre(tabela_traducao(slots), QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(endereco_site);
     const QStringList partes = {
@@ -49,4 +50,8 @@ TEST(sobre, texto_com_nome_data_versao_e_link_em_ordem) {
         EXPECT_GE(onde, desde) << parte.toStdString() << " in " << texto.toStdString();
         desde = onde;
     }
+    // The date reads as the user's locale writes dates: 7 October, not 10 July.
+    EXPECT_TRUE(
+        texto_sobre(tabela_traducao(slots), QLocale(QLocale::English, QLocale::UnitedStates))
+            .contains(QStringLiteral("Lançamento: 10/7/11 <br>")));
 }

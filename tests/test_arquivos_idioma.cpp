@@ -23,17 +23,44 @@
 
 namespace {
 
-const int ultima_entrada = 216;
-
 // Entries used as formats, with their placeholders in argument order; every other entry and
 // every other text of the file holds no "%".
-const std::map<int, QString> formatos = {
-    {34, "%d"},      {40, "%d%s"}, {41, "%d"},  {44, "%d"},    {68, "%d%d"},  {89, "%s%s"},
-    {135, "%d"},     {149, "%s"},  {151, "%s"}, {165, "%s"},   {166, "%s"},   {170, "%s"},
-    {175, "%s"},     {179, "%s"},  {186, "%s"}, {188, "%d%s"}, {189, "%s%s"}, {190, "%s%s"},
-    {191, "%s%s"},   {193, "%s"},  {196, "%s"}, {198, "%s"},   {199, "%s"},   {200, "%s"},
-    {201, "%s%s%s"}, {202, "%s"},  {206, "%s"}, {208, "%d"},   {209, "%s%s"}, {210, "%s"},
-    {214, "%s%s"},
+const std::map<entrada, QString> formatos = {
+    {entrada::musicas_na_pasta, "%d"},
+    {entrada::tamanho_projeto, "%d%s"},
+    {entrada::faixas_selecionadas, "%d"},
+    {entrada::musicas_encontradas, "%d"},
+    {entrada::gerar_lista_pagina, "%d%d"},
+    {entrada::idiomas_autor, "%s%s"},
+    {entrada::aviso_faixas_renomeadas, "%d"},
+    {entrada::aviso_projeto_salvo, "%s"},
+    {entrada::pergunta_salvar_alterado, "%s"},
+    {entrada::sobre_versao, "%s"},
+    {entrada::sobre_data_lancamento, "%s"},
+    {entrada::sobre_site, "%s"},
+    {entrada::aviso_arquivo_em_uso, "%s"},
+    {entrada::aviso_arquivo_nao_encontrado, "%s"},
+    {entrada::aviso_caminhos_com_ponto_virgula, "%s"},
+    {entrada::aviso_faixas_nao_copiadas, "%d%s"},
+    {entrada::aviso_falha_gravacao, "%s%s"},
+    {entrada::aviso_falha_salvar_projeto, "%s%s"},
+    {entrada::aviso_projeto_ilegivel, "%s%s"},
+    {entrada::motivo_sem_destino, "%s"},
+    {entrada::cli_argumento_inesperado, "%s"},
+    {entrada::cli_opcao_sem_valor, "%s"},
+    {entrada::cli_destino_invalido, "%s"},
+    {entrada::cli_projeto_vazio, "%s"},
+    {entrada::cli_linha_faixa, "%s%s%s"},
+    {entrada::cli_tempo_decorrido, "%s"},
+    {entrada::cli_arquivo_removido, "%s"},
+    {entrada::cli_tudo_certo, "%d"},
+    {entrada::cli_tamanhos, "%s%s"},
+    {entrada::cli_espaco_livre, "%s"},
+    {entrada::aviso_posicao_fora, "%d%d"},
+    {entrada::volume_sem_resposta, "%s"},
+    {entrada::linha_faixa_mantida, "%s%s%s"},
+    {entrada::linha_sem_campos, "%d"},
+    {entrada::aviso_renomeacao_invalida, "%s%s"},
 };
 
 QString pasta_fonte() {
@@ -138,22 +165,23 @@ TEST_P(arquivo_idioma_enviado, info_e_splash) {
 
 TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
     QStringList esperadas;
-    for (int k = 1; k <= ultima_entrada; ++k) esperadas << QStringLiteral("a%1").arg(k);
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
+        esperadas << QStringLiteral("a%1").arg(k);
     // Every key of the section counts towards the table size, so no other key may sit there.
     EXPECT_EQ(arquivo_ini(caminho_).chaves_secao("traducao"), esperadas);
 
     const tabela_traducao lerid = carregar_idioma(caminho_);
-    EXPECT_EQ(lerid.quantidade_slots(), ultima_entrada + 2);
-    for (int k = 1; k <= ultima_entrada; ++k)
-        EXPECT_FALSE(lerid.texto(k).trimmed().isEmpty()) << "a" << k;
+    EXPECT_EQ(lerid.quantidade_slots(), numero_entrada(ultima_entrada) + 2);
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
+        EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
 }
 
 TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
     const tabela_traducao lerid = carregar_idioma(caminho_);
-    for (int k = 1; k <= ultima_entrada; ++k) {
-        const auto f = formatos.find(k);
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        const auto f = formatos.find(static_cast<entrada>(k));
         const QString esperado = f == formatos.end() ? QString() : f->second;
-        const QString achados = placeholders(lerid.texto(k));
+        const QString achados = placeholders(lerid.texto(static_cast<entrada>(k)));
         EXPECT_EQ(achados, esperado) << "a" << k;
         if (esperado.isEmpty() || achados != esperado) continue;
         // The shared formatter accepts the entry with the arguments the code passes.
@@ -163,11 +191,11 @@ TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
         const auto formatar = [&] {
             switch (esperado.size() / 2) {
                 case 1:
-                    return lerid.formatar(k, {arg(0)});
+                    return lerid.formatar(static_cast<entrada>(k), {arg(0)});
                 case 2:
-                    return lerid.formatar(k, {arg(0), arg(1)});
+                    return lerid.formatar(static_cast<entrada>(k), {arg(0), arg(1)});
                 default:
-                    return lerid.formatar(k, {arg(0), arg(1), arg(2)});
+                    return lerid.formatar(static_cast<entrada>(k), {arg(0), arg(1), arg(2)});
             }
         };
         QString resultado;
@@ -188,10 +216,10 @@ TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
         }
     }
     const tabela_traducao lerid = carregar_idioma(caminho_);
-    for (int k = 1; k <= ultima_entrada; ++k) {
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
         QString esperado = entrada_bruta(k);
         esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
-        EXPECT_EQ(lerid.texto(k), esperado) << "a" << k;
+        EXPECT_EQ(lerid.com_atalho(static_cast<entrada>(k)), esperado) << "a" << k;
     }
 }
 

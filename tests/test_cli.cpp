@@ -17,6 +17,7 @@
 
 #include "copy/verificacao.h"
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
@@ -29,7 +30,18 @@ namespace {
 // The line of a track up to its elapsed time, which depends on the machine's speed.
 QString linha_faixa_sem_tempo(const tabela_traducao& lerid, const QString& contagem,
                               const QString& musica) {
-    return lerid.formatar(201, {contagem, musica, QStringLiteral("\x01")}).section('\x01', 0, 0);
+    return lerid.formatar(entrada::cli_linha_faixa, {contagem, musica, QStringLiteral("\x01")})
+        .section('\x01', 0, 0);
+}
+
+// A whole line of the output: the track's line of the entry, with any elapsed time.
+QRegularExpression linha_inteira_de_faixa(const tabela_traducao& lerid, entrada linha_faixa,
+                                          const QString& contagem, const QString& musica) {
+    const QString linha = lerid.formatar(linha_faixa, {contagem, musica, QStringLiteral("\x01")});
+    return QRegularExpression("^" + QRegularExpression::escape(linha.section('\x01', 0, 0)) +
+                                  "\\d\\d:\\d\\d:\\d\\d" +
+                                  QRegularExpression::escape(linha.section('\x01', 1)) + "$",
+                              QRegularExpression::MultilineOption);
 }
 
 class linha_de_comando : public testing::Test {
@@ -48,30 +60,45 @@ class linha_de_comando : public testing::Test {
 struct caso_uso {
     const char* nome;
     QStringList argumentos;
-    int entrada;        // the message expected on standard error
+    entrada mensagem;   // the message expected on standard error
     QString argumento;  // its "%s", where it has one
 };
 
 TEST_F(linha_de_comando, erros_de_uso_saem_com_2_e_mostram_o_uso) {
     const QVector<caso_uso> casos = {
-        {"sem argumentos", {}, 197, {}},
-        {"copy sem destino", {"copy", "p.kvmp3"}, 197, {}},
-        {"check sem projeto", {"check"}, 197, {}},
-        {"comando desconhecido", {"copiar", "p.kvmp3"}, 196, "copiar"},
-        {"argumento a mais", {"check", "a.kvmp3", "b.kvmp3"}, 196, "b.kvmp3"},
-        {"opcao desconhecida", {"copy", "p.kvmp3", "d", "--numero"}, 196, "--numero"},
-        {"opcao de copia no check", {"check", "p.kvmp3", "--reverse"}, 196, "--reverse"},
-        {"pasta sem nome", {"copy", "p.kvmp3", "d", "--folder"}, 198, "--folder"},
-        {"pasta vazia", {"copy", "p.kvmp3", "d", "--folder="}, 155, {}},
+        {"sem argumentos", {}, entrada::cli_faltam_argumentos, {}},
+        {"copy sem destino", {"copy", "p.kvmp3"}, entrada::cli_faltam_argumentos, {}},
+        {"check sem projeto", {"check"}, entrada::cli_faltam_argumentos, {}},
+        {"comando desconhecido",
+         {"copiar", "p.kvmp3"},
+         entrada::cli_argumento_inesperado,
+         "copiar"},
+        {"argumento a mais",
+         {"check", "a.kvmp3", "b.kvmp3"},
+         entrada::cli_argumento_inesperado,
+         "b.kvmp3"},
+        {"opcao desconhecida",
+         {"copy", "p.kvmp3", "d", "--numero"},
+         entrada::cli_argumento_inesperado,
+         "--numero"},
+        {"opcao de copia no check",
+         {"check", "p.kvmp3", "--reverse"},
+         entrada::cli_argumento_inesperado,
+         "--reverse"},
+        {"pasta sem nome",
+         {"copy", "p.kvmp3", "d", "--folder"},
+         entrada::cli_opcao_sem_valor,
+         "--folder"},
+        {"pasta vazia", {"copy", "p.kvmp3", "d", "--folder="}, entrada::aviso_nome_pasta, {}},
     };
     for (const caso_uso& c : casos) {
         SCOPED_TRACE(c.nome);
         const saida_cli r = rodar_cli(c.argumentos);
         EXPECT_EQ(r.codigo, 2);
         const QString esperado =
-            c.argumento.isEmpty() ? lerid_(c.entrada) : lerid_.formatar(c.entrada, {c.argumento});
+            c.argumento.isEmpty() ? lerid_(c.mensagem) : lerid_.formatar(c.mensagem, {c.argumento});
         EXPECT_TRUE(r.erro.startsWith(esperado + '\n')) << r.erro.toStdString();
-        EXPECT_TRUE(r.erro.contains(no_terminal(lerid_(194)))) << "the usage follows";
+        EXPECT_TRUE(r.erro.contains(no_terminal(lerid_(entrada::cli_uso)))) << "the usage follows";
         EXPECT_TRUE(r.saida.isEmpty());
     }
 }
@@ -82,9 +109,11 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
          {QStringList{"--help"}, QStringList{"copy", "--bogus", "-h"}}) {
         const saida_cli r = rodar_cli(argumentos);
         EXPECT_EQ(r.codigo, 0);
-        EXPECT_EQ(r.saida, no_terminal(lerid_(194) + "\n\n" + lerid_(195)) + '\n');
+        EXPECT_EQ(
+            r.saida,
+            no_terminal(lerid_(entrada::cli_uso) + "\n\n" + lerid_(entrada::cli_ajuda)) + '\n');
     }
-    const QString ajuda = lerid_(195);
+    const QString ajuda = lerid_(entrada::cli_ajuda);
     for (const char* opcao : {"--number", "--reverse", "--skip-existing", "--folder", "--help",
                               "copy", "check", "Ctrl+C"})
         EXPECT_TRUE(ajuda.contains(opcao)) << opcao;
@@ -98,7 +127,8 @@ TEST_F(linha_de_comando, projeto_ilegivel_sai_com_2) {
             SCOPED_TRACE(argumentos.join(' ').toStdString());
             const saida_cli r = rodar_cli(argumentos);
             EXPECT_EQ(r.codigo, 2);
-            const QString inicio = lerid_(191).section(QStringLiteral("%s"), 0, 0);
+            const QString inicio =
+                lerid_(entrada::aviso_projeto_ilegivel).section(QStringLiteral("%s"), 0, 0);
             EXPECT_TRUE(r.erro.contains(inicio + caminho)) << r.erro.toStdString();
         }
     }
@@ -120,13 +150,13 @@ TEST_F(linha_de_comando, check_lista_os_problemas_como_a_janela) {
 
     const saida_cli ok = rodar_cli({"check", projeto(criar_faixas(dir_.path(), 4))});
     EXPECT_EQ(ok.codigo, 0);
-    EXPECT_EQ(ok.saida, lerid_.formatar(208, {4}) + '\n');
+    EXPECT_EQ(ok.saida, lerid_.formatar(entrada::cli_tudo_certo, {4}) + '\n');
 
     // An empty project cannot be copied either.
     const QString vazio = projeto({});
     const saida_cli nada = rodar_cli({"check", vazio});
     EXPECT_EQ(nada.codigo, 1);
-    EXPECT_EQ(nada.saida, lerid_.formatar(200, {vazio}) + '\n');
+    EXPECT_EQ(nada.saida, lerid_.formatar(entrada::cli_projeto_vazio, {vazio}) + '\n');
 }
 
 TEST_F(linha_de_comando, copy_recusa_antes_de_gravar) {
@@ -136,14 +166,16 @@ TEST_F(linha_de_comando, copy_recusa_antes_de_gravar) {
 
     const saida_cli sem_pasta = rodar_cli({"copy", bom, dir_.filePath("nao_existe")});
     EXPECT_EQ(sem_pasta.codigo, 2);
-    EXPECT_TRUE(sem_pasta.erro.contains(lerid_.formatar(199, {dir_.filePath("nao_existe")})));
+    EXPECT_TRUE(sem_pasta.erro.contains(
+        lerid_.formatar(entrada::cli_destino_invalido, {dir_.filePath("nao_existe")})));
 
     faixas[1] = "002;Gone;1 KB;" + dir_.filePath("sumiu.mp3");
     const saida_cli falha = rodar_cli({"copy", projeto(faixas), destino});
     EXPECT_EQ(falha.codigo, 1);
-    EXPECT_TRUE(falha.erro.contains(lerid_(36) + ": |002| = " + lerid_(97)))
+    EXPECT_TRUE(falha.erro.contains(lerid_(entrada::coluna_faixa) +
+                                    ": |002| = " + lerid_(entrada::alerta_arquivo_nao_encontrado)))
         << falha.erro.toStdString();
-    EXPECT_TRUE(falha.erro.contains(lerid_(207)));
+    EXPECT_TRUE(falha.erro.contains(lerid_(entrada::cli_nao_iniciada)));
     EXPECT_TRUE(QDir(destino).isEmpty()) << "one bad track keeps every track back";
 
     const saida_cli vazio = rodar_cli({"copy", projeto({}), destino});
@@ -171,9 +203,10 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
         EXPECT_TRUE(QRegularExpression("\\(\\d\\d:\\d\\d:\\d\\d\\)$").match(linhas[i]).hasMatch())
             << linhas[i].toStdString();
     }
-    EXPECT_TRUE(r.saida.contains(lerid_(121) + '\n')) << "finished";
-    for (int resumo : {202, 210})
-        EXPECT_TRUE(r.saida.contains(lerid_(resumo).section(QStringLiteral("%s"), 0, 0))) << resumo;
+    EXPECT_TRUE(r.saida.contains(lerid_(entrada::copia_status_concluida) + '\n')) << "finished";
+    for (entrada resumo : {entrada::cli_tempo_decorrido, entrada::cli_espaco_livre})
+        EXPECT_TRUE(r.saida.contains(lerid_(resumo).section(QStringLiteral("%s"), 0, 0)))
+            << numero_entrada(resumo);
     EXPECT_EQ(QDir(destino).entryList(QDir::Files, QDir::Name),
               QStringList({"001.Track 01.mp3", "002.Track 02.wma", "003.Track 03.mp3"}));
 
@@ -183,6 +216,34 @@ TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
         rodar_cli({"copy", projeto(faixas), destino, "--number", "--skip-existing"});
     EXPECT_EQ(de_novo.codigo, 0) << de_novo.erro.toStdString();
     EXPECT_EQ(QFileInfo(destino + "/002.Track 02.wma").size(), 5) << "left as it was";
+    // Each of them says so, and none reads like a copied track.
+    const auto linha = [&](entrada e) {
+        return linha_inteira_de_faixa(lerid_, e, "002/003", "002.Track 02")
+            .match(de_novo.saida)
+            .hasMatch();
+    };
+    EXPECT_TRUE(linha(entrada::linha_faixa_mantida)) << de_novo.saida.toStdString();
+    EXPECT_FALSE(linha(entrada::cli_linha_faixa)) << de_novo.saida.toStdString();
+}
+
+// Sizes follow the language of the texts, whatever the shell's locale says.
+TEST_F(linha_de_comando, tamanhos_com_o_separador_do_idioma) {
+    const QString destino = pasta("destino");
+    const QStringList faixas = criar_faixas(dir_.path(), 1);
+    const bool havia = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray antes = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    const saida_cli r = rodar_cli({"copy", projeto(faixas), destino});
+    if (havia) {
+        qputenv("LC_ALL", antes);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    const QString inicio = lerid_(entrada::cli_espaco_livre).section(QStringLiteral("%s"), 0, 0);
+    const QRegularExpression livre(QRegularExpression::escape(inicio) +
+                                   "\\d[\\d.]*,\\d\\d [KMG]?B");
+    EXPECT_TRUE(livre.match(r.saida).hasMatch()) << r.saida.toStdString();
 }
 
 TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
@@ -273,10 +334,12 @@ class interrupcao_cli : public linha_de_comando {
 TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     ASSERT_TRUE(retida_->liberar());
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(saida_.contains(lerid_(120) + '\n')) << "stopped: " << saida_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::copia_status_parada) + '\n'))
+        << "stopped: " << saida_.toStdString();
     EXPECT_FALSE(saida_.contains("003/003"));
     // The file being written was finished; the third track was never started.
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
@@ -286,11 +349,12 @@ TEST_F(interrupcao_cli, ctrl_c_para_depois_do_arquivo_em_gravacao) {
 TEST_F(interrupcao_cli, segundo_ctrl_c_sai_na_hora) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     interromper();
     // Still held: only the forced end can have ended the run.
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name), QStringList({"Track 01.mp3"}));
 }
 
@@ -305,11 +369,13 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     arquivo.close();
     ASSERT_NO_FATAL_FAILURE(iniciar());
     interromper();
-    ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardError, lerid_(204), erro_));
+    ASSERT_TRUE(
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
     interromper();
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_(205))) << erro_.toStdString();
-    EXPECT_FALSE(erro_.contains(lerid_.formatar(206, {anterior}))) << erro_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
+    EXPECT_FALSE(saida_.contains(lerid_.formatar(entrada::cli_arquivo_removido, {anterior})))
+        << saida_.toStdString();
     QFile lido(anterior);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));
@@ -323,12 +389,14 @@ TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
     ASSERT_TRUE(escritor.open(QIODevice::Append));
     ASSERT_TRUE(retida_->liberar());
     EXPECT_EQ(terminar(), 1);
-    EXPECT_TRUE(erro_.contains(lerid_.formatar(175, {QFileInfo(terceira).fileName()})))
+    EXPECT_TRUE(erro_.contains(
+        lerid_.formatar(entrada::aviso_arquivo_em_uso, {QFileInfo(terceira).fileName()})))
         << erro_.toStdString();
-    EXPECT_TRUE(erro_.contains(lerid_(176)));
-    EXPECT_TRUE(
-        erro_.contains(no_terminal(lerid_.formatar(188, {1, "\x01"}).section('\x01', 0, 0))));
-    EXPECT_TRUE(saida_.contains(lerid_(187) + '\n')) << "finished with errors";
+    EXPECT_TRUE(erro_.contains(lerid_(entrada::aviso_copia_cancelada)));
+    EXPECT_TRUE(erro_.contains(no_terminal(
+        lerid_.formatar(entrada::aviso_faixas_nao_copiadas, {1, "\x01"}).section('\x01', 0, 0))));
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::copia_status_com_falhas) + '\n'))
+        << "finished with errors";
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
               QStringList({"Track 01.mp3", "Track 02.mp3"}));
 }

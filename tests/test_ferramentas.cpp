@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
@@ -87,19 +88,19 @@ TEST_F(ferramentas_teste, renomear_uma_faixa) {
     struct caso {
         int indice;
         QString novo;
-        int mensagem;  // 0: renamed
+        std::optional<entrada> recusa;  // none: renamed
     };
     const caso casos[] = {
-        {0, "Song", 0},         // unchanged text: finds itself
-        {0, "Song.mp3", 0},     // tested as Song, stored as typed
-        {2, "ABC", 0},          // only the case of its own title
-        {2, "", 0},             // no track has an empty title
-        {0, "OTHER", 142},      // another track's title but for a to z case
-        {0, "Other.wma", 142},  // tested as Other
-        {0, "a;b", entrada_texto_com_separador},
-        {0, "a/b", entrada_titulo_invalido},
-        {0, "a\\b", entrada_titulo_invalido},
-        {0, "a\tb", entrada_titulo_invalido},
+        {0, "Song", {}},                               // unchanged text: finds itself
+        {0, "Song.mp3", {}},                           // tested as Song, stored as typed
+        {2, "ABC", {}},                                // only the case of its own title
+        {2, "", {}},                                   // no track has an empty title
+        {0, "OTHER", entrada::aviso_titulo_repetido},  // another track's title but for a to z case
+        {0, "Other.wma", entrada::aviso_titulo_repetido},  // tested as Other
+        {0, "a;b", entrada::aviso_texto_com_separador},
+        {0, "a/b", entrada::aviso_titulo_invalido},
+        {0, "a\\b", entrada::aviso_titulo_invalido},
+        {0, "a\tb", entrada::aviso_titulo_invalido},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.novo.toStdString());
@@ -108,8 +109,8 @@ TEST_F(ferramentas_teste, renomear_uma_faixa) {
         faixas.definir_linhas(linhas);
         ui.mensagens.clear();
         const bool feito = renomear_faixa(faixas, ui, lerid, c.indice, c.novo);
-        EXPECT_EQ(feito, c.mensagem == 0);
-        if (c.mensagem == 0) {
+        EXPECT_EQ(feito, !c.recusa);
+        if (!c.recusa) {
             EXPECT_EQ(faixas.linha(c.indice), completar_zeros(c.indice + 1, 3) + ";" + c.novo +
                                                   ";1,00 KB;" +
                                                   pegar_campo(4, ";", linhas.at(c.indice)));
@@ -118,7 +119,7 @@ TEST_F(ferramentas_teste, renomear_uma_faixa) {
         } else {
             EXPECT_EQ(faixas.linhas(), linhas);
             ASSERT_EQ(ui.mensagens.size(), 1);
-            EXPECT_EQ(ui.mensagens.first().texto, lerid(c.mensagem));
+            EXPECT_EQ(ui.mensagens.first().texto, lerid(*c.recusa));
             EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
         }
     }
@@ -163,8 +164,9 @@ TEST_F(ferramentas_teste, auto_renomear_so_as_selecionadas) {
     // Only the title changes; the rows whose title changed stay selected.
     EXPECT_EQ(pegar_campo(4, ";", faixas.linha(0)), pegar_campo(4, ";", antes.at(0)));
     EXPECT_EQ(faixas.indices_selecionados(), (QVector<int>{0, 1}));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid.formatar(135, {2})});
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(134)});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::aviso_faixas_renomeadas, {2})});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_renomeando)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
 }
 
@@ -177,20 +179,23 @@ TEST_F(ferramentas_teste, auto_renomear_sem_mudanca_ou_recusada) {
     };
     tabela_traducao& t = lerid;
     const caso casos[] = {
-        {"no pairs, no term", {}, t(136), 0},
-        {"nothing matches", {{{"zzz", "y"}}, "", lado_termo::inicio}, t(136), 0},
+        {"no pairs, no term", {}, t(entrada::aviso_nenhuma_renomeada), 0},
+        {"nothing matches",
+         {{{"zzz", "y"}}, "", lado_termo::inicio},
+         t(entrada::aviso_nenhuma_renomeada),
+         0},
         {"';' in a pair",
          {{{"a", ";"}}, "", lado_termo::inicio},
-         t(entrada_texto_com_separador),
+         t(entrada::aviso_texto_com_separador),
          2},
-        {"';' in the term", {{}, "x;", lado_termo::fim}, t(entrada_texto_com_separador), 2},
+        {"';' in the term", {{}, "x;", lado_termo::fim}, t(entrada::aviso_texto_com_separador), 2},
         {"a slash made",
          {{{" ", "/"}}, "", lado_termo::inicio},
-         t.formatar(entrada_renomeacao_invalida, {"002", "b/c"}),
+         t.formatar(entrada::aviso_renomeacao_invalida, {"002", "b/c"}),
          2},
         {"a control character made",
          {{}, "\t", lado_termo::fim},
-         t.formatar(entrada_renomeacao_invalida, {"001", "a\t"}),
+         t.formatar(entrada::aviso_renomeacao_invalida, {"001", "a\t"}),
          2},
     };
     for (const caso& c : casos) {
@@ -284,7 +289,7 @@ TEST_F(ferramentas_teste, aplicar_estrutura) {
         EXPECT_EQ(faixas.linhas(), c.aplicada ? e.nova_ordem() : antes);
         EXPECT_EQ(ui.mensagens.size(), c.respostas.size());
         if (!ui.mensagens.isEmpty()) {
-            EXPECT_EQ(ui.mensagens.first().texto, lerid(139));
+            EXPECT_EQ(ui.mensagens.first().texto, lerid(entrada::pergunta_estrutura_incompleta));
             EXPECT_EQ(ui.mensagens.first().botoes, botao_sim | botao_nao);
         }
     }
@@ -311,16 +316,16 @@ TEST_F(arquivos_teste, substituir_arquivo_da_faixa) {
     struct caso {
         const char* nome;
         QString escolhido;
-        int mensagem;  // 0: replaced, -1: cancelled
-        QString titulo;
+        QString titulo;  // empty: the row stays as it was
+        std::optional<entrada> recusa;
     };
     const caso casos[] = {
-        {"the same file", velho, 0, "Song"},
-        {"a new title", criar("b/New One.wma", 2048), 0, "New One"},
-        {"the same title elsewhere", criar("b/SONG.wma"), 0, "SONG"},
-        {"another track's title", criar("b/other.wma"), 142, ""},
-        {"a ';' in the path", criar("b/x;y.mp3"), 186, ""},
-        {"cancelled", "", -1, ""},
+        {"the same file", velho, "Song", {}},
+        {"a new title", criar("b/New One.wma", 2048), "New One", {}},
+        {"the same title elsewhere", criar("b/SONG.wma"), "SONG", {}},
+        {"another track's title", criar("b/other.wma"), "", entrada::aviso_titulo_repetido},
+        {"a ';' in the path", criar("b/x;y.mp3"), "", entrada::aviso_caminhos_com_ponto_virgula},
+        {"cancelled", "", "", {}},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -328,12 +333,13 @@ TEST_F(arquivos_teste, substituir_arquivo_da_faixa) {
         const QStringList antes = faixas.linhas();
         ui.arquivos_abrir = {c.escolhido};
         ui.mensagens.clear();
-        EXPECT_EQ(substituir_arquivo_faixa(faixas, ui, lerid, 0), c.mensagem == 0);
+        EXPECT_EQ(substituir_arquivo_faixa(faixas, ui, lerid, 0), !c.titulo.isEmpty());
         ASSERT_EQ(ui.pedidos_abrir.size(), 1);
-        EXPECT_EQ(ui.pedidos_abrir.first().titulo, lerid(12));
-        EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid(143) + " (*.mp3 *.wma)");
+        EXPECT_EQ(ui.pedidos_abrir.first().titulo, lerid(entrada::acao_substituir_faixa));
+        EXPECT_EQ(ui.pedidos_abrir.first().filtro,
+                  lerid(entrada::filtro_musicas) + " (*.mp3 *.wma)");
         ui.pedidos_abrir.clear();
-        if (c.mensagem == 0) {
+        if (!c.titulo.isEmpty()) {
             EXPECT_EQ(faixas.linha(0), "001;" + c.titulo + ";" +
                                            formatar_tamanho(tamanho_arquivo(c.escolhido)) + ";" +
                                            c.escolhido);
@@ -341,7 +347,10 @@ TEST_F(arquivos_teste, substituir_arquivo_da_faixa) {
             EXPECT_TRUE(ui.mensagens.isEmpty());
         } else {
             EXPECT_EQ(faixas.linhas(), antes);
-            EXPECT_EQ(ui.mensagens.size(), c.mensagem > 0 ? 1 : 0);
+            ASSERT_EQ(ui.mensagens.size(), c.recusa ? 1 : 0);
+            if (c.recusa) {
+                EXPECT_EQ(ui.mensagens.first().texto.left(20), lerid(*c.recusa).left(20));
+            }
         }
     }
     // The row's number is its position, whatever its number text said.
@@ -362,7 +371,8 @@ TEST_F(arquivos_teste, reproduzir_faixa) {
     reproduzir_faixa(faixas, ui, lerid, 1);
     reproduzir_faixa(faixas, ui, lerid, -1);
     EXPECT_EQ(ui.documentos_abertos.size(), 1);
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid.formatar(179, {"Sumiu.wma"})});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::aviso_arquivo_nao_encontrado, {"Sumiu.wma"})});
 }
 
 }  // namespace

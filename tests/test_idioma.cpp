@@ -100,11 +100,28 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
         escrever(arquivo, QByteArray("[info]\r\nidioma=Teste\r\n[traducao]\r\n") + c.traducao);
         const tabela_traducao tabela = carregar_idioma(arquivo);
         ASSERT_EQ(tabela.quantidade_slots(), c.slots) << c.traducao;
-        for (int k = 0; k < c.slots; ++k) EXPECT_EQ(tabela(k), c.textos[k]) << c.traducao << k;
-        EXPECT_EQ(tabela.texto(c.slots), QString());
-        EXPECT_EQ(tabela.texto(-1), QString());
+        for (int k = 0; k < c.slots; ++k)
+            EXPECT_EQ(tabela(static_cast<entrada>(k)), c.textos[k]) << c.traducao << k;
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(c.slots)), QString());
+        EXPECT_EQ(tabela.texto(static_cast<entrada>(-1)), QString());
     }
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
+}
+
+// A menu's Alt-key mark never reaches a caption; a plain "&" in a text stays.
+TEST(sem_atalho, tira_so_a_marca_da_tecla_alt) {
+    const struct {
+        const char* entrada;
+        const char* saida;
+    } casos[] = {{"&Abrir", "Abrir"}, {"Cu&t", "Cut"},  {"Rock && Roll", "Rock & Roll"},
+                 {"A & B", "A & B"},  {"fim&", "fim&"}, {"Edi&ções", "Edições"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(sem_atalho(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida))
+            << c.entrada;
+    const tabela_traducao t({QString(), QStringLiteral("&Salvar %s")});
+    EXPECT_EQ(t(entrada::menu_arquivo), "Salvar %s");
+    EXPECT_EQ(t.com_atalho(entrada::menu_arquivo), "&Salvar %s");
+    EXPECT_EQ(t.formatar(entrada::menu_arquivo, {QStringLiteral("x")}), "Salvar x");
 }
 
 TEST(formatar_texto, argumentos_que_cabem) {
@@ -118,8 +135,20 @@ TEST(formatar_texto, argumentos_que_cabem) {
     EXPECT_EQ(formatar_texto(QStringLiteral("sem marcas"), {}), QStringLiteral("sem marcas"));
 
     const tabela_traducao tabela(QStringList{"", "Tradutor: %s <%s>"});
-    EXPECT_EQ(tabela.formatar(1, {"Ana", "ana@example.org"}),
+    EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {"Ana", "ana@example.org"}),
               QStringLiteral("Tradutor: Ana <ana@example.org>"));
+}
+
+TEST(formatar_texto, ou_juntar_mostra_o_texto_e_os_argumentos_quando_nao_cabem) {
+    const tabela_traducao tabela(
+        QStringList{"", "Arquivo %s em uso", "Arquivo %s em uso por %s", "%d"});
+    const entrada cabe = entrada::menu_arquivo, marcas_demais = entrada::menu_edicao,
+                  numero = entrada::menu_lista;
+    EXPECT_EQ(tabela.formatar_ou_juntar(cabe, {"a.mp3"}), QStringLiteral("Arquivo a.mp3 em uso"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(marcas_demais, {"a.mp3"}),
+              QStringLiteral("Arquivo %s em uso por %s a.mp3"));
+    EXPECT_EQ(tabela.formatar_ou_juntar(numero, {"a.mp3", 3}, QLatin1Char('\n')),
+              QStringLiteral("%d\na.mp3\n3"));
 }
 
 TEST(formatar_texto, argumentos_que_nao_cabem) {

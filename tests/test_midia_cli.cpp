@@ -113,7 +113,8 @@ TEST(espaco_em_midia, exfat_recusa_um_byte_a_mais_e_aceita_o_tamanho_exato) {
         gravar_projeto_teste(grande.path(), faixas_de_tamanho(grande.path(), livre + 1));
     const saida_cli recusada = rodar_cli({"copy", demais, destino});
     EXPECT_EQ(recusada.codigo, 1);
-    EXPECT_TRUE(recusada.erro.contains(lerid(154))) << recusada.erro.toStdString();
+    EXPECT_TRUE(recusada.erro.contains(lerid(entrada::aviso_sem_espaco)))
+        << recusada.erro.toStdString();
     EXPECT_TRUE(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(espaco_livre(destino), livre) << "nothing was written";
 
@@ -141,8 +142,9 @@ TEST(espaco_em_midia, fat32_sem_tamanho_informado_copia_e_para_limpo_quando_ench
     const QStringList faixas = faixas_de_tamanho(fontes.path(), qint64(48) << 20);
     const saida_cli r = rodar_cli({"copy", gravar_projeto_teste(fontes.path(), faixas), destino});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erro.contains(lerid(203))) << r.erro.toStdString();
-    EXPECT_FALSE(r.saida.contains(lerid(210).section(QStringLiteral("%s"), 0, 0)))
+    EXPECT_TRUE(r.erro.contains(lerid(entrada::cli_espaco_desconhecido))) << r.erro.toStdString();
+    EXPECT_FALSE(
+        r.saida.contains(lerid(entrada::cli_espaco_livre).section(QStringLiteral("%s"), 0, 0)))
         << "an unknown free space is not shown as 0";
     const QStringList gravados = midia.listar_em_ordem();
     ASSERT_FALSE(gravados.isEmpty());

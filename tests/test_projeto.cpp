@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
@@ -101,7 +103,8 @@ TEST_F(projeto_teste, salvar_e_abrir_devolvem_as_linhas_byte_a_byte) {
         "002;B;2,00 KB;/m/B.wma\r\n003;C;-1,00 Bytes;/m/C.mp3\r\n");
     EXPECT_EQ(ler_bytes(arquivo("rock.kvmp3")), esperado);
     EXPECT_EQ(proj.titulo_janela(), "korvan MP3 1.0 - rock.kvmp3");
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid.formatar(149, {QString("rock.kvmp3")})});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
 
     faixas.limpar();
     ASSERT_TRUE(proj.abrir_projeto(arquivo("rock.kvmp3")));
@@ -151,7 +154,9 @@ TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
     EXPECT_FALSE(proj.salvar_projeto(arquivo("nao/existe.kvmp3"), true));
     ASSERT_EQ(ui.mensagens.size(), 1);
     EXPECT_TRUE(ui.mensagens[0].texto.startsWith(
-        lerid.formatar(190, {arquivo("nao/existe.kvmp3"), QString()}).section('\n', 0, 0)));
+        lerid
+            .formatar(entrada::aviso_falha_salvar_projeto, {arquivo("nao/existe.kvmp3"), QString()})
+            .section('\n', 0, 0)));
     EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
 }
 
@@ -167,6 +172,33 @@ TEST_F(projeto_teste, arquivo_ilegivel_avisa_e_nada_muda) {
     EXPECT_EQ(ui.aguarde_abertos, 0);
     ASSERT_EQ(ui.mensagens.size(), 1);
     EXPECT_TRUE(ui.mensagens[0].texto.contains(arquivo("sumiu.kvmp3")));
+}
+
+// Any text file is not a project: a line without the four fields of a track row refuses the
+// file, naming that line, and the open project stays as it was.
+TEST_F(projeto_teste, linha_sem_os_quatro_campos_recusa_o_arquivo) {
+    const struct {
+        const char* bytes;
+        int linha;
+    } casos[] = {{"x", 1},
+                 {"001;A;1 KB;/a.mp3\r\n002;B;1 KB\r\n", 2},
+                 {"001;A;1 KB;/a.mp3\r\n\r\nsó texto\r\n", 3}};
+    abrir_exemplo("rock.kvmp3");
+    faixas.acrescentar("004;D;1,00 KB;/m/D.mp3");
+    const QStringList antes = faixas.linhas();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        ui.mensagens.clear();
+        gravar_bytes(arquivo("texto.txt"), c.bytes);
+        EXPECT_FALSE(proj.abrir_projeto(arquivo("texto.txt")));
+        EXPECT_EQ(faixas.linhas(), antes);
+        EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
+        ASSERT_EQ(ui.mensagens.size(), 1);
+        EXPECT_EQ(ui.mensagens[0].texto,
+                  lerid.formatar(entrada::aviso_projeto_ilegivel,
+                                 {arquivo("texto.txt"),
+                                  lerid.formatar(entrada::linha_sem_campos, {c.linha})}));
+    }
 }
 
 TEST_F(projeto_teste, mover_e_voltar_nao_conta_como_alteracao) {
@@ -189,22 +221,70 @@ TEST_F(projeto_teste, perguntar_salvar_em_cada_caminho) {
         std::deque<QString> salvar;  // answers of the save dialog
         bool retorno;
         bool lista_vazia;
-        bool arquivo_regravado;  // the open file's bytes changed
-        int pergunta;            // entry of the question asked, 0 for none
+        bool arquivo_regravado;           // the open file's bytes changed
+        std::optional<entrada> pergunta;  // entry of the question asked, none for none
     };
     const auto sim = resposta_mensagem::sim, nao = resposta_mensagem::nao,
                cancelar = resposta_mensagem::cancelar, fechada = resposta_mensagem::fechada;
     const caso casos[] = {
-        {"novo vazio", false, false, {}, {}, true, true, false, 0},
-        {"novo, Não", false, true, {nao}, {}, true, true, false, 152},
-        {"novo, Cancelar", false, true, {cancelar}, {}, false, false, false, 152},
-        {"novo, caixa fechada", false, true, {fechada}, {}, false, false, false, 152},
-        {"novo, Sim e diálogo cancelado", false, true, {sim}, {""}, false, false, false, 152},
-        {"novo, Sim e salvo", false, true, {sim}, {"novo.kvmp3"}, true, true, false, 152},
-        {"aberto sem mudança", true, false, {}, {}, true, true, false, 0},
-        {"aberto, Não", true, true, {nao}, {}, true, true, false, 151},
-        {"aberto, Sim", true, true, {sim}, {}, true, true, true, 151},
-        {"aberto, Cancelar", true, true, {cancelar}, {}, false, false, false, 151},
+        {"novo vazio", false, false, {}, {}, true, true, false, std::nullopt},
+        {"novo, Não", false, true, {nao}, {}, true, true, false, entrada::pergunta_salvar_novo},
+        {"novo, Cancelar",
+         false,
+         true,
+         {cancelar},
+         {},
+         false,
+         false,
+         false,
+         entrada::pergunta_salvar_novo},
+        {"novo, caixa fechada",
+         false,
+         true,
+         {fechada},
+         {},
+         false,
+         false,
+         false,
+         entrada::pergunta_salvar_novo},
+        {"novo, Sim e diálogo cancelado",
+         false,
+         true,
+         {sim},
+         {""},
+         false,
+         false,
+         false,
+         entrada::pergunta_salvar_novo},
+        {"novo, Sim e salvo",
+         false,
+         true,
+         {sim},
+         {"novo.kvmp3"},
+         true,
+         true,
+         false,
+         entrada::pergunta_salvar_novo},
+        {"aberto sem mudança", true, false, {}, {}, true, true, false, std::nullopt},
+        {"aberto, Não",
+         true,
+         true,
+         {nao},
+         {},
+         true,
+         true,
+         false,
+         entrada::pergunta_salvar_alterado},
+        {"aberto, Sim", true, true, {sim}, {}, true, true, true, entrada::pergunta_salvar_alterado},
+        {"aberto, Cancelar",
+         true,
+         true,
+         {cancelar},
+         {},
+         false,
+         false,
+         false,
+         entrada::pergunta_salvar_alterado},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -228,16 +308,17 @@ TEST_F(projeto_teste, perguntar_salvar_em_cada_caminho) {
         QObject::disconnect(ligacao);
 
         EXPECT_TRUE(ui.respostas.empty() && ui.arquivos_salvar.empty());
-        if (c.pergunta == 0) {
+        if (!c.pergunta) {
             EXPECT_TRUE(ui.mensagens.isEmpty());
         } else {
             ASSERT_EQ(ui.mensagens.size(), 1);  // no confirmation after a save without lembrar
             EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
             EXPECT_EQ(ui.mensagens[0].botoes, unsigned(botao_sim | botao_nao | botao_cancelar));
-            if (c.pergunta == 152)
-                EXPECT_EQ(ui.mensagens[0].texto, lerid(152));
+            if (c.pergunta == entrada::pergunta_salvar_novo)
+                EXPECT_EQ(ui.mensagens[0].texto, lerid(entrada::pergunta_salvar_novo));
             else
-                EXPECT_EQ(ui.mensagens[0].texto, lerid.formatar(151, {QString("aberto.kvmp3")}));
+                EXPECT_EQ(ui.mensagens[0].texto, lerid.formatar(entrada::pergunta_salvar_alterado,
+                                                                {QString("aberto.kvmp3")}));
         }
         EXPECT_EQ(faixas.quantidade() == 0, c.lista_vazia);
         EXPECT_EQ(fechados, c.retorno ? 1 : 0);
@@ -271,11 +352,11 @@ TEST_F(projeto_teste, sim_com_gravacao_falhando_nao_fecha) {
 
 TEST_F(projeto_teste, dialogos_do_projeto) {
     const pedido_arquivo abrir = proj.pedido_abrir();
-    EXPECT_EQ(abrir.titulo, lerid(7));
-    EXPECT_EQ(abrir.filtro, lerid(133) + " (*.kvmp3)");
+    EXPECT_EQ(abrir.titulo, lerid(entrada::acao_abrir));
+    EXPECT_EQ(abrir.filtro, lerid(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(abrir.extensao, "kvmp3");
     EXPECT_EQ(abrir.pasta_inicial, ambiente.raiz() + "/Documents/korvan MP3");
-    EXPECT_EQ(proj.pedido_salvar().titulo, lerid(8));
+    EXPECT_EQ(proj.pedido_salvar().titulo, lerid(entrada::acao_salvar));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(reordenar_teste, bloco_conta_posicao_entre_as_que_ficam) {
         EXPECT_EQ(faixas.indices_selecionados(), c.selecionadas);
         EXPECT_EQ(ui.aguarde_abertos, 0);
     }
-    EXPECT_EQ(ui.textos_aguarde.first(), lerid(147));
+    EXPECT_EQ(ui.textos_aguarde.first(), lerid(entrada::aguarde_movendo));
 }
 
 TEST_F(reordenar_teste, uma_faixa_da_posicao_oito_para_a_dois) {
@@ -129,9 +129,9 @@ TEST_F(reordenar_teste, remover_pergunta_e_renumera) {
     EXPECT_EQ(ordem(), (QVector<int>{1, 3, 5}));
     EXPECT_EQ(faixas.quantidade_selecionadas(), 0);
     ASSERT_EQ(ui.mensagens.size(), 2);
-    EXPECT_EQ(ui.mensagens[1].texto, lerid(145));
+    EXPECT_EQ(ui.mensagens[1].texto, lerid(entrada::pergunta_remover_faixas));
     EXPECT_EQ(ui.mensagens[1].botoes, unsigned(botao_sim | botao_nao));
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(146)});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_removendo)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
 }
 

@@ -35,11 +35,11 @@ QCoreApplication& aplicacao() {
 // Entry k reads "aK"; the entries used as formats carry their placeholders.
 tabela_traducao traducao_de_teste() {
     QStringList slots;
-    for (int k = 0; k <= 212; ++k) slots << QString("a%1").arg(k);
-    slots[175] = "a175 %s";
-    slots[188] = "a188 %d\n%s";
-    slots[189] = "a189 %s: %s";
-    slots[193] = "a193 %s";
+    for (int k = 0; k <= numero_entrada(ultima_entrada) + 1; ++k) slots << QString("a%1").arg(k);
+    slots[numero_entrada(entrada::aviso_arquivo_em_uso)] = "a175 %s";
+    slots[numero_entrada(entrada::aviso_faixas_nao_copiadas)] = "a188 %d\n%s";
+    slots[numero_entrada(entrada::aviso_falha_gravacao)] = "a189 %s: %s";
+    slots[numero_entrada(entrada::motivo_sem_destino)] = "a193 %s";
     return tabela_traducao(slots);
 }
 

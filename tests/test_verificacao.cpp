@@ -49,10 +49,12 @@ class verificacao : public ::testing::Test {
     }
 
     QString alerta(const QString& numero, const QString& mensagem) const {
-        return lerid(36) + ": |" + numero + "| = " + mensagem;
+        return lerid(entrada::coluna_faixa) + ": |" + numero + "| = " + mensagem;
     }
 
-    QString em_uso(const QString& nome) const { return lerid.formatar(175, {nome}); }
+    QString em_uso(const QString& nome) const {
+        return lerid.formatar(entrada::aviso_arquivo_em_uso, {nome});
+    }
 };
 
 TEST_F(verificacao, faixas_sem_problema_nao_dao_linhas) {
@@ -75,9 +77,12 @@ TEST_F(verificacao, uma_linha_por_problema_na_ordem_das_faixas) {
     const escritor outro(ocupado);
 
     EXPECT_EQ(verificar_faixas(faixas, lerid, ui),
-              (QStringList{alerta("001", lerid(97)), alerta("002", lerid(97)),
-                           alerta("003", lerid(97)), alerta("003", lerid(98)),
-                           alerta("005", lerid(98)), alerta("005", em_uso("ocupado.mp3"))}));
+              (QStringList{alerta("001", lerid(entrada::alerta_arquivo_nao_encontrado)),
+                           alerta("002", lerid(entrada::alerta_arquivo_nao_encontrado)),
+                           alerta("003", lerid(entrada::alerta_arquivo_nao_encontrado)),
+                           alerta("003", lerid(entrada::alerta_titulo_longo)),
+                           alerta("005", lerid(entrada::alerta_titulo_longo)),
+                           alerta("005", em_uso("ocupado.mp3"))}));
 }
 
 TEST_F(verificacao, linha_de_arquivo_em_uso_nomeia_o_arquivo) {
@@ -85,7 +90,7 @@ TEST_F(verificacao, linha_de_arquivo_em_uso_nomeia_o_arquivo) {
     const escritor outro(ocupado);
     const QStringList linhas = verificar_faixas({faixa("012", "T", ocupado)}, lerid, ui);
     ASSERT_EQ(linhas.size(), 1);
-    EXPECT_TRUE(linhas.first().startsWith(lerid(36) + ": |012| = "))
+    EXPECT_TRUE(linhas.first().startsWith(lerid(entrada::coluna_faixa) + ": |012| = "))
         << linhas.first().toStdString();
     EXPECT_TRUE(linhas.first().contains("ocupado.mp3")) << linhas.first().toStdString();
     EXPECT_FALSE(linhas.first().contains("%s")) << linhas.first().toStdString();
@@ -94,7 +99,7 @@ TEST_F(verificacao, linha_de_arquivo_em_uso_nomeia_o_arquivo) {
 TEST_F(verificacao, janela_de_espera_e_eventos_por_faixa) {
     const QStringList faixas{faixa("001", "A", arquivo("a.mp3")), faixa("002", "B", "/nada")};
     verificar_faixas(faixas, lerid, ui);
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(150)});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_verificando)});
     EXPECT_EQ(ui.vezes_aguarde, 1);
     EXPECT_EQ(ui.aguarde_abertos, 0);
     EXPECT_EQ(ui.eventos_processados, 2);

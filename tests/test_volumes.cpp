@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 
 #include "copy/volumes.h"
@@ -66,4 +67,29 @@ TEST(volumes, texto_do_espaco_livre) {
     midia_teste fat16(tipo_midia::fat16);
     EXIGIR_MIDIA(fat16);
     EXPECT_TRUE(texto_espaco_livre(fat16.ponto_montagem()).endsWith(" MB"));
+}
+
+// A FUSE volume whose daemon hangs answers nothing: it is listed as not answering, the query never
+// waits for it longer than asked, and it takes its place in the list once it answers.
+TEST(volumes, volume_que_nao_responde_nao_segura_a_lista) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    const auto listado = [&](const consulta_volumes& c) {
+        const QVector<volume_destino> v = c.volumes();
+        return std::any_of(v.begin(), v.end(),
+                           [&](const volume_destino& x) { return x.raiz == raiz; });
+    };
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    consulta_volumes consulta;
+    EXPECT_FALSE(consulta.esperar(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(consulta.sem_resposta().contains(raiz));
+    EXPECT_FALSE(listado(consulta));
+    EXPECT_FALSE(listar_volumes(QString(), std::chrono::milliseconds(100)).isEmpty());
+
+    parado.retomar();
+    for (int i = 0; i < 600 && !listado(consulta); ++i) QThread::msleep(50);
+    EXPECT_TRUE(listado(consulta));
+    EXPECT_FALSE(consulta.sem_resposta().contains(raiz));
 }

@@ -16,9 +16,10 @@ const QString separador = QStringLiteral(";");
 bool recusar_invalida(const resultado_renomeacao& r, interacao& ui, const tabela_traducao& lerid) {
     if (r.invalida < 0) return true;
     const QString& linha = r.linhas.at(r.invalida);
-    ui.mensagem(lerid.formatar(entrada_renomeacao_invalida, {pegar_campo(1, separador, linha),
-                                                             pegar_campo(2, separador, linha)}),
-                icone_mensagem::aviso, botao_ok);
+    ui.mensagem(
+        lerid.formatar(entrada::aviso_renomeacao_invalida,
+                       {pegar_campo(1, separador, linha), pegar_campo(2, separador, linha)}),
+        icone_mensagem::aviso, botao_ok);
     return false;
 }
 
@@ -82,15 +83,16 @@ int auto_renomear(modelo_faixas& faixas, interacao& ui, const tabela_traducao& l
     if (!recusar_invalida(r, ui, lerid)) return 0;
     int alteradas = 0;
     {
-        aguarde_escopo aguarde(ui, lerid(134));
+        aguarde_escopo aguarde(ui, lerid(entrada::aguarde_renomeando));
         faixas.reescrever_linhas(r.linhas);
         faixas.selecionar_indices(r.alteradas);
         alteradas = r.alteradas.size();
     }
     if (alteradas == 0) {
-        ui.mensagem(lerid(136), icone_mensagem::aviso, botao_ok);
+        ui.mensagem(lerid(entrada::aviso_nenhuma_renomeada), icone_mensagem::aviso, botao_ok);
     } else {
-        ui.mensagem(lerid.formatar(135, {alteradas}), icone_mensagem::aviso, botao_ok);
+        ui.mensagem(lerid.formatar(entrada::aviso_faixas_renomeadas, {alteradas}),
+                    icone_mensagem::aviso, botao_ok);
     }
     return alteradas;
 }

@@ -61,8 +61,8 @@ bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traduc
                        const QStringList& nova_ordem) {
     if (nova_ordem.isEmpty()) return false;
     if (nova_ordem.size() != faixas.quantidade() &&
-        ui.mensagem(lerid(139), icone_mensagem::pergunta, botao_sim | botao_nao) !=
-            resposta_mensagem::sim)
+        ui.mensagem(lerid(entrada::pergunta_estrutura_incompleta), icone_mensagem::pergunta,
+                    botao_sim | botao_nao) != resposta_mensagem::sim)
         return false;
     faixas.definir_linhas(nova_ordem);
     return true;

@@ -61,9 +61,11 @@ Tform_estrutura::Tform_estrutura(const QStringList& linhas, const tabela_traduca
       modelo_01_(new modelo_linhas(4, this)),
       modelo_02_(new modelo_linhas(4, this)) {
     setObjectName(QStringLiteral("form_estrutura"));
-    setWindowTitle(lerid(18));
-    titulo_form->definir(lerid(18), lerid(57));
-    const QStringList cabecalhos{lerid(36), lerid(37), lerid(38), lerid(39)};
+    setWindowTitle(lerid(entrada::acao_editar_estrutura));
+    titulo_form->definir(lerid(entrada::acao_editar_estrutura),
+                         lerid(entrada::estrutura_subtitulo));
+    const QStringList cabecalhos{lerid(entrada::coluna_faixa), lerid(entrada::coluna_musica),
+                                 lerid(entrada::coluna_tamanho), lerid(entrada::coluna_local)};
     modelo_01_->definir_cabecalhos(cabecalhos);
     modelo_02_->definir_cabecalhos(cabecalhos);
     preparar_lista(music_01, modelo_01_, QAbstractItemView::ExtendedSelection, this);
@@ -73,14 +75,14 @@ Tform_estrutura::Tform_estrutura(const QStringList& linhas, const tabela_traduca
     music_02->setAcceptDrops(true);
     music_02->viewport()->setAcceptDrops(true);
     buscar_musica->setObjectName(QStringLiteral("buscar_musica"));
-    buscar_musica->setPlaceholderText(lerid(43));
+    buscar_musica->setPlaceholderText(lerid(entrada::localizar_rotulo));
     buscar_musica->setClearButtonEnabled(true);
-    bt_colocar->setText(lerid(entrada_colocar_faixas));
+    bt_colocar->setText(lerid(entrada::estrutura_colocar));
     bt_colocar->setAutoDefault(false);
-    dica->setText(lerid(entrada_dica_estrutura));
+    dica->setText(lerid(entrada::estrutura_dica));
     dica->setWordWrap(true);
-    bt_ok->setText(lerid(56));
-    bt_cancel->setText(lerid(102));
+    bt_ok->setText(lerid(entrada::renomear_todas_aplicar));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     bt_ok->setDefault(true);
     mostrar_restantes();
 

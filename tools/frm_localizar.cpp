@@ -25,12 +25,13 @@ Tform_localizar::Tform_localizar(const modelo_faixas& faixas, const tabela_tradu
       lerid_(lerid),
       resultado_(new modelo_linhas(2, this)) {
     setObjectName(QStringLiteral("form_localizar"));
-    setWindowTitle(lerid(15));
-    titulo_form->definir(lerid(15), lerid(42));
-    label_01->setText(lerid(43));
+    setWindowTitle(lerid(entrada::acao_localizar_faixas));
+    titulo_form->definir(lerid(entrada::acao_localizar_faixas),
+                         lerid(entrada::localizar_subtitulo));
+    label_01->setText(lerid(entrada::localizar_rotulo));
     label_01->setBuddy(trecho);
     trecho->setObjectName(QStringLiteral("trecho"));
-    resultado_->definir_cabecalhos({lerid(36), lerid(37)});
+    resultado_->definir_cabecalhos({lerid(entrada::coluna_faixa), lerid(entrada::coluna_musica)});
     preparar_vista_linhas(faixas_localizadas, resultado_, QAbstractItemView::SingleSelection);
     faixas_localizadas->setObjectName(QStringLiteral("faixas_localizadas"));
     faixas_localizadas->setColumnWidth(0, 60);
@@ -75,5 +76,6 @@ void Tform_localizar::faixas_localizadasClick(const QModelIndex& indice) {
 }
 
 void Tform_localizar::mostrar_quantidade() {
-    n_localizadas->setText(lerid_.formatar(44, {static_cast<int>(achadas_.size())}));
+    n_localizadas->setText(
+        lerid_.formatar(entrada::musicas_encontradas, {static_cast<int>(achadas_.size())}));
 }

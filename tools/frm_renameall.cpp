@@ -57,14 +57,15 @@ Tform_renameall::Tform_renameall(const tabela_traducao& lerid, interacao& ui, QW
       lerid_(lerid),
       ui_(ui) {
     setObjectName(QStringLiteral("form_renameall"));
-    setWindowTitle(lerid(17));
-    titulo_form->definir(lerid(17), lerid(47));
-    tab_renomearall->addTab(tab_01, lerid(48));
-    tab_renomearall->addTab(tab_02, lerid(49));
+    setWindowTitle(lerid(entrada::acao_renomeacao_automatica));
+    titulo_form->definir(lerid(entrada::acao_renomeacao_automatica),
+                         lerid(entrada::renomear_todas_subtitulo));
+    tab_renomearall->addTab(tab_01, lerid(entrada::renomear_todas_substituir));
+    tab_renomearall->addTab(tab_02, lerid(entrada::renomear_todas_adicionar));
     montar_pagina_pares();
     montar_pagina_termo();
-    bt_ok->setText(lerid(56));
-    bt_cancel->setText(lerid(102));
+    bt_ok->setText(lerid(entrada::renomear_todas_aplicar));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     bt_ok->setDefault(true);
 
     auto* botoes = new QHBoxLayout;
@@ -96,16 +97,17 @@ Tform_renameall::Tform_renameall(const tabela_traducao& lerid, interacao& ui, QW
 }
 
 void Tform_renameall::montar_pagina_pares() {
-    label_01->setText(lerid_(51));
+    label_01->setText(lerid_(entrada::renomear_todas_dica_par));
     label_01->setWordWrap(true);
-    label_02->setText(lerid_(48));
-    label_03->setText(lerid_(50));
+    label_02->setText(lerid_(entrada::renomear_todas_substituir));
+    label_03->setText(lerid_(entrada::renomear_todas_por));
     label_02->setBuddy(rz_subst);
     label_03->setBuddy(rz_por);
-    bt_add->setText(lerid_(49));
+    bt_add->setText(lerid_(entrada::renomear_todas_adicionar));
     bt_add->setAutoDefault(false);
     painel_substituir->setColumnCount(2);
-    painel_substituir->setHeaderLabels({lerid_(48), lerid_(49)});
+    painel_substituir->setHeaderLabels(
+        {lerid_(entrada::renomear_todas_substituir), lerid_(entrada::renomear_todas_adicionar)});
     painel_substituir->setRootIsDecorated(false);
     painel_substituir->setUniformRowHeights(true);
     painel_substituir->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -127,12 +129,12 @@ void Tform_renameall::montar_pagina_pares() {
 }
 
 void Tform_renameall::montar_pagina_termo() {
-    label_04->setText(lerid_(52));
+    label_04->setText(lerid_(entrada::renomear_todas_rotulo_termo));
     label_04->setBuddy(rz_termoadd);
-    add_inicio->setText(lerid_(53));
-    add_final->setText(lerid_(54));
+    add_inicio->setText(lerid_(entrada::renomear_todas_no_inicio));
+    add_final->setText(lerid_(entrada::renomear_todas_no_fim));
     add_inicio->setChecked(true);
-    label_05->setText(lerid_(55));
+    label_05->setText(lerid_(entrada::renomear_todas_exemplo));
     label_05->setWordWrap(true);
     auto* escolhas = new QVBoxLayout(group_add);
     escolhas->addWidget(add_inicio);
@@ -158,7 +160,7 @@ regras_renomeacao Tform_renameall::regras() const {
 
 void Tform_renameall::bt_addClick() {
     if (rz_subst->text().isEmpty()) {
-        ui_.mensagem(lerid_(163), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_(entrada::aviso_texto_substituir), icone_mensagem::aviso, botao_ok);
         rz_subst->setFocus();
         return;
     }
@@ -176,8 +178,8 @@ void Tform_renameall::bt_addClick() {
 void Tform_renameall::painel_substituirDblClick() {
     QTreeWidgetItem* par = painel_substituir->currentItem();
     if (!par) return;
-    if (ui_.mensagem(lerid_(164), icone_mensagem::pergunta, botao_sim | botao_nao) ==
-        resposta_mensagem::sim)
+    if (ui_.mensagem(lerid_(entrada::pergunta_remover_par), icone_mensagem::pergunta,
+                     botao_sim | botao_nao) == resposta_mensagem::sim)
         delete par;
 }
 

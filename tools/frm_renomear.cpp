@@ -20,13 +20,13 @@ Tform_renomear::Tform_renomear(const tabela_traducao& lerid, interacao& ui, QWid
       lerid_(lerid),
       ui_(ui) {
     setObjectName(QStringLiteral("form_renomear"));
-    setWindowTitle(lerid(14));
-    titulo_form->definir(lerid(14), lerid(106));
-    label_01->setText(lerid(107));
+    setWindowTitle(lerid(entrada::acao_renomear_faixa));
+    titulo_form->definir(lerid(entrada::acao_renomear_faixa), lerid(entrada::renomear_subtitulo));
+    label_01->setText(lerid(entrada::renomear_rotulo));
     label_01->setBuddy(nome_arquivo);
     nome_arquivo->setObjectName(QStringLiteral("nome_arquivo"));
-    bt_ok->setText(lerid(101));
-    bt_cancel->setText(lerid(102));
+    bt_ok->setText(lerid(entrada::botao_ok));
+    bt_cancel->setText(lerid(entrada::botao_cancelar));
     bt_ok->setDefault(true);
 
     auto* campo = new QVBoxLayout;

@@ -12,7 +12,7 @@ bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao&
     if (!aceitar_titulo(titulo, ui, lerid)) return false;
     const int outra = indice_faixa_por_nome(faixas, titulo);
     if (outra >= 0 && outra != indice) {
-        ui.mensagem(lerid(142), icone_mensagem::aviso, botao_ok);
+        ui.mensagem(lerid(entrada::aviso_titulo_repetido), icone_mensagem::aviso, botao_ok);
         return false;
     }
     const QString sep = QStringLiteral(";");

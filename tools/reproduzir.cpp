@@ -14,6 +14,7 @@ void reproduzir_faixa(const modelo_faixas& faixas, interacao& ui, const tabela_t
     if (arquivo.isFile()) {
         ui.abrir_documento(caminho);
     } else {
-        ui.mensagem(lerid.formatar(179, {arquivo.fileName()}), icone_mensagem::aviso, botao_ok);
+        ui.mensagem(lerid.formatar(entrada::aviso_arquivo_nao_encontrado, {arquivo.fileName()}),
+                    icone_mensagem::aviso, botao_ok);
     }
 }

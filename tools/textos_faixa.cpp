@@ -17,13 +17,13 @@ bool titulo_invalido(const QString& titulo) {
 
 bool aceitar_texto(const QString& texto, interacao& ui, const tabela_traducao& lerid) {
     if (!contem_separador(texto)) return true;
-    ui.mensagem(lerid(entrada_texto_com_separador), icone_mensagem::aviso, botao_ok);
+    ui.mensagem(lerid(entrada::aviso_texto_com_separador), icone_mensagem::aviso, botao_ok);
     return false;
 }
 
 bool aceitar_titulo(const QString& titulo, interacao& ui, const tabela_traducao& lerid) {
     if (!aceitar_texto(titulo, ui, lerid)) return false;
     if (!titulo_invalido(titulo)) return true;
-    ui.mensagem(lerid(entrada_titulo_invalido), icone_mensagem::aviso, botao_ok);
+    ui.mensagem(lerid(entrada::aviso_titulo_invalido), icone_mensagem::aviso, botao_ok);
     return false;
 }

@@ -7,15 +7,6 @@
 class interacao;
 class tabela_traducao;
 
-// Translation entries of the editing tools' refusals and of the structure editor's place button.
-enum entrada_ferramentas : int {
-    entrada_texto_com_separador = 212,  // a text holding ";"
-    entrada_titulo_invalido = 213,      // a title holding "/", "\" or a control character
-    entrada_renomeacao_invalida = 214,  // the same, naming the track an automatic renaming breaks
-    entrada_colocar_faixas = 215,       // structure editor: the button that places the chosen rows
-    entrada_dica_estrutura = 216,       // structure editor: how to place and move with the keyboard
-};
-
 // True when the text holds the field separator of a track row.
 bool contem_separador(const QString& texto);
 

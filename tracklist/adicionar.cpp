@@ -91,7 +91,7 @@ QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabel
                                const perguntar_substituicao& perguntar) {
     QStringList recusados;
     {
-        aguarde_escopo aguarde(ui, lerid(144));
+        aguarde_escopo aguarde(ui, lerid(entrada::aguarde_adicionando));
         faixas.desmarcar_todas();
         perguntas_do_lote perguntas(perguntar);
         for (const QString& caminho : candidatos) {
@@ -110,8 +110,9 @@ QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabel
         faixas.definir_primeira_visivel(faixas.quantidade() - 1);
     }
     if (!recusados.isEmpty()) {
-        ui.mensagem(lerid.formatar(186, {recusados.join(QLatin1Char('\n'))}), icone_mensagem::aviso,
-                    botao_ok);
+        ui.mensagem(lerid.formatar(entrada::aviso_caminhos_com_ponto_virgula,
+                                   {recusados.join(QLatin1Char('\n'))}),
+                    icone_mensagem::aviso, botao_ok);
     }
     return recusados;
 }

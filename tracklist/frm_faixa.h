@@ -20,9 +20,19 @@ class Tform_faixa : public QDialog {
     // Puts the texts of the table on the window and limits the choice to the positions allowed.
     void preparar(const tabela_traducao& lerid, const intervalo_posicao& intervalo);
 
+    // OK with a position outside the range keeps the window open and says which are allowed.
+    void accept() override;
+
     cabecalho_dialogo* cabecalho;
     QLabel* label_01;
     QSpinBox* mover_faixa;
+    QLabel* aviso_posicao;
     QPushButton* bt_ok;
     QPushButton* bt_cancel;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void escolher_texto();
 };

@@ -65,15 +65,15 @@ Tform_substituir::Tform_substituir(QWidget* pai)
 }
 
 void Tform_substituir::preparar(const tabela_traducao& lerid, const pergunta_substituir& pergunta) {
-    setWindowTitle(lerid(116));
-    cabecalho->definir(lerid(116), lerid(108));
-    label_01->setText(lerid(109));
-    label_02->setText(lerid(110));
-    label_03->setText(lerid(111));
-    bt_cancel->setText(lerid(112));
-    bt_ok->setText(lerid(113));
-    bt_naotodos->setText(lerid(114));
-    bt_simtodos->setText(lerid(115));
+    setWindowTitle(lerid(entrada::substituir_titulo));
+    cabecalho->definir(lerid(entrada::substituir_titulo), lerid(entrada::substituir_pergunta));
+    label_01->setText(lerid(entrada::substituir_rotulo_arquivo));
+    label_02->setText(lerid(entrada::substituir_origem_atual));
+    label_03->setText(lerid(entrada::substituir_origem_nova));
+    bt_cancel->setText(lerid(entrada::botao_nao));
+    bt_ok->setText(lerid(entrada::botao_sim));
+    bt_naotodos->setText(lerid(entrada::botao_nao_todos));
+    bt_simtodos->setText(lerid(entrada::botao_sim_todos));
     rz_nomearquivo->setText(pergunta.nome_arquivo);
     rz_pastaatual->setText(pergunta.origem_atual);
     rz_pastanova->setText(pergunta.origem_nova);

@@ -6,6 +6,7 @@
 
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
+#include "settings/entradas.h"
 #include "settings/idioma.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -50,7 +51,8 @@ bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, Q
     return gravar_bytes_atomico(caminho, codificar_texto(texto_projeto(linhas)), erro);
 }
 
-std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro) {
+std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,
+                                               QString* erro) {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         if (erro) *erro = arquivo.errorString();
@@ -66,7 +68,14 @@ std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* 
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.isEmpty()) return QStringList();
     if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
-    return texto.split(QLatin1Char('\n'));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (linha.isEmpty() || linha.count(QLatin1Char(';')) >= 3) continue;
+        if (erro) *erro = lerid.formatar(entrada::linha_sem_campos, {static_cast<int>(i + 1)});
+        return std::nullopt;
+    }
+    return linhas;
 }
 
 projeto::projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, QObject* pai)
@@ -77,20 +86,20 @@ bool projeto::alterado() const {
     return sha_projeto(faixas_.linhas()) != valor_SHA_;
 }
 
-pedido_arquivo projeto::pedido(int titulo) const {
+pedido_arquivo projeto::pedido(entrada titulo) const {
     pedido_arquivo p;
     p.titulo = lerid_(titulo);
-    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(133), extensao_projeto);
+    p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(entrada::filtro_projeto), extensao_projeto);
     p.extensao = extensao_projeto;
     p.pasta_inicial = pasta_documentos();
     return p;
 }
 
 pedido_arquivo projeto::pedido_abrir() const {
-    return pedido(7);
+    return pedido(entrada::acao_abrir);
 }
 pedido_arquivo projeto::pedido_salvar() const {
-    return pedido(8);
+    return pedido(entrada::acao_salvar);
 }
 
 void projeto::lembrar_arquivo(const QString& caminho) {
@@ -100,35 +109,43 @@ void projeto::lembrar_arquivo(const QString& caminho) {
 }
 
 bool projeto::abrir_projeto(const QString& caminho) {
+    const std::optional<QStringList> linhas = ler_projeto(caminho);
+    if (linhas) abrir_linhas(caminho, *linhas);
+    return linhas.has_value();
+}
+
+std::optional<QStringList> projeto::ler_projeto(const QString& caminho) {
     QString erro;
     std::optional<QStringList> linhas;
     {
-        aguarde_escopo aguarde(ui_, lerid_(148));
-        linhas = ler_arquivo_projeto(caminho, &erro);
-        if (linhas) {
-            ui_.processar_eventos();
-            faixas_.definir_linhas(*linhas);
-            lembrar_arquivo(caminho);
-            Q_EMIT lista_substituida();
-        }
+        aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_abrindo_projeto));
+        linhas = ler_arquivo_projeto(caminho, lerid_, &erro);
     }
-    if (!linhas) {
-        ui_.mensagem(lerid_.formatar(191, {caminho, erro}), icone_mensagem::aviso, botao_ok);
-        return false;
-    }
-    return true;
+    if (!linhas)
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_ilegivel, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
+    return linhas;
+}
+
+void projeto::abrir_linhas(const QString& caminho, const QStringList& linhas) {
+    aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_abrindo_projeto));
+    ui_.processar_eventos();
+    faixas_.definir_linhas(linhas);
+    lembrar_arquivo(caminho);
+    Q_EMIT lista_substituida();
 }
 
 bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
     QString erro;
     if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro)) {
-        ui_.mensagem(lerid_.formatar(190, {caminho, erro}), icone_mensagem::aviso, botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto, {caminho, erro}),
+                     icone_mensagem::aviso, botao_ok);
         return false;
     }
     if (lembrar) {
         lembrar_arquivo(caminho);
-        ui_.mensagem(lerid_.formatar(149, {nome_arquivo(caminho)}), icone_mensagem::exclamacao,
-                     botao_ok);
+        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_salvo, {nome_arquivo(caminho)}),
+                     icone_mensagem::exclamacao, botao_ok);
     }
     return true;
 }
@@ -145,9 +162,9 @@ bool projeto::perguntar_salvar() {
     const unsigned sim_nao_cancelar = botao_sim | botao_nao | botao_cancelar;
     if (!arquivo_aberto_.isEmpty()) {
         if (sha_projeto(faixas_.linhas()) != valor_SHA_) {
-            const resposta_mensagem r =
-                ui_.mensagem(lerid_.formatar(151, {nome_arquivo(arquivo_aberto_)}),
-                             icone_mensagem::pergunta, sim_nao_cancelar);
+            const resposta_mensagem r = ui_.mensagem(
+                lerid_.formatar(entrada::pergunta_salvar_alterado, {nome_arquivo(arquivo_aberto_)}),
+                icone_mensagem::pergunta, sim_nao_cancelar);
             if (r == resposta_mensagem::sim) {
                 if (!salvar_projeto(arquivo_aberto_, false)) return false;
             } else if (r != resposta_mensagem::nao) {
@@ -156,8 +173,8 @@ bool projeto::perguntar_salvar() {
         }
         novo_projeto();
     } else if (faixas_.quantidade() > 0) {
-        const resposta_mensagem r =
-            ui_.mensagem(lerid_(152), icone_mensagem::pergunta, sim_nao_cancelar);
+        const resposta_mensagem r = ui_.mensagem(lerid_(entrada::pergunta_salvar_novo),
+                                                 icone_mensagem::pergunta, sim_nao_cancelar);
         if (r == resposta_mensagem::sim) {
             // Cancelling the dialog after Yes keeps the rows: nothing was saved.
             const QString caminho = ui_.escolher_arquivo_salvar(pedido_salvar());

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/interacao.h"
+#include "settings/entradas.h"
 
 class modelo_faixas;
 class tabela_traducao;
@@ -26,8 +27,11 @@ QString titulo_janela_projeto(const QString& arquivo_aberto);
 // Writes the rows to the file through a temporary file beside it that then takes its place, so a
 // failed save leaves the previous file whole. On failure returns false with the system's text.
 bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro);
-// The rows of a project file; nothing when it cannot be read (the system's text in "erro").
-std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, QString* erro);
+// The rows of a project file; nothing when it cannot be read (the system's text in "erro") or
+// when a line that is not empty lacks the four fields of a track row, since such a file is not a
+// project (the reason, naming the line, in "erro").
+std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,
+                                               QString* erro);
 
 class projeto : public QObject {
     Q_OBJECT
@@ -48,8 +52,13 @@ class projeto : public QObject {
     pedido_arquivo pedido_salvar() const;
 
     // Replaces the track list by the rows of the file. A file that cannot be read is reported
-    // (file and system error) and changes nothing; returns false then.
+    // (file and reason) and changes nothing; returns false then.
     bool abrir_projeto(const QString& caminho);
+    // The two halves of abrir_projeto, so that a window can ask about unsaved changes only once
+    // the file has proved to be a project: the rows of the file (nothing, after the report, when
+    // it cannot be read), and the track list replaced by them.
+    std::optional<QStringList> ler_projeto(const QString& caminho);
+    void abrir_linhas(const QString& caminho, const QStringList& linhas);
     // Writes the track list to the file; with "lembrar" the file becomes the open project and the
     // save is confirmed. A failed save is reported (file and system error), changes no state and
     // returns false.
@@ -70,7 +79,7 @@ class projeto : public QObject {
 
   private:
     void lembrar_arquivo(const QString& caminho);
-    pedido_arquivo pedido(int titulo) const;
+    pedido_arquivo pedido(entrada titulo) const;
 
     modelo_faixas& faixas_;
     interacao& ui_;

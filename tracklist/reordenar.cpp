@@ -33,10 +33,10 @@ void renumerar_faixas(modelo_faixas& faixas) {
 }
 
 bool remover_faixas(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid) {
-    if (ui.mensagem(lerid(145), icone_mensagem::pergunta, botao_sim | botao_nao) !=
-        resposta_mensagem::sim)
+    if (ui.mensagem(lerid(entrada::pergunta_remover_faixas), icone_mensagem::pergunta,
+                    botao_sim | botao_nao) != resposta_mensagem::sim)
         return false;
-    aguarde_escopo aguarde(ui, lerid(146));
+    aguarde_escopo aguarde(ui, lerid(entrada::aguarde_removendo));
     faixas.remover(faixas.indices_selecionados());
     renumerar_faixas(faixas);
     return true;
@@ -60,7 +60,7 @@ intervalo_posicao intervalo_mover(int selecionadas, int total) {
 
 void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                         int origem, int posicao) {
-    aguarde_escopo aguarde(ui, lerid(147));
+    aguarde_escopo aguarde(ui, lerid(entrada::aguarde_movendo));
     const intervalo_posicao intervalo =
         intervalo_mover(faixas.quantidade_selecionadas(), faixas.quantidade());
     const int destino = std::clamp(posicao, intervalo.minimo, intervalo.maximo) - 1;

@@ -8,19 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMovie>
 #include <QProgressBar>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "app/frm_principal.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
 #include "copy/volumes.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/idioma_teste.h"
@@ -75,15 +79,20 @@ TEST_F(janela_copiar, estado_de_abertura) {
     Tform_copiar& f = *form;
     EXPECT_EQ(f.size(), QSize(764, 422));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
-    EXPECT_EQ(f.windowTitle(), lerid(122));
-    const std::pair<QString, int> textos[] = {
-        {f.label_01->text(), 123},       {f.title_03->text(), 124},
-        {f.title_04->text(), 132},       {f.bt_copiar->text(), 125},
-        {f.bt_parar->text(), 126},       {f.bt_close->text(), 127},
-        {f.opcao_copiar->title(), 4},    {f.itens_opcao[0]->text(), 128},
-        {f.itens_opcao[3]->text(), 131}, {f.texto_operacao->text(), 117},
+    EXPECT_EQ(f.windowTitle(), lerid(entrada::copia_titulo));
+    const std::pair<QString, entrada> textos[] = {
+        {f.label_01->text(), entrada::copia_rotulo_destino},
+        {f.title_03->text(), entrada::copia_rotulo_espaco},
+        {f.title_04->text(), entrada::copia_rotulo_pasta},
+        {f.bt_copiar->text(), entrada::copia_iniciar},
+        {f.bt_parar->text(), entrada::copia_parar},
+        {f.bt_close->text(), entrada::copia_sair},
+        {f.opcao_copiar->title(), entrada::menu_opcoes},
+        {f.itens_opcao[0]->text(), entrada::copia_incluir_numero},
+        {f.itens_opcao[3]->text(), entrada::copia_em_pasta},
+        {f.texto_operacao->text(), entrada::copia_status_pronto},
     };
-    for (const auto& [texto, entrada] : textos) EXPECT_EQ(texto, lerid(entrada)) << entrada;
+    for (const auto& [texto, e] : textos) EXPECT_EQ(texto, lerid(e)) << numero_entrada(e);
 
     EXPECT_EQ(f.contagem_faixa->text(), "000/012");
     EXPECT_EQ(f.contagem_tempo->text(), "00:00:00");
@@ -108,6 +117,51 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
+}
+
+TEST_F(janela_copiar, rotulos_da_faixa_em_copia_seguem_o_idioma) {
+    lerid = carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/english.ini"));
+    abrir(1);
+    EXPECT_EQ(form->title_01->text(), "Track:");
+    EXPECT_EQ(form->title_02->text(), "Song:");
+}
+
+// The window opens with a volume that does not answer listed as such; it cannot be chosen until
+// it answers.
+TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    abrir(1);
+    QComboBox* lista = form->drive_lista;
+    const auto item = [&]() -> QStandardItem* {
+        const int i = lista->findData(raiz);
+        return i < 0 ? nullptr : static_cast<QStandardItemModel*>(lista->model())->item(i);
+    };
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->text(),
+              lerid.formatar(entrada::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}));
+    EXPECT_FALSE(item()->isEnabled());
+    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+
+    parado.retomar();
+    ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
+    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+}
+
+// Only a folder that holds a folder offers to open, and the rows leave room around the names.
+TEST_F(janela_copiar, arvore_de_pastas_com_setas_certas_e_linhas_folgadas) {
+    QDir(dir.path()).mkpath("com/sub");
+    QDir(dir.path()).mkpath("sem");
+    abrir(1);
+    QFileSystemModel* m = form->modelo_diretorios;
+    EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("com"))));
+    EXPECT_FALSE(m->hasChildren(m->index(dir.filePath("sem"))));
+    QTreeView* arvore = form->diretorios_lista;
+    EXPECT_GE(arvore->visualRect(arvore->currentIndex()).height(),
+              arvore->fontMetrics().height() + 8);
 }
 
 TEST_F(janela_copiar, opcao_da_pasta_mostra_o_campo_e_leva_o_foco) {
@@ -138,7 +192,7 @@ TEST_F(janela_copiar, pasta_sem_nome_recusa_o_inicio) {
     f.bt_copiar->setFocus();
     f.bt_copiarClick();
     ASSERT_EQ(ui.mensagens.size(), 1);
-    EXPECT_EQ(ui.mensagens[0].texto, lerid(155));
+    EXPECT_EQ(ui.mensagens[0].texto, lerid(entrada::aviso_nome_pasta));
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
     EXPECT_EQ(f.focusWidget(), f.pasta_criada);
     EXPECT_FALSE(f.executando());
@@ -161,7 +215,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     f.preparar(livre + 1, QCoreApplication::applicationFilePath());
     f.escolher_volume(midia.ponto_montagem());
     f.bt_copiarClick();
-    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(154)});
+    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_sem_espaco)});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
     EXPECT_FALSE(f.executando());
 
@@ -170,8 +224,8 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     f.bt_copiarClick();
     EXPECT_TRUE(f.executando());
     terminar_copia();
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(154)});
-    EXPECT_EQ(f.texto_operacao->text(), lerid(121));
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_sem_espaco)});
+    EXPECT_EQ(f.texto_operacao->text(), lerid(entrada::copia_status_concluida));
     EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
 }
 
@@ -213,7 +267,7 @@ TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     EXPECT_TRUE(f.isVisible());
 
     terminar_copia();
-    EXPECT_EQ(f.texto_operacao->text(), lerid(121));
+    EXPECT_EQ(f.texto_operacao->text(), lerid(entrada::copia_status_concluida));
     EXPECT_EQ(f.contagem_faixa->text(), "003/003");
     EXPECT_TRUE(f.bt_copiar->isEnabled());
     EXPECT_FALSE(f.bt_parar->isEnabled());
@@ -264,12 +318,15 @@ TEST_F(comando_copiar, problemas_viram_linhas_de_alerta_e_bloqueiam_a_copia) {
 
     const tabela_traducao& lerid = janela->lerid();
     ASSERT_EQ(janela->lista_alerta->count(), 2);
-    EXPECT_EQ(janela->lista_alerta->item(0)->text(), lerid(36) + ": |002| = " + lerid(97));
-    EXPECT_EQ(janela->lista_alerta->item(1)->text(), lerid(36) + ": |002| = " + lerid(98));
+    EXPECT_EQ(janela->lista_alerta->item(0)->text(),
+              lerid(entrada::coluna_faixa) +
+                  ": |002| = " + lerid(entrada::alerta_arquivo_nao_encontrado));
+    EXPECT_EQ(janela->lista_alerta->item(1)->text(),
+              lerid(entrada::coluna_faixa) + ": |002| = " + lerid(entrada::alerta_titulo_longo));
     EXPECT_TRUE(janela->panel_alerta->isVisible());
-    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(138)});
+    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_faixas_com_problema)});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
-    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(150)});
+    EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_verificando)});
     EXPECT_EQ(dialogos, 0);
 
     janela->lista_alertaClick(janela->lista_alerta->item(1));
@@ -286,7 +343,7 @@ TEST_F(comando_copiar, sem_problemas_abre_a_janela_com_o_tamanho_do_projeto) {
         ++dialogos;
         auto& f = dynamic_cast<Tform_copiar&>(d);
         EXPECT_EQ(f.contagem_faixa->text(), "000/002");
-        EXPECT_EQ(f.texto_operacao->text(), janela->lerid()(117));
+        EXPECT_EQ(f.texto_operacao->text(), janela->lerid()(entrada::copia_status_pronto));
         return int(QDialog::Rejected);
     };
     janela->copiar_arquivosExecute();

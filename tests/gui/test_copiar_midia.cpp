@@ -89,7 +89,7 @@ TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
         return form.result();
     };
     janela.copiar_arquivosExecute();
-    EXPECT_EQ(status_final, janela.lerid()(121));
+    EXPECT_EQ(status_final, janela.lerid()(entrada::copia_status_concluida));
     EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
 
     const plano_copia plano =

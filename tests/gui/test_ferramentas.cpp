@@ -79,15 +79,15 @@ TEST_F(ferramentas_gui_teste, localizar_escolhe_a_faixa_atras_da_janela) {
     janela->executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_localizar&>(d);
         abriu = true;
-        EXPECT_EQ(f.windowTitle(), lerid()(15));
-        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(44, {0}));
+        EXPECT_EQ(f.windowTitle(), lerid()(entrada::acao_localizar_faixas));
+        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(entrada::musicas_encontradas, {0}));
         EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
         EXPECT_EQ(janela->lista_musicas_mp3->selectionMode(), QAbstractItemView::SingleSelection);
 
         f.trecho->setText("t1");
         const QAbstractItemModel* resultado = f.faixas_localizadas->model();
         EXPECT_EQ(colunas(resultado, 0).size(), 11);  // T1, T10 ... T19
-        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(44, {11}));
+        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(entrada::musicas_encontradas, {11}));
         f.trecho->setText("12");
         EXPECT_EQ(colunas(resultado, 0), QStringList{"012"});
         EXPECT_EQ(colunas(resultado, 1), QStringList{"T12"});
@@ -102,7 +102,7 @@ TEST_F(ferramentas_gui_teste, localizar_escolhe_a_faixa_atras_da_janela) {
         EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
         f.trecho->clear();
         EXPECT_EQ(resultado->rowCount(), 0);
-        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(44, {0}));
+        EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(entrada::musicas_encontradas, {0}));
         return QDialog::Rejected;
     };
     janela->localizar_faixa->trigger();
@@ -122,8 +122,8 @@ TEST_F(ferramentas_gui_teste, estrutura_soltar_teclado_e_aplicar) {
     preparar_faixas(5);
     janela->executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_estrutura&>(d);
-        EXPECT_EQ(f.bt_ok->text(), lerid()(56));
-        EXPECT_EQ(f.bt_colocar->text(), lerid()(entrada_colocar_faixas));
+        EXPECT_EQ(f.bt_ok->text(), lerid()(entrada::renomear_todas_aplicar));
+        EXPECT_EQ(f.bt_colocar->text(), lerid()(entrada::estrutura_colocar));
         EXPECT_EQ(f.music_01->model()->rowCount(), 5);
         EXPECT_EQ(f.music_02->model()->rowCount(), 0);
 
@@ -176,7 +176,7 @@ TEST_F(ferramentas_gui_teste, estrutura_soltar_teclado_e_aplicar) {
         return d.result();
     };
     janela->editar_estrutura->trigger();
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid()(139)});
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid()(entrada::pergunta_estrutura_incompleta)});
     EXPECT_EQ(titulos(), (QStringList{"T2", "T5", "T4"}));
     EXPECT_EQ(faixas().linhas().last(), "003;T4;1,00 KB;/m/T4.mp3");
     EXPECT_EQ(janela->tamanho_projeto->text().left(1), "3");
@@ -192,8 +192,8 @@ TEST_F(ferramentas_gui_teste, renomear_recusa_ponto_e_virgula_e_fica_aberta) {
             f.bt_ok->click();
             EXPECT_NE(d.result(), QDialog::Accepted);
         }
-        EXPECT_EQ(ui.textos_mensagens(), (QStringList{lerid()(entrada_texto_com_separador),
-                                                      lerid()(entrada_titulo_invalido)}));
+        EXPECT_EQ(ui.textos_mensagens(), (QStringList{lerid()(entrada::aviso_texto_com_separador),
+                                                      lerid()(entrada::aviso_titulo_invalido)}));
         f.nome_arquivo->setText("Novo.mp3");
         f.bt_ok->click();
         return d.result();
@@ -217,8 +217,8 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
         EXPECT_EQ(f.painel_substituir->topLevelItemCount(), 0);
         f.rz_subst->setText("");
         f.bt_add->click();
-        EXPECT_EQ(ui.textos_mensagens(),
-                  (QStringList{lerid()(entrada_texto_com_separador), lerid()(163)}));
+        EXPECT_EQ(ui.textos_mensagens(), (QStringList{lerid()(entrada::aviso_texto_com_separador),
+                                                      lerid()(entrada::aviso_texto_substituir)}));
         for (const auto& [de, por] :
              {std::pair<QString, QString>{"(065)_", ""}, {"Musica", "Song"}, {"x", "y"}}) {
             f.rz_subst->setText(de);
@@ -243,8 +243,10 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
     };
     janela->auto_renomeacao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"Song - Faixa!", "Outra!", "(065)_Musica"}));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid().formatar(135, {2})});
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {2}));
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid().formatar(entrada::aviso_faixas_renomeadas, {2})});
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {2}));
 }
 
 TEST_F(ferramentas_gui_teste, auto_renomeacao_que_faria_barra_fica_aberta) {
@@ -259,7 +261,7 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_que_faria_barra_fica_aberta) {
         f.bt_ok->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(ui.textos_mensagens(),
-                  QStringList{lerid().formatar(entrada_renomeacao_invalida, {"002", "T/"})});
+                  QStringList{lerid().formatar(entrada::aviso_renomeacao_invalida, {"002", "T/"})});
         return QDialog::Rejected;
     };
     janela->auto_renomeacao->trigger();
@@ -281,7 +283,8 @@ TEST_F(ferramentas_gui_teste, reproduzir_pelo_atalho_e_duplo_clique) {
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
 
     janela->lista_musicas_mp3DblClick(faixas().index(1, 1));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid().formatar(179, {"Longe.mp3"})});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid().formatar(entrada::aviso_arquivo_nao_encontrado, {"Longe.mp3"})});
     // Below the last row there is no row: nothing happens.
     janela->lista_musicas_mp3DblClick(QModelIndex());
     EXPECT_EQ(ui.documentos_abertos.size(), 1);

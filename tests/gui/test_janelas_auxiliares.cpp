@@ -174,8 +174,9 @@ TEST(form_sobre, mostra_as_entradas_formatadas_e_fecha_com_um_clique_em_qualquer
         Tform_sobre sobre(lerid, &principal);
         const QString texto = sobre.versao_info->text();
         EXPECT_EQ(texto, texto_sobre(lerid));
-        for (const QString& parte : {titulo_programa, data_lancamento, versao_programa,
-                                     QStringLiteral("href=\"") + endereco_site}) {
+        for (const QString& parte :
+             {titulo_programa, QLocale().toString(data_lancamento, QLocale::ShortFormat),
+              versao_programa, QStringLiteral("href=\"") + endereco_site}) {
             EXPECT_TRUE(texto.contains(parte)) << parte.toStdString();
         }
         sobre.show();

@@ -12,20 +12,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <cstdlib>
 
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
+#include "settings/configuracao.h"
+#include "settings/entradas.h"
 #include "settings/frm_loading.h"
 #include "support/ambiente_teste.h"
+#include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 #include "tracklist/frm_faixa.h"
@@ -194,8 +201,8 @@ TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
         janela->executar_modal = [&](QDialog& d) {
             auto& f = dynamic_cast<Tform_substituir&>(d);
             ++perguntas;
-            EXPECT_EQ(f.windowTitle(), lerid()(116));
-            EXPECT_EQ(f.bt_simtodos->text(), lerid()(115));
+            EXPECT_EQ(f.windowTitle(), lerid()(entrada::substituir_titulo));
+            EXPECT_EQ(f.bt_simtodos->text(), lerid()(entrada::botao_sim_todos));
             EXPECT_EQ(f.rz_nomearquivo->text(), "tema.mp3");
             EXPECT_EQ(f.rz_pastaatual->text(), velho);
             EXPECT_EQ(f.rz_pastanova->text(), dir.filePath("novo") + "/");
@@ -227,7 +234,8 @@ TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
     QApplication::sendEvent(alvo, &soltar);
     EXPECT_EQ(faixas().linhas(), (QStringList{"001;A;" + formatar_tamanho(100) + ";" + a,
                                               "002;b;" + formatar_tamanho(100) + ";" + b}));
-    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(200)}));
+    EXPECT_EQ(janela->tamanho_projeto->text(),
+              lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(200)}));
 }
 
 TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
@@ -242,7 +250,7 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     janela->adicionar_musicasExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "c.wma"}));
     EXPECT_TRUE(janela->musicas_listadas->selectedItems().isEmpty());
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {2}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {2}));
     EXPECT_EQ(faixas().quantidade(), 2);
     EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
 
@@ -251,17 +259,76 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     ui.respostas = {resposta_mensagem::sim};
     janela->remover_faixaExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma"}));
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {3}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {3}));
 
     // A new project brings every file back while hiding is on.
     ui.respostas = {resposta_mensagem::nao};
     janela->novo_arqExecute();
     EXPECT_EQ(arquivos_listados().size(), 4);
 
+    // Opening a project hides the files of that project.
+    const QString projeto = dir.filePath("c.kvmp3");
+    QFile f(projeto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("001;c;100,00 Bytes;" + dir.filePath("h/c.wma") + "\r\n").toUtf8());
+    f.close();
+    ui.arquivos_abrir = {projeto};
+    janela->abrir_arquivoExecute();
+    EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "d.mp3"}));
+
     // Unchecking shows every file again.
     janela->remove_list->setChecked(false);
     janela->remove_listClick();
     EXPECT_EQ(arquivos_listados().size(), 4);
+}
+
+TEST_F(principal_teste, faixas_adicionadas_ficam_a_vista) {
+    preparar_faixas(60);
+    for (const char* nome : {"x.mp3", "y.mp3"}) criar(QString("v/") + nome);
+    escolher_pasta(dir.filePath("v"));
+    selecionar_arquivos({"x.mp3", "y.mp3"});
+    janela->adicionar_musicasExecute();
+    ASSERT_EQ(faixas().quantidade(), 62);
+    QTableView* lista = janela->lista_musicas_mp3;
+    const QRect ultima = lista->visualRect(faixas().index(61, 0));
+    EXPECT_TRUE(lista->viewport()->rect().contains(ultima)) << ultima.y();
+}
+
+// Only a folder that holds a folder offers to open.
+TEST_F(principal_teste, seta_de_abrir_so_em_pasta_com_subpastas) {
+    criar("arvore/com/sub/a.mp3");
+    criar("arvore/sem/a.mp3");
+    QFileSystemModel* m = janela->modelo_pastas;
+    EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("arvore/com"))));
+    EXPECT_FALSE(m->hasChildren(m->index(dir.filePath("arvore/sem"))));
+}
+
+// Folders that appear above the chosen one (a busy /tmp) do not push it out of view.
+TEST_F(principal_teste, pasta_escolhida_fica_no_lugar_quando_surgem_pastas) {
+    QDir lugar(dir.filePath("lugar"));
+    for (int i = 0; i < 30; ++i) lugar.mkpath(QString("p%1").arg(i, 2, 10, QChar('0')));
+    QTreeView* arvore = janela->lista_diretorios;
+    QFileSystemModel* m = janela->modelo_pastas;
+    escolher_pasta(lugar.filePath("p29"));
+    arvore->scrollTo(arvore->currentIndex());
+    const QModelIndex pai = m->index(lugar.path());
+    ASSERT_TRUE(esperar_condicao([&] { return m->rowCount(pai) == 30; }));
+    arvore->scrollTo(arvore->currentIndex());
+    const QRect antes = arvore->visualRect(arvore->currentIndex());
+    ASSERT_TRUE(arvore->viewport()->rect().contains(antes));
+
+    for (int i = 0; i < 20; ++i) lugar.mkpath(QString("a%1").arg(i, 2, 10, QChar('0')));
+    ASSERT_TRUE(esperar_condicao(
+        [&] {
+            // Counted and sorted, the new folders standing above the chosen one.
+            return m->rowCount(pai) == 50 && m->fileName(m->index(49, 0, pai)) == "p29" &&
+                   std::abs(arvore->visualRect(arvore->currentIndex()).top() - antes.top()) <
+                       antes.height();
+        },
+        20000))
+        << arvore->visualRect(arvore->currentIndex()).top() << " was " << antes.top();
+    EXPECT_EQ(m->filePath(arvore->currentIndex()), lugar.filePath("p29"));
+    EXPECT_TRUE(arvore->viewport()->rect().contains(arvore->visualRect(arvore->currentIndex())));
 }
 
 // A file left out for the ";" in its name is not in the project, so hiding does not hide it.
@@ -276,7 +343,7 @@ TEST_F(principal_teste, ocultar_nao_esconde_arquivo_recusado) {
     EXPECT_EQ(faixas().quantidade(), 1);
     EXPECT_EQ(ui.mensagens.size(), 1);
     EXPECT_EQ(arquivos_listados(), QStringList{"b;c.mp3"});
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(34, {1}));
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
 }
 
 TEST_F(principal_teste, mover_pela_janela_de_posicao) {
@@ -304,7 +371,7 @@ TEST_F(principal_teste, mover_pela_janela_de_posicao) {
             EXPECT_EQ(f.mover_faixa->maximum(), c.maximo);
             EXPECT_EQ(f.mover_faixa->isEnabled(), c.habilitado);
             EXPECT_EQ(f.mover_faixa->value(), 1);
-            EXPECT_EQ(f.label_01->text(), lerid()(46));
+            EXPECT_EQ(f.label_01->text(), lerid()(entrada::mover_rotulo));
             f.mover_faixa->setValue(c.escolhida);
             f.bt_ok->click();
             return f.result();
@@ -322,6 +389,34 @@ TEST_F(principal_teste, mover_pela_janela_de_posicao) {
     };
     janela->mover_faixaExecute();
     EXPECT_EQ(ordem(), (QVector<int>{1, 2, 3, 4}));
+}
+
+// Typing replaces the proposed position; a position out of range is refused, never moved to.
+TEST_F(principal_teste, posicao_digitada_na_janela_de_mover) {
+    preparar_faixas(20, {1});
+    janela->executar_modal = [&](QDialog& d) {
+        auto& f = dynamic_cast<Tform_faixa&>(d);
+        f.show();
+        const auto* texto = f.mover_faixa->findChild<QLineEdit*>();
+        EXPECT_EQ(texto->selectedText(), "1");
+        QTest::keyClicks(f.mover_faixa, "25");
+        EXPECT_EQ(f.mover_faixa->text(), "25");
+        f.bt_ok->click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.aviso_posicao->text(), lerid().formatar(entrada::aviso_posicao_fora, {1, 20}));
+        EXPECT_EQ(texto->selectedText(), "25");
+        QTest::keyClicks(f.mover_faixa, "0");  // replaces the selection: "0" is out of range too
+        QTest::keyClick(f.mover_faixa, Qt::Key_Return);
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        QTest::keyClick(f.mover_faixa, Qt::Key_Backspace);
+        QTest::keyClicks(f.mover_faixa, "8");
+        QTest::keyClick(f.mover_faixa, Qt::Key_Return);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        return f.result();
+    };
+    janela->mover_faixa->trigger();
+    EXPECT_EQ(ordem().mid(0, 9), (QVector<int>{2, 3, 4, 5, 6, 7, 8, 1, 9}));
 }
 
 TEST_F(principal_teste, subir_e_descer_pelas_acoes) {
@@ -345,7 +440,8 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     ui.arquivos_salvar = {arquivo};
     janela->salvar->trigger();  // never saved: goes to Save as
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid().formatar(149, {QString("rock.kvmp3")})});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid().formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray gravado = f.readAll();
@@ -353,7 +449,7 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     // Open it again (nothing changed, so nothing is asked) and save it over itself.
     ui.arquivos_abrir = {arquivo};
     janela->abrir_arquivoExecute();
-    EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(133) + " (*.kvmp3)");
+    EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(faixas().linhas().size(), 2);
     EXPECT_EQ(faixas().titulo(1), "\u266B Ωμέγα");
     janela->salvarExecute();
@@ -365,6 +461,17 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     ui.mensagens.clear();
     EXPECT_TRUE(janela->close());
     EXPECT_TRUE(ui.mensagens.isEmpty());
+}
+
+// A file that is not a project is refused before anything is asked, and the list stays.
+TEST_F(principal_teste, abrir_arquivo_que_nao_e_projeto_nao_fecha_o_atual) {
+    preparar_faixas(3);
+    const QString texto = criar("notas.txt", 1);
+    ui.arquivos_abrir = {texto};
+    janela->abrir_arquivoExecute();
+    EXPECT_EQ(faixas().quantidade(), 3);
+    ASSERT_EQ(ui.mensagens.size(), 1);  // the refusal; no unsaved-changes question
+    EXPECT_TRUE(ui.mensagens[0].texto.contains(texto));
 }
 
 TEST_F(principal_teste, fechar_cancelado_guarda_a_geometria) {
@@ -404,16 +511,19 @@ TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
 
 TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
     preparar_faixas(20, {3, 4});
-    janela->mostrar_alertas({lerid()(36) + ": |012| = x", lerid()(36) + ": |025| = y"});
+    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |012| = x",
+                             lerid()(entrada::coluna_faixa) + ": |025| = y"});
     EXPECT_TRUE(janela->panel_alerta->isVisible());
     janela->lista_alertaClick(janela->lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     EXPECT_EQ(faixas().linha_atual(), 11);
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {1}));
     janela->lista_alertaClick(janela->lista_alerta->item(1));  // beyond the list
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     // A file name may hold a bar of its own; the number is still the one after the word.
-    janela->mostrar_alertas({lerid()(36) + ": |007| = " + lerid().formatar(175, {"a|b.mp3"})});
+    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |007| = " +
+                             lerid().formatar(entrada::aviso_arquivo_em_uso, {"a|b.mp3"})});
     janela->lista_alertaClick(janela->lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{6});
 
@@ -431,13 +541,15 @@ TEST_F(principal_teste, selecionar_todas_atualiza_o_status) {
     preparar_faixas(4);
     janela->select_all_lista->trigger();
     EXPECT_EQ(faixas().quantidade_selecionadas(), 4);
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {4}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {4}));
     EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 4);
     // A selection made in the list control reaches the track list.
     janela->lista_musicas_mp3->clearSelection();
     janela->lista_musicas_mp3->selectRow(2);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
-    EXPECT_EQ(janela->musicas_selecionadas->text(), lerid().formatar(41, {1}));
+    EXPECT_EQ(janela->musicas_selecionadas->text(),
+              lerid().formatar(entrada::faixas_selecionadas, {1}));
 }
 
 TEST_F(principal_teste, projeto_da_linha_de_comando) {
@@ -449,7 +561,8 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
     abrir_janela(arquivo);
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
     EXPECT_EQ(faixas().quantidade(), 2);
-    EXPECT_EQ(janela->tamanho_projeto->text(), lerid().formatar(40, {2, formatar_tamanho(-2)}));
+    EXPECT_EQ(janela->tamanho_projeto->text(),
+              lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(-2)}));
 
     abrir_janela(dir.filePath("nao_existe.kvmp3"));  // ignored without a message
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0");
@@ -457,13 +570,65 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
 }
 
 TEST_F(principal_teste, textos_da_tabela_nos_controles) {
-    EXPECT_EQ(janela->bt_add->text(), lerid()(28));
-    EXPECT_EQ(janela->remover_faixa->text(), lerid()(13));
-    EXPECT_EQ(janela->Edies1->title(), lerid()(2));
-    EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(39));
-    EXPECT_EQ(janela->selecionar_tudo_none->text(), "Remover Seleção dos Arquivos");
+    EXPECT_EQ(janela->bt_add->text(), lerid()(entrada::botao_adicionar));
+    EXPECT_EQ(janela->remover_faixa->text(), lerid().com_atalho(entrada::acao_remover_faixas));
+    EXPECT_EQ(janela->Edies1->title(), lerid().com_atalho(entrada::menu_edicao));
+    EXPECT_EQ(janela->bt_novo->text(), lerid()(entrada::acao_novo));
+    EXPECT_FALSE(janela->bt_novo->text().contains('&'));
+    EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(entrada::coluna_local));
+    EXPECT_EQ(janela->selecionar_tudo_none->text(),
+              lerid().com_atalho(entrada::remover_selecao_arquivos));
     EXPECT_EQ(janela->nome_programa->text(), "korvan MP3 1.0");
     EXPECT_EQ(janela->remover_faixa->shortcut(), QKeySequence(Qt::Key_Delete));
+}
+
+// The Alt key of every item of a menu, its submenus checked the same way.
+void conferir_teclas_alt(const QList<QAction*>& acoes, const QString& menu) {
+    QSet<QString> teclas;
+    for (QAction* acao : acoes) {
+        if (acao->isSeparator()) continue;
+        const QString tecla = QKeySequence::mnemonic(acao->text()).toString();
+        EXPECT_FALSE(tecla.isEmpty()) << menu.toStdString() << ": " << acao->text().toStdString();
+        EXPECT_FALSE(teclas.contains(tecla))
+            << menu.toStdString() << ": " << acao->text().toStdString() << " repeats "
+            << tecla.toStdString();
+        teclas.insert(tecla);
+        if (acao->menu()) conferir_teclas_alt(acao->menu()->actions(), acao->text());
+    }
+}
+
+TEST_F(principal_teste, teclas_alt_em_todos_os_menus_de_cada_idioma) {
+    const QStringList idiomas =
+        QDir(QStringLiteral(KORVAN_BINARY_DIR "/idiomas")).entryList({"*.ini"}, QDir::Files);
+    ASSERT_GE(idiomas.size(), 2);
+    for (const QString& idioma : idiomas) {
+        SCOPED_TRACE(idioma.toStdString());
+        const arquivo_ini config(arquivo_configuracao());
+        config.gravar_texto("idioma_definido", "idioma", idioma);
+        config.gravar_texto("idiomas", idioma, idioma);
+        abrir_janela();
+        conferir_teclas_alt(janela->menuBar()->actions(), "menu_principal");
+        for (QMenu* menu : {janela->menu_listamusicasadd, janela->pop_musicas_listadas,
+                            janela->pop_gerar_lista, janela->pop_edit_geral})
+            conferir_teclas_alt(menu->actions(), menu->objectName());
+        // Captions never show the mark.
+        EXPECT_FALSE(janela->bt_lista->text().contains('&'));
+        EXPECT_FALSE(janela->lerid()(entrada::acao_mover_faixas).contains('&'));
+    }
+}
+
+TEST_F(principal_teste, teclas_padrao_do_menu_arquivo) {
+    const struct {
+        QAction* acao;
+        const char* tecla;
+    } casos[] = {{janela->novo_arq, "Ctrl+N"},
+                 {janela->abrir_arquivo, "Ctrl+O"},
+                 {janela->salvar, "Ctrl+S"},
+                 {janela->salvar_arquivo_como, "Ctrl+Shift+S"},
+                 {janela->Sair1, "Ctrl+Q"}};
+    for (const auto& c : casos)
+        EXPECT_TRUE(c.acao->shortcuts().contains(QKeySequence(QString::fromLatin1(c.tecla))))
+            << c.tecla;
 }
 
 }  // namespace

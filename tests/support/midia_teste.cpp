@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -359,4 +360,17 @@ const char* nome_tipo_midia(tipo_midia tipo) {
             return "exfat";
     }
     return "";
+}
+
+qint64 midia_teste::pid_daemon() const {
+    return processo_ ? processo_->processId() : 0;
+}
+
+daemon_parado::daemon_parado(qint64 pid) : pid_(pid) {
+    parado_ = pid_ > 0 && ::kill(static_cast<pid_t>(pid_), SIGSTOP) == 0;
+}
+
+void daemon_parado::retomar() {
+    if (parado_) ::kill(static_cast<pid_t>(pid_), SIGCONT);
+    parado_ = false;
 }

@@ -58,6 +58,10 @@ class midia_teste {
     QString ponto_montagem() const;
     QString imagem() const;
 
+    // The process of the FUSE daemon that serves a FAT medium (fusefat runs in the foreground);
+    // 0 for exFAT, whose daemon detaches itself.
+    qint64 pid_daemon() const;
+
     // Unmounts, waiting until every write has reached the image. True when it is unmounted.
     bool desmontar();
     // Mounts again after desmontar(). True when it is mounted.
@@ -94,6 +98,24 @@ class midia_teste {
     QString loop_;                        // exFAT: the loop device the image is attached to
     std::unique_ptr<QProcess> processo_;  // FAT: fusefat, kept in the foreground
     bool montada_ = false;
+};
+
+// A daemon stopped (SIGSTOP) for the lifetime of the object, as a FUSE volume whose daemon hangs:
+// every question to the volume waits until it is resumed (SIGCONT), at the latest on destruction,
+// so the medium can be unmounted afterwards.
+class daemon_parado {
+  public:
+    explicit daemon_parado(qint64 pid);
+    ~daemon_parado() { retomar(); }
+    daemon_parado(const daemon_parado&) = delete;
+    daemon_parado& operator=(const daemon_parado&) = delete;
+
+    bool parado() const { return parado_; }
+    void retomar();
+
+  private:
+    qint64 pid_;
+    bool parado_ = false;
 };
 
 // Skips the test where the machine cannot mount media, and fails it when the mount itself failed.
