@@ -9,6 +9,8 @@ void preparar_vista_linhas(QTableView* vista, QAbstractItemModel* modelo,
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista->setSelectionMode(selecao);
     vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control instead of walking its cells.
+    vista->setTabKeyNavigation(false);
     vista->setShowGrid(false);
     vista->setWordWrap(false);
     vista->setAlternatingRowColors(true);
