@@ -23,6 +23,7 @@
 
 #include "app/ui_lista_faixas.h"
 #include "platform/erro.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
 namespace {
@@ -201,7 +202,7 @@ void Tform_principal_korvan::atualizar_total_arquivos() {
 
 void Tform_principal_korvan::atualizar_status_projeto() {
     var_totalmusicasprojetos = faixas_.quantidade();
-    var_tamanhoprojeto = formatar_tamanho(tamanho_total_projeto(faixas_));
+    var_tamanhoprojeto = formatar_tamanho(tamanho_total_projeto(faixas_.linhas()));
     tamanho_projeto->setText(
         lerid_.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
 }

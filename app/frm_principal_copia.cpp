@@ -8,6 +8,7 @@
 #include "copy/frm_copiall.h"
 #include "copy/verificacao.h"
 #include "platform/interacao.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
 void Tform_principal_korvan::copiar_arquivosExecute() {
@@ -19,7 +20,7 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     }
     // A panel that was showing stays, emptied of the lines of the previous check.
     lista_alerta->clear();
-    MB_Projeto = tamanho_total_projeto(faixas_);
+    MB_Projeto = tamanho_total_projeto(faixas_.linhas());
     Tform_copiar form_copiar(faixas_, lerid_, this);
     form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
     acoes_texto->usar_menu_edicao(form_copiar.pasta_criada);

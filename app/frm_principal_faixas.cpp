@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "app/frm_principal.h"
+#include "platform/caminhos.h"
 #include "tracklist/frm_faixa.h"
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"

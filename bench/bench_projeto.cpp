@@ -21,6 +21,7 @@
 #include "app/frm_principal.h"
 #include "platform/ui_interacao_qt.h"
 #include "tracklist/adicionar.h"
+#include "tracklist/faixa.h"
 #include "tracklist/projeto.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "copy/thread_copiar.h"
 #include "copy/verificacao.h"
 #include "platform/erro.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 #include "tracklist/projeto.h"
@@ -71,9 +72,7 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
         escrever_erro(lerid(entrada::cli_espaco_desconhecido));
         return true;
     }
-    modelo_faixas modelo;
-    modelo.definir_linhas(faixas);
-    const long double total = tamanho_total_projeto(modelo);
+    const long double total = tamanho_total_projeto(faixas);
     const qint64 livre = espaco_livre(destino);
     if (static_cast<long double>(livre) >= total) return true;
     escrever_erro(lerid(entrada::aviso_sem_espaco));

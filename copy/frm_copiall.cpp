@@ -25,6 +25,7 @@
 #include "copy/thread_copiar.h"
 #include "copy/ui_cabecalho_gradiente.h"
 #include "copy/ui_imagens_copia.h"
+#include "platform/caminhos.h"
 #include "platform/modelo_arvore_pastas.h"
 #include "platform/ui_interacao_qt.h"
 #include "settings/entradas.h"
@@ -69,12 +70,6 @@ class filtro_volume : public QSortFilterProxyModel {
     }
 
   private:
-    static bool dentro_de(const QString& caminho, const QString& pasta) {
-        if (pasta.isEmpty()) return true;
-        const QString prefixo = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
-        return caminho == pasta || caminho.startsWith(prefixo);
-    }
-
     QString raiz_;
     QSet<QString> outros_volumes_;
 };

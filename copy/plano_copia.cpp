@@ -2,31 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/caminhos.h"
+#include "platform/texto.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
 namespace {
 
-const QString separador_campos = QStringLiteral(";");
-
-// The file name part of a path: after the last separator (and, on Windows, after a drive colon).
-QString nome_do_arquivo(const QString& caminho) {
-    qsizetype corte = caminho.lastIndexOf(QLatin1Char('/'));
-#ifdef Q_OS_WIN
-    corte = std::max(
-        {corte, caminho.lastIndexOf(QLatin1Char('\\')), caminho.lastIndexOf(QLatin1Char(':'))});
-#endif
-    return caminho.mid(corte + 1);
-}
-
 // The extension of the source with its dot, only A to Z lowered: "Track.Live.MP3" gives ".mp3".
 QString extensao_destino(const QString& origem) {
-    const QString nome = nome_do_arquivo(origem);
+    const QString nome = nome_arquivo(origem);
     const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
     if (ponto < 0) return QString();
-    QString extensao = nome.mid(ponto);
-    for (QChar& c : extensao)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
-    return extensao;
+    return dobrar_a_z(nome.mid(ponto));
 }
 
 }  // namespace
@@ -47,8 +35,8 @@ QString nome_destino(const QString& diretorio, const QString& pasta, int posicao
                      const QString& linha_faixa, bool incluir_numero) {
     QString destino = com_separador(diretorio) + pasta;
     if (incluir_numero) destino += completar_zeros(posicao, 3) + QLatin1Char('.');
-    destino += pegar_campo(2, separador_campos, linha_faixa);
-    destino += extensao_destino(pegar_campo(4, separador_campos, linha_faixa));
+    destino += campo_da_faixa(linha_faixa, campo_faixa::titulo);
+    destino += extensao_destino(campo_da_faixa(linha_faixa, campo_faixa::caminho));
     return destino;
 }
 
@@ -69,9 +57,9 @@ plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& d
     for (int i = 0; i < total; ++i) {
         const int indice = ordem_reversa ? total - 1 - i : i;
         const QString& linha = linhas_faixa.at(indice);
-        plano.append({pegar_campo(4, separador_campos, linha),
+        plano.append({campo_da_faixa(linha, campo_faixa::caminho),
                       nome_destino(diretorio, pasta, indice + 1, linha, incluir_numero),
-                      pegar_campo(1, separador_campos, linha)});
+                      campo_da_faixa(linha, campo_faixa::numero)});
     }
     return plano;
 }

@@ -5,17 +5,13 @@
 
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
 
 namespace {
 
 // Translation entries of a run.
-
-// Name and extension, without the folder: how messages name a file.
-QString nome_com_extensao(const QString& caminho) {
-    return QFileInfo(caminho).fileName();
-}
 
 // A file exists when its path can be looked up and is not a directory.
 bool arquivo_existe(const QString& caminho) {
@@ -118,7 +114,7 @@ bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
     const faixa_em_copia faixa{indice_copia_, faixa_atual_, destino_atual_, total_faixas_,
                                linha.origem};
     const QString aviso = lerid_.formatar_ou_juntar(
-        entrada::aviso_arquivo_em_uso, {nome_com_extensao(linha.origem)}, QLatin1Char('\n'));
+        entrada::aviso_arquivo_em_uso, {nome_arquivo(linha.origem)}, QLatin1Char('\n'));
     for (;;) {
         no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
         if (!arquivo_em_uso(linha.origem)) return true;
@@ -151,7 +147,7 @@ void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
         interrompida_ = true;
         mensagem(mensagem_copia::falha_gravacao,
                  lerid_.formatar_ou_juntar(entrada::aviso_falha_gravacao,
-                                           {nome_com_extensao(e.origem()), e.erro_sistema()},
+                                           {nome_arquivo(e.origem()), e.erro_sistema()},
                                            QLatin1Char('\n')),
                  icone_mensagem::aviso, botao_ok);
     }
@@ -198,8 +194,8 @@ void TCopiarArquivo::encerrar() {
 void TCopiarArquivo::mostrar_faixas_nao_copiadas() {
     QStringList linhas;
     for (const faixa_nao_copiada& f : nao_copiadas_)
-        linhas << f.numero + QStringLiteral(" - ") + nome_com_extensao(f.origem) +
-                      QStringLiteral(": ") + f.motivo;
+        linhas << f.numero + QStringLiteral(" - ") + nome_arquivo(f.origem) + QStringLiteral(": ") +
+                      f.motivo;
     mensagem(mensagem_copia::faixas_nao_copiadas,
              lerid_.formatar_ou_juntar(
                  entrada::aviso_faixas_nao_copiadas,

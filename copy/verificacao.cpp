@@ -3,18 +3,18 @@
 #include <QFileInfo>
 
 #include "copy/disco.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "platform/interacao.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
 namespace {
 
-const QString separador_campos = QStringLiteral(";");
-
 // The in-use entry is also the worker's question and names the file with "%s". A language file
 // whose placeholders do not fit one text still gets its text shown, with the name after it.
 QString texto_em_uso(const tabela_traducao& lerid, const QString& caminho) {
-    const QString nome = QFileInfo(caminho).fileName();
+    const QString nome = nome_arquivo(caminho);
     return lerid.formatar_ou_juntar(entrada::aviso_arquivo_em_uso, {nome});
 }
 
@@ -25,9 +25,9 @@ QString linha_alerta(const tabela_traducao& lerid, const QString& numero, const 
 
 // The alert lines of one track row.
 QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid) {
-    const QString numero = pegar_campo(1, separador_campos, faixa);
-    const QString titulo = pegar_campo(2, separador_campos, faixa);
-    const QString caminho = pegar_campo(4, separador_campos, faixa);
+    const QString numero = campo_da_faixa(faixa, campo_faixa::numero);
+    const QString titulo = campo_da_faixa(faixa, campo_faixa::titulo);
+    const QString caminho = campo_da_faixa(faixa, campo_faixa::caminho);
     const QFileInfo info(caminho);
     // A directory is not a file the copy could write, so it counts as missing.
     const bool existe = !caminho.isEmpty() && info.exists() && !info.isDir();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "copy/disco.h"
+#include "platform/caminhos.h"
 #include "tracklist/funcoes.h"
 
 #ifdef Q_OS_WIN
@@ -33,10 +34,6 @@ const QStringList midias_oticas{"iso9660", "udf", "CDFS"};
 
 // Folders of the system's own run-time mounts; removable media mounted under /run/media count.
 const QStringList pastas_do_sistema{"/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock"};
-
-bool dentro_de(const QString& caminho, const QString& pasta) {
-    return caminho == pasta || caminho.startsWith(pasta + QLatin1Char('/'));
-}
 
 bool pasta_do_sistema(const QString& raiz) {
     if (dentro_de(raiz, QStringLiteral("/run/media"))) return false;

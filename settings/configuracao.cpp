@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 
 #include "platform/arquivo_ini.h"
+#include "platform/caminhos.h"
 #include "platform/erro.h"
-#include "tracklist/funcoes.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/caminhos.h"
+#include "platform/texto.h"
 #include "support/impressao_qt.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -194,11 +197,43 @@ TEST(modelo_faixas, tamanho_total_soma_cada_arquivo_e_menos_um_por_ausente) {
     modelo_faixas faixas;
     faixas.acrescentar(linha(1, "a", dir.filePath("a.mp3")));
     faixas.acrescentar(linha(2, "b", dir.filePath("b.mp3")));
-    EXPECT_EQ(tamanho_total_projeto(faixas), 1024.0L);
+    EXPECT_EQ(tamanho_total_projeto(faixas.linhas()), 1024.0L);
     faixas.definir_linhas({linha(1, "x", dir.filePath("x.mp3"))});
-    EXPECT_EQ(formatar_tamanho(tamanho_total_projeto(faixas),
+    EXPECT_EQ(formatar_tamanho(tamanho_total_projeto(faixas.linhas()),
                                QLocale(QLocale::Portuguese, QLocale::Brazil)),
               "-1,00 Bytes");
+}
+
+TEST(caminhos, nome_pasta_e_dentro_de) {
+    const struct {
+        const char* caminho;
+        const char* nome;
+        const char* pasta;
+    } casos[] = {
+        {"/m/Álbum/01 Faixa.mp3", "01 Faixa.mp3", "/m/Álbum/"},
+        {"solta.wma", "solta.wma", ""},
+        {"/m/pasta/", "", "/m/pasta/"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(nome_arquivo(QString::fromUtf8(c.caminho)), QString::fromUtf8(c.nome))
+            << c.caminho;
+        EXPECT_EQ(pasta_do_arquivo(QString::fromUtf8(c.caminho)), QString::fromUtf8(c.pasta))
+            << c.caminho;
+    }
+    EXPECT_TRUE(dentro_de("/run/media/u/STICK", "/run/media"));
+    EXPECT_TRUE(dentro_de("/run/media", "/run/media/"));
+    EXPECT_FALSE(dentro_de("/run/mediax", "/run/media"));
+    EXPECT_TRUE(dentro_de("/qualquer", ""));
+}
+
+TEST(faixa, campos_numeracao_e_titulo_dobrado) {
+    const QString linha = "007;Canção;1,00 KB;/m/Canção.mp3";
+    EXPECT_EQ(campo_da_faixa(linha, campo_faixa::numero), "007");
+    EXPECT_EQ(campo_da_faixa(linha, campo_faixa::titulo), "Canção");
+    EXPECT_EQ(campo_da_faixa(linha, campo_faixa::caminho), "/m/Canção.mp3");
+    EXPECT_EQ(numerar_linha(linha, 11), "012;Canção;1,00 KB;/m/Canção.mp3");
+    EXPECT_EQ(numerar_linha("sem campos", 0), "001");
+    EXPECT_EQ(dobrar_a_z("ÁUDIO Mix.MP3"), "Áudio mix.mp3");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "copy/plano_copia.h"
+#include "platform/caminhos.h"
 #include "support/impressao_qt.h"
 #include "tracklist/funcoes.h"
 

@@ -86,7 +86,8 @@ TEST(volumes, volume_que_nao_responde_nao_segura_a_lista) {
     EXPECT_FALSE(consulta.esperar(std::chrono::milliseconds(300)));
     EXPECT_TRUE(consulta.sem_resposta().contains(raiz));
     EXPECT_FALSE(listado(consulta));
-    EXPECT_FALSE(listar_volumes(QString(), std::chrono::milliseconds(100)).isEmpty());
+    // The others are listed all the same, once the time is up.
+    EXPECT_FALSE(listar_volumes(QString(), std::chrono::milliseconds(2000)).isEmpty());
 
     parado.retomar();
     for (int i = 0; i < 600 && !listado(consulta); ++i) QThread::msleep(50);

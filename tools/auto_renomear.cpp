@@ -5,29 +5,20 @@
 #include "platform/interacao.h"
 #include "settings/idioma.h"
 #include "tools/textos_faixa.h"
-#include "tracklist/funcoes.h"
+#include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
-
-const QString separador = QStringLiteral(";");
 
 // Names the first track whose new title cannot be a file name; false when there is one.
 bool recusar_invalida(const resultado_renomeacao& r, interacao& ui, const tabela_traducao& lerid) {
     if (r.invalida < 0) return true;
     const QString& linha = r.linhas.at(r.invalida);
-    ui.mensagem(
-        lerid.formatar(entrada::aviso_renomeacao_invalida,
-                       {pegar_campo(1, separador, linha), pegar_campo(2, separador, linha)}),
-        icone_mensagem::aviso, botao_ok);
+    ui.mensagem(lerid.formatar(entrada::aviso_renomeacao_invalida,
+                               {campo_da_faixa(linha, campo_faixa::numero),
+                                campo_da_faixa(linha, campo_faixa::titulo)}),
+                icone_mensagem::aviso, botao_ok);
     return false;
-}
-
-// The row with field 2 replaced; the other fields are written back as they were.
-QString com_titulo(const QString& linha, const QString& titulo) {
-    return QStringList{pegar_campo(1, separador, linha), titulo, pegar_campo(3, separador, linha),
-                       pegar_campo(4, separador, linha)}
-        .join(separador);
 }
 
 }  // namespace
@@ -50,9 +41,9 @@ resultado_renomeacao renomear_linhas(const QStringList& linhas, const QVector<in
     r.linhas = linhas;
     for (const int i : selecionadas) {
         const QString& linha = linhas.at(i);
-        const QString antigo = pegar_campo(2, separador, linha);
+        const QString antigo = campo_da_faixa(linha, campo_faixa::titulo);
         const QString novo = aplicar_regras(antigo, regras);
-        r.linhas[i] = com_titulo(linha, novo);
+        r.linhas[i] = trocar_titulo(linha, novo);
         if (novo == antigo) continue;
         r.alteradas.append(i);
         if (r.invalida < 0 && titulo_invalido(novo)) r.invalida = i;

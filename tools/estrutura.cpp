@@ -6,6 +6,7 @@
 #include "platform/interacao.h"
 #include "settings/idioma.h"
 #include "tools/localizar.h"
+#include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
 QVector<int> estrutura_faixas::filtrar(const QString& busca) const {
@@ -54,7 +55,7 @@ int estrutura_faixas::mover(int de, int posicao) {
 
 void estrutura_faixas::renumerar(int desde) {
     for (int k = desde; k < nova_ordem_.size(); ++k)
-        nova_ordem_[k] = com_numero(nova_ordem_.at(k), k);
+        nova_ordem_[k] = numerar_linha(nova_ordem_.at(k), k);
 }
 
 bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,

@@ -1,17 +1,16 @@
 #include "tools/localizar.h"
 
-#include "tracklist/funcoes.h"
-#include "tracklist/modelo_faixas.h"
+#include "platform/texto.h"
+#include "tracklist/faixa.h"
 
 QVector<faixa_localizada> localizar_faixas(const QStringList& linhas, const QString& trecho) {
     QVector<faixa_localizada> achadas;
     if (trecho.isEmpty()) return achadas;
-    const QString procurado = dobrar_titulo(trecho);
-    const QString sep = QStringLiteral(";");
+    const QString procurado = dobrar_a_z(trecho);
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString titulo = pegar_campo(2, sep, linhas.at(i));
-        if (dobrar_titulo(titulo).contains(procurado))
-            achadas.append({i, pegar_campo(1, sep, linhas.at(i)), titulo});
+        const QString titulo = campo_da_faixa(linhas.at(i), campo_faixa::titulo);
+        if (dobrar_a_z(titulo).contains(procurado))
+            achadas.append({i, campo_da_faixa(linhas.at(i), campo_faixa::numero), titulo});
     }
     return achadas;
 }

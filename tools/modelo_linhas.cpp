@@ -1,5 +1,6 @@
 #include "tools/modelo_linhas.h"
 
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
 modelo_linhas::modelo_linhas(int colunas, QObject* pai)
@@ -36,7 +37,7 @@ int modelo_linhas::columnCount(const QModelIndex& pai) const {
 QVariant modelo_linhas::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= linhas_.size()) return {};
     if (papel != Qt::DisplayRole && papel != Qt::ToolTipRole) return {};
-    return pegar_campo(indice.column() + 1, QStringLiteral(";"), linhas_.at(indice.row()));
+    return pegar_campo(indice.column() + 1, separador_campos, linhas_.at(indice.row()));
 }
 
 QVariant modelo_linhas::headerData(int secao, Qt::Orientation orientacao, int papel) const {

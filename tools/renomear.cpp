@@ -3,7 +3,7 @@
 #include "platform/interacao.h"
 #include "settings/idioma.h"
 #include "tools/textos_faixa.h"
-#include "tracklist/funcoes.h"
+#include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
 bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, int indice,
@@ -15,12 +15,8 @@ bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao&
         ui.mensagem(lerid(entrada::aviso_titulo_repetido), icone_mensagem::aviso, botao_ok);
         return false;
     }
-    const QString sep = QStringLiteral(";");
-    const QString& antiga = faixas.linha(indice);
-    faixas.substituir_linha(
-        indice, QStringList{completar_zeros(indice + 1, 3), titulo, pegar_campo(3, sep, antiga),
-                            pegar_campo(4, sep, antiga)}
-                    .join(sep));
+    faixas.substituir_linha(indice,
+                            numerar_linha(trocar_titulo(faixas.linha(indice), titulo), indice));
     faixas.selecionar(indice, true);
     return true;
 }

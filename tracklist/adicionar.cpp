@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/caminhos.h"
 #include "platform/interacao.h"
+#include "platform/texto.h"
 #include "settings/idioma.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -16,18 +19,8 @@ bool extensao_musica(const QString& caminho) {
     if (ponto < 0) return false;
     const QString extensao = caminho.mid(ponto);
     // Only the letters a to z fold, as everywhere a file type is compared.
-    return dobrar_titulo(extensao) == QLatin1String(".mp3") ||
-           dobrar_titulo(extensao) == QLatin1String(".wma");
-}
-
-QString pasta_do_arquivo(const QString& caminho) {
-    const int barra =
-        std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(separador_pasta()));
-    return caminho.left(barra + 1);
-}
-
-QString nome_do_arquivo(const QString& caminho) {
-    return caminho.mid(pasta_do_arquivo(caminho).size());
+    return dobrar_a_z(extensao) == QLatin1String(".mp3") ||
+           dobrar_a_z(extensao) == QLatin1String(".wma");
 }
 
 class perguntas_do_lote {
@@ -40,7 +33,7 @@ class perguntas_do_lote {
         if (lembrada_ != resposta_substituir::sim_todos &&
             lembrada_ != resposta_substituir::nao_todos &&
             lembrada_ != resposta_substituir::fechada) {
-            lembrada_ = perguntar_({abreviar_texto(nome_do_arquivo(caminho), 70),
+            lembrada_ = perguntar_({abreviar_texto(nome_arquivo(caminho), 70),
                                     abreviar_texto(faixas.caminho(indice), 70),
                                     abreviar_texto(pasta_do_arquivo(caminho), 70)});
         }
@@ -72,12 +65,6 @@ QStringList filtrar_arquivos_soltos(const QStringList& caminhos) {
 
 bool caminho_aceito(const QString& caminho) {
     return !caminho.contains(QLatin1Char(';'));
-}
-
-QString montar_linha_faixa(int indice, const QString& caminho) {
-    return QStringList{completar_zeros(indice + 1, 3), titulo_arquivo(caminho),
-                       formatar_tamanho(tamanho_arquivo(caminho)), caminho}
-        .join(QLatin1Char(';'));
 }
 
 void preencher_faixa(modelo_faixas& faixas, interacao& ui, const QString& caminho, int indice) {

@@ -30,9 +30,6 @@ QStringList filtrar_arquivos_soltos(const QStringList& caminhos);
 // A track row cannot hold a ";" in its texts: such a file cannot be added.
 bool caminho_aceito(const QString& caminho);
 
-// The row of track "indice" (0-based) built from a file: number, title, size text, path.
-QString montar_linha_faixa(int indice, const QString& caminho);
-
 // Rebuilds row "indice" from a file (new title, size text and path, same number) and selects it.
 void preencher_faixa(modelo_faixas& faixas, interacao& ui, const QString& caminho, int indice);
 

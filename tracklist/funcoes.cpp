@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include "tracklist/modelo_faixas.h"
+#include "platform/caminhos.h"
 
 QString pegar_campo(int n, const QString& separador, const QString& texto) {
     if (n < 1) return QString();
@@ -30,23 +29,8 @@ QString completar_zeros(int numero, int largura) {
     return completar_zeros(QString::number(numero), largura);
 }
 
-QChar separador_pasta() {
-    return QDir::separator();
-}
-
-QString com_separador(const QString& pasta) {
-    if (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(separador_pasta())) return pasta;
-    return pasta + separador_pasta();
-}
-
 QString titulo_arquivo(const QString& caminho) {
-#ifdef Q_OS_WIN
-    static const QRegularExpression corte(QStringLiteral("[\\\\/:]"));
-    const int barra = caminho.lastIndexOf(corte);
-#else
-    const int barra = caminho.lastIndexOf(QLatin1Char('/'));
-#endif
-    QString nome = caminho.mid(barra + 1);
+    QString nome = nome_arquivo(caminho);
     const int ponto = nome.lastIndexOf(QLatin1Char('.'));
     if (ponto >= 0) nome.truncate(ponto);
     return nome;
@@ -68,16 +52,6 @@ QString formatar_tamanho(long double bytes, const QLocale& local) {
         ++unidade;
     }
     return local.toString(static_cast<double>(d), 'f', 2) + QLatin1String(unidades[unidade]);
-}
-
-long double tamanho_total_projeto(const modelo_faixas& faixas) {
-    long double total = 0;
-    for (int i = 0; i < faixas.quantidade(); ++i) total += tamanho_arquivo(faixas.caminho(i));
-    return total;
-}
-
-int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
-    return faixas.indice_por_titulo(titulo_arquivo(caminho));
 }
 
 QString texto_entre(const QString& texto, QChar caractere) {

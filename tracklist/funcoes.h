@@ -1,15 +1,13 @@
 #pragma once
-// The shared helpers of the track list: field access on track rows, zero padding, file sizes and
-// their display text, the title of a file, lookup of a track by title, two text helpers for dialogs
-// and the listing of a folder by masks.
+// The shared helpers of the track list: field access on separated text, zero padding, file sizes
+// and their display text, the title of a file, two text helpers for dialogs and the listing of a
+// folder by masks.
 //
-// A track row is "number;title;size text;path": four fields joined by ";", no quoting, no escaping.
+// Track rows themselves live in tracklist/faixa.h.
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-
-class modelo_faixas;
 
 // Field n (1-based) of the text split at the separator (matched without regard to case), or empty
 // text when there are fewer fields. Line breaks also end a field; a trailing separator opens none.
@@ -28,13 +26,6 @@ qint64 tamanho_arquivo(const QString& caminho);
 // Size text: two decimals with the locale's separators, then " Bytes", " KB", " MB" or " GB".
 QString formatar_tamanho(long double bytes, const QLocale& local = QLocale::system());
 
-// Sum of tamanho_arquivo over the path of every row, in list order (a missing file adds -1).
-long double tamanho_total_projeto(const modelo_faixas& faixas);
-
-// 0-based index of the first row whose title equals the title of the argument, folding only the
-// letters a to z; -1 when none.
-int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho);
-
 // The text strictly between the first and the last occurrence of the character; the whole text
 // when it does not occur.
 QString texto_entre(const QString& texto, QChar caractere);
@@ -47,8 +38,3 @@ QString abreviar_texto(const QString& texto, int n);
 // list is emptied first; with "subpastas" subfolders are listed too, recursively.
 void listar_arquivos(QStringList& lista, const QString& pasta, const QString& mascaras,
                      bool acrescentar, bool subpastas);
-
-// The native path separator ("/" here, "\" on Windows).
-QChar separador_pasta();
-// The folder with a separator at its end (added only when missing).
-QString com_separador(const QString& pasta);

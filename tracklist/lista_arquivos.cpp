@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/caminhos.h"
 #include "platform/interacao.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -34,7 +35,7 @@ QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& f
         ui.processar_eventos();
         // A folder whose name matches a mask is no file to add.
         if (caminho.endsWith(separador_pasta()) || caminho.endsWith(QLatin1Char('/'))) continue;
-        const QString nome = QFileInfo(caminho).fileName();
+        const QString nome = nome_arquivo(caminho);
         if (indice_faixa_por_nome(faixas, nome) < 0) nomes.append(nome);
     }
     ordenar_nomes(nomes);

@@ -2,22 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/texto.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
-
-QString dobrar_titulo(const QString& titulo) {
-    QString dobrado = titulo;
-    for (QChar& c : dobrado) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z') c = QChar(u + (u'a' - u'A'));
-    }
-    return dobrado;
-}
-
-QString com_numero(const QString& linha, int indice) {
-    const int corte = linha.indexOf(QLatin1Char(';'));
-    const QString numero = completar_zeros(indice + 1, 3);
-    return corte < 0 ? numero : numero + linha.mid(corte);
-}
 
 modelo_faixas::modelo_faixas(QObject* pai) : QAbstractTableModel(pai) {}
 
@@ -44,7 +31,7 @@ void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
     for (const QString& linha : linhas) {
         // An earlier row with the same title stays the one found.
         if (indice_valido_) {
-            const QString chave = dobrar_titulo(pegar_campo(2, QStringLiteral(";"), linha));
+            const QString chave = dobrar_a_z(campo_da_faixa(linha, campo_faixa::titulo));
             if (!primeiro_por_titulo_.contains(chave))
                 primeiro_por_titulo_.insert(chave, linhas_.size());
         }
@@ -143,16 +130,16 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
 }
 
 void modelo_faixas::renumerar() {
-    for (int i = 0; i < linhas_.size(); ++i) linhas_[i] = com_numero(linhas_.at(i), i);
+    for (int i = 0; i < linhas_.size(); ++i) linhas_[i] = numerar_linha(linhas_.at(i), i);
     if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 0));
 }
 
 QString modelo_faixas::titulo(int i) const {
-    return pegar_campo(2, QStringLiteral(";"), linhas_.at(i));
+    return campo_da_faixa(linhas_.at(i), campo_faixa::titulo);
 }
 
 QString modelo_faixas::caminho(int i) const {
-    return pegar_campo(4, QStringLiteral(";"), linhas_.at(i));
+    return campo_da_faixa(linhas_.at(i), campo_faixa::caminho);
 }
 
 void modelo_faixas::selecionar(int i, bool marcada) {
@@ -209,7 +196,7 @@ void modelo_faixas::definir_primeira_visivel(int i) {
 
 int modelo_faixas::indice_por_titulo(const QString& titulo) const {
     if (!indice_valido_) reconstruir_indice();
-    const auto it = primeiro_por_titulo_.constFind(dobrar_titulo(titulo));
+    const auto it = primeiro_por_titulo_.constFind(dobrar_a_z(titulo));
     return it == primeiro_por_titulo_.cend() ? -1 : it.value();
 }
 
@@ -218,7 +205,7 @@ void modelo_faixas::reconstruir_indice() const {
     primeiro_por_titulo_.reserve(linhas_.size());
     // From the last row to the first, so the first row with a title is the one kept.
     for (int i = linhas_.size() - 1; i >= 0; --i)
-        primeiro_por_titulo_.insert(dobrar_titulo(titulo(i)), i);
+        primeiro_por_titulo_.insert(dobrar_a_z(titulo(i)), i);
     indice_valido_ = true;
 }
 
@@ -238,10 +225,14 @@ int modelo_faixas::columnCount(const QModelIndex& pai) const {
 QVariant modelo_faixas::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= linhas_.size()) return {};
     if (papel != Qt::DisplayRole && papel != Qt::ToolTipRole) return {};
-    return pegar_campo(indice.column() + 1, QStringLiteral(";"), linhas_.at(indice.row()));
+    return campo_da_faixa(linhas_.at(indice.row()), static_cast<campo_faixa>(indice.column() + 1));
 }
 
 QVariant modelo_faixas::headerData(int secao, Qt::Orientation orientacao, int papel) const {
     if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole) return {};
     return secao < cabecalhos_.size() ? QVariant(cabecalhos_.at(secao)) : QVariant();
+}
+
+int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
+    return faixas.indice_por_titulo(titulo_arquivo(caminho));
 }

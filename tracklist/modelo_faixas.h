@@ -93,9 +93,6 @@ class modelo_faixas : public QAbstractTableModel {
     mutable bool indice_valido_ = true;
 };
 
-// The title with only the letters A to Z lowered: the key under which two titles are the same
-// track.
-QString dobrar_titulo(const QString& titulo);
-
-// The row with field 1 rewritten as the 1-based position "indice" + 1 padded to three digits.
-QString com_numero(const QString& linha, int indice);
+// 0-based index of the first row whose title equals the title of the file at the path, folding
+// only the letters a to z; -1 when none.
+int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/caminhos.h"
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
@@ -22,10 +23,6 @@ QString texto_projeto(const QStringList& linhas) {
         texto += QLatin1String("\r\n");
     }
     return texto;
-}
-
-QString nome_arquivo(const QString& caminho) {
-    return QFileInfo(caminho).fileName();
 }
 
 }  // namespace

@@ -4,24 +4,22 @@
 
 #include "platform/interacao.h"
 #include "settings/idioma.h"
+#include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
 
 // Field 1 of row i := i + 1, the rest of the row as it was.
-void numerar_linha(modelo_faixas& faixas, int i) {
-    const QString& linha = faixas.linha(i);
-    const int corte = linha.indexOf(QLatin1Char(';'));
-    const QString numero = completar_zeros(i + 1, 3);
-    faixas.substituir_linha(i, corte < 0 ? numero : numero + linha.mid(corte));
+void numerar_na_lista(modelo_faixas& faixas, int i) {
+    faixas.substituir_linha(i, numerar_linha(faixas.linha(i), i));
 }
 
 void trocar_com_vizinha(modelo_faixas& faixas, int a, int destino) {
     if (a < 0 || destino < 0 || destino >= faixas.quantidade()) return;
     faixas.mover_linhas({a}, destino);
-    numerar_linha(faixas, a);
-    numerar_linha(faixas, destino);
+    numerar_na_lista(faixas, a);
+    numerar_na_lista(faixas, destino);
     faixas.selecionar(destino, true);
     faixas.definir_foco(destino);
 }

@@ -318,15 +318,13 @@ TEST_F(principal_teste, pasta_escolhida_fica_no_lugar_quando_surgem_pastas) {
     ASSERT_TRUE(arvore->viewport()->rect().contains(antes));
 
     for (int i = 0; i < 20; ++i) lugar.mkpath(QString("a%1").arg(i, 2, 10, QChar('0')));
-    ASSERT_TRUE(esperar_condicao(
-        [&] {
-            // Counted and sorted, the new folders standing above the chosen one.
-            return m->rowCount(pai) == 50 && m->fileName(m->index(49, 0, pai)) == "p29" &&
-                   std::abs(arvore->visualRect(arvore->currentIndex()).top() - antes.top()) <
-                       antes.height();
-        },
-        20000))
-        << arvore->visualRect(arvore->currentIndex()).top() << " was " << antes.top();
+    ASSERT_TRUE(esperar_condicao([&] {
+        // Counted and sorted, the new folders standing above the chosen one.
+        return m->rowCount(pai) == 50 && m->fileName(m->index(49, 0, pai)) == "p29" &&
+               std::abs(arvore->visualRect(arvore->currentIndex()).top() - antes.top()) <
+                   antes.height();
+    })) << arvore->visualRect(arvore->currentIndex()).top()
+        << " was " << antes.top();
     EXPECT_EQ(m->filePath(arvore->currentIndex()), lugar.filePath("p29"));
     EXPECT_TRUE(arvore->viewport()->rect().contains(arvore->visualRect(arvore->currentIndex())));
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Paths as text: the folder separator, folders ending in it, the file name and the folder part of
+// a path, and whether a path lies inside a folder. No file is looked at.
+
+#include <QChar>
+#include <QString>
+
+// The native path separator ("/" here, "\" on Windows).
+QChar separador_pasta();
+// The folder with a separator at its end (added only when missing).
+QString com_separador(const QString& pasta);
+// The file name of a path, with its extension: what follows the last separator (on Windows also
+// "\" and a drive's ":").
+QString nome_arquivo(const QString& caminho);
+// The folder part of a path, up to and including its last separator; empty when it has none.
+QString pasta_do_arquivo(const QString& caminho);
+// True when the path is the folder itself or lies below it ("/" separated; an empty folder holds
+// every path).
+bool dentro_de(const QString& caminho, const QString& pasta);
