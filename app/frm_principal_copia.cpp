@@ -1,6 +1,5 @@
 // The copy command: every track is checked before the copy window may open.
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QListWidget>
 
 #include "app/frm_principal.h"
@@ -23,6 +22,6 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     MB_Projeto = tamanho_total_projeto(faixas_.linhas());
     Tform_copiar form_copiar(faixas_, lerid_, this);
     form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
-    acoes_texto->usar_menu_edicao(form_copiar.pasta_criada);
+    acoes_texto->usar_em(form_copiar.pasta_criada);
     executar_modal(form_copiar);
 }

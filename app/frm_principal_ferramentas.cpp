@@ -26,7 +26,7 @@ void Tform_principal_korvan::localizar_faixaExecute() {
     atualizar_selecionadas();
 
     Tform_localizar form_localizar(faixas_, lerid_, this);
-    acoes_texto->usar_menu_edicao(form_localizar.trecho);
+    acoes_texto->usar_em(form_localizar.trecho);
     connect(&form_localizar, &Tform_localizar::faixa_escolhida, this,
             &Tform_principal_korvan::tornar_atual);
     executar_modal(form_localizar);
@@ -50,7 +50,7 @@ void Tform_principal_korvan::renomear_arquivoExecute() {
     Tform_renomear form_renomear(lerid_, ui_, this);
     form_renomear.nome_arquivo->setText(faixas_.titulo(atual));
     form_renomear.nome_arquivo->selectAll();
-    acoes_texto->usar_menu_edicao(form_renomear.nome_arquivo);
+    acoes_texto->usar_em(form_renomear.nome_arquivo);
     if (executar_modal(form_renomear) != QDialog::Accepted) return;
     renomear_faixa(faixas_, ui_, lerid_, atual, form_renomear.nome_arquivo->text());
 }
@@ -59,7 +59,7 @@ void Tform_principal_korvan::auto_renomeacaoExecute() {
     Tform_renameall form_renameall(lerid_, ui_, this);
     for (QLineEdit* caixa :
          {form_renameall.rz_subst, form_renameall.rz_por, form_renameall.rz_termoadd})
-        acoes_texto->usar_menu_edicao(caixa);
+        acoes_texto->usar_em(caixa);
     form_renameall.verificar = [this](const regras_renomeacao& regras) {
         return verificar_renomeacao(faixas_, regras, ui_, lerid_);
     };
@@ -70,7 +70,7 @@ void Tform_principal_korvan::auto_renomeacaoExecute() {
 
 void Tform_principal_korvan::editar_estruturaExecute() {
     Tform_estrutura form_estrutura(faixas_.linhas(), lerid_, this);
-    acoes_texto->usar_menu_edicao(form_estrutura.buscar_musica);
+    acoes_texto->usar_em(form_estrutura.buscar_musica);
     if (executar_modal(form_estrutura) != QDialog::Accepted) return;
     if (!aplicar_estrutura(faixas_, ui_, lerid_, form_estrutura.nova_ordem())) return;
     // Tracks left out of the new order come back into the file list while hiding is on.

@@ -45,7 +45,5 @@ void Tform_principal_korvan::Sobre1Click() {
     executar_modal(form_sobre);
 }
 
-// These commands open windows of the list and language tools, which connect here.
-void Tform_principal_korvan::gerar_listaExecute() {}
-void Tform_principal_korvan::SemFormatao1Click() {}
+// This command opens the language window, which connects here.
 void Tform_principal_korvan::DefinirIdioma1Click() {}

@@ -128,7 +128,7 @@ void acoes_edicao::atualizar() {
     EditSelectAll->setEnabled(c.existe() && !c.vazia());
 }
 
-void acoes_edicao::usar_menu_edicao(QLineEdit* caixa) {
+void acoes_edicao::usar_em(QLineEdit* caixa) {
     caixa->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(caixa, &QWidget::customContextMenuRequested, caixa, [this, caixa](const QPoint& ponto) {
         atualizar();

@@ -18,8 +18,8 @@ class acoes_edicao : public QObject {
 
     // Enables each action by what the focused text box allows.
     void atualizar();
-    // A text box of another window shows the shared edit menu as its pop-up menu.
-    void usar_menu_edicao(QLineEdit* caixa);
+    // Gives the text box the shared edit menu in place of its own.
+    void usar_em(QLineEdit* caixa);
 
     QAction* EditUndo;
     QAction* EditCut;
