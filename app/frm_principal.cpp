@@ -150,7 +150,7 @@ void Tform_principal_korvan::ligar_eventos() {
     connect(lista_musicas_mp3, &QTableView::clicked, this,
             &Tform_principal_korvan::lista_musicas_mp3Click);
     connect(lista_musicas_mp3, &QTableView::doubleClicked, this,
-            &Tform_principal_korvan::reproduzirExecute);
+            &Tform_principal_korvan::lista_musicas_mp3DblClick);
     connect(lista_musicas_mp3, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
         atualizar_acoes();
         menu_listamusicasadd->popup(lista_musicas_mp3->viewport()->mapToGlobal(p));

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QModelIndex;
 class QMenu;
 class QSplitter;
 class QTableView;
@@ -74,6 +75,8 @@ class Tform_principal_korvan : public QMainWindow {
     void carregar_traducao();
     // Shows the alert lines of the check before copying.
     void mostrar_alertas(const QStringList& linhas);
+    // Makes row "linha" the current row, selected alone and scrolled into view.
+    void tornar_atual(int linha);
 
     // Controls.
     QToolBar* barra_ferramentas;
@@ -182,6 +185,8 @@ class Tform_principal_korvan : public QMainWindow {
     void auto_renomeacaoExecute();
     void editar_estruturaExecute();
     void reproduzirExecute();
+    // A double click on the track list plays the row clicked.
+    void lista_musicas_mp3DblClick(const QModelIndex& indice);
     void copiar_arquivosExecute();
     void gerar_listaExecute();
     void SemFormatao1Click();

@@ -187,9 +187,13 @@ void Tform_principal_korvan::lista_alertaClick(QListWidgetItem* item) {
     // name holds a bar too.
     const int n = item->text().section(QLatin1Char('|'), 1, 1).trimmed().toInt();
     if (n < 1 || faixas_.quantidade() < n) return;
+    tornar_atual(n - 1);
+}
+
+void Tform_principal_korvan::tornar_atual(int linha) {
     faixas_.desmarcar_todas();
-    faixas_.definir_foco(n - 1);
-    faixas_.selecionar(n - 1, true);
-    lista_musicas_mp3->scrollTo(faixas_.index(n - 1, 0));
+    faixas_.definir_foco(linha);
+    faixas_.selecionar(linha, true);
+    lista_musicas_mp3->scrollTo(faixas_.index(linha, 0));
     atualizar_selecionadas();
 }

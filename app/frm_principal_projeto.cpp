@@ -1,5 +1,4 @@
-// The main window's handlers for the project file, help and about, and the commands whose windows
-// belong to the editing, copy and list tools.
+// The main window's handlers for the project file, help and about.
 #include "app/frm_principal.h"
 #include "platform/interacao.h"
 #include "settings/ajuda.h"
@@ -45,10 +44,3 @@ void Tform_principal_korvan::Sobre1Click() {
     executar_modal(form_sobre);
 }
 
-// These commands open windows of the editing, copy and list tools, which connect here.
-void Tform_principal_korvan::localizar_faixaExecute() {}
-void Tform_principal_korvan::substituir_arquivoExecute() {}
-void Tform_principal_korvan::renomear_arquivoExecute() {}
-void Tform_principal_korvan::auto_renomeacaoExecute() {}
-void Tform_principal_korvan::editar_estruturaExecute() {}
-void Tform_principal_korvan::reproduzirExecute() {}

@@ -258,9 +258,14 @@ enum class entrada : int {
     etiquetas_usar = 252,
     etiquetas_lendo = 253,
     etiquetas_ilegiveis = 254,
+    aviso_texto_com_separador = 255,
+    aviso_titulo_invalido = 256,
+    aviso_renomeacao_invalida = 257,
+    estrutura_colocar = 258,
+    estrutura_dica = 259,
 };
 
-inline constexpr entrada ultima_entrada = entrada::etiquetas_ilegiveis;
+inline constexpr entrada ultima_entrada = entrada::estrutura_dica;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

@@ -77,6 +77,7 @@ const std::map<entrada, QString> formatos = {
     {entrada::cli_termos_demais, "%d"},
     {entrada::idiomas_ilegiveis, "%s"},
     {entrada::etiquetas_ilegiveis, "%d"},
+    {entrada::aviso_renomeacao_invalida, "%s%s"},
 };
 
 QString pasta_fonte() {

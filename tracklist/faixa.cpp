@@ -18,6 +18,13 @@ QString numerar_linha(const QString& linha, int indice) {
     return corte < 0 ? numero : numero + linha.mid(corte);
 }
 
+QString trocar_titulo(const QString& linha, const QString& titulo) {
+    return QStringList{campo_da_faixa(linha, campo_faixa::numero), titulo,
+                       campo_da_faixa(linha, campo_faixa::tamanho),
+                       campo_da_faixa(linha, campo_faixa::caminho)}
+        .join(separador_campos);
+}
+
 long double tamanho_total_projeto(const QStringList& linhas) {
     long double total = 0;
     for (const QString& linha : linhas)

@@ -19,5 +19,8 @@ QString montar_linha_faixa(int indice, const QString& caminho);
 // The row with its number rewritten as the 1-based position "indice + 1", the rest as it was.
 QString numerar_linha(const QString& linha, int indice);
 
+// The row with its title replaced; the number, size text and path are written back as they were.
+QString trocar_titulo(const QString& linha, const QString& titulo);
+
 // Sum of the sizes of the files of the rows, read from the files now (a missing file adds -1).
 long double tamanho_total_projeto(const QStringList& linhas);

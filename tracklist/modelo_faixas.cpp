@@ -47,6 +47,13 @@ void modelo_faixas::substituir_linha(int i, const QString& linha) {
     Q_EMIT dataChanged(index(i, 0), index(i, 3));
 }
 
+void modelo_faixas::reescrever_linhas(const QStringList& linhas) {
+    Q_ASSERT(linhas.size() == linhas_.size());
+    linhas_ = linhas;
+    invalidar_indice();
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 3));
+}
+
 void modelo_faixas::remover(QVector<int> indices) {
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
@@ -140,6 +147,13 @@ void modelo_faixas::selecionar(int i, bool marcada) {
     if (selecionadas_.at(i) == nova) return;
     selecionadas_[i] = nova;
     n_selecionadas_ += marcada ? 1 : -1;
+    Q_EMIT selecao_alterada();
+}
+
+void modelo_faixas::selecionar_indices(const QVector<int>& indices) {
+    std::fill(selecionadas_.begin(), selecionadas_.end(), 0);
+    for (const int i : indices) selecionadas_[i] = 1;
+    n_selecionadas_ = static_cast<int>(std::count(selecionadas_.begin(), selecionadas_.end(), 1));
     Q_EMIT selecao_alterada();
 }
 

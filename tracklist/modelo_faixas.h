@@ -24,6 +24,8 @@ class modelo_faixas : public QAbstractTableModel {
     void acrescentar(const QString& linha);
     void acrescentar_varias(const QStringList& linhas);
     void substituir_linha(int i, const QString& linha);
+    // Rewrites every row in place (as many rows as before); the selection and the focus stay.
+    void reescrever_linhas(const QStringList& linhas);
     // Removes the rows at the given indices (any order, duplicates ignored).
     void remover(QVector<int> indices);
     void limpar();
@@ -43,6 +45,8 @@ class modelo_faixas : public QAbstractTableModel {
     void selecionar(int i, bool marcada);
     void selecionar_todas();
     void desmarcar_todas();
+    // Selects exactly the rows at the given indices.
+    void selecionar_indices(const QVector<int>& indices);
     int quantidade_selecionadas() const { return n_selecionadas_; }
     QVector<int> indices_selecionados() const;
 
