@@ -27,6 +27,8 @@ enum class desenho_icone {
     idioma,
     sobre,
     sair,
+    desfazer,
+    refazer,
 };
 
 // The theme icon "nome_tema", or our drawing when the theme lacks it.

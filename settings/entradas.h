@@ -222,9 +222,11 @@ enum class entrada : int {
     volume_sem_resposta = 216,
     linha_faixa_mantida = 217,
     linha_sem_campos = 218,
+    acao_desfazer = 219,
+    acao_refazer = 220,
 };
 
-inline constexpr entrada ultima_entrada = entrada::linha_sem_campos;
+inline constexpr entrada ultima_entrada = entrada::acao_refazer;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {
