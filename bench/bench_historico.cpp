@@ -66,6 +66,7 @@ void remover_metade(Tform_principal_korvan& j) {
 void BM_desfazer(benchmark::State& estado) {
     Tform_principal_korvan& j = janela();
     j.historico().limpar();
+    j.faixas().definir_linhas(linhas_de_teste());
     remover_metade(j);
     for (auto _ : estado) {
         j.desfazer_edicaoExecute();

@@ -1,9 +1,11 @@
 #pragma once
 // The undo history of the track list: every change the user makes to the rows is one step that
 // is undone and redone whole, with the selection and focus it had. A step keeps the list before
-// and after; the rows are shared texts, so a step costs little more than the rows that changed.
+// and after, each row as its number and the rest of the row. Equal pieces are kept once for the
+// whole history, so a step that renumbers every row costs two pointers a row, not a copy of it.
 
 #include <QObject>
+#include <QSet>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -38,13 +40,24 @@ class historico_faixas : public QObject {
     void alterado();
 
   private:
-    struct passo {
-        estado_faixas antes;
-        estado_faixas depois;
+    struct instantaneo {
+        QStringList numeros;
+        QStringList restos;
+        QVector<int> selecionadas;
+        int foco = -1;
     };
+    struct passo {
+        instantaneo antes;
+        instantaneo depois;
+    };
+
+    instantaneo guardar(const estado_faixas& estado);
+    static estado_faixas montar(const instantaneo& guardado);
+    const QString& unico(const QString& texto);
 
     modelo_faixas& faixas_;
     std::deque<passo> desfazer_;
     std::vector<passo> refazer_;
     int em_mudanca_ = 0;
+    QSet<QString> pedacos_;
 };
