@@ -1,8 +1,6 @@
 // The copy command: every track is checked before the copy window may open.
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 
 #include "app/frm_principal.h"
 #include "app/ui_acoes_edicao.h"
@@ -11,20 +9,6 @@
 #include "platform/interacao.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
-
-namespace {
-
-// The folder edit of the copy window uses the program's shared edit menu.
-void usar_menu_edicao(QLineEdit* caixa, acoes_edicao* acoes) {
-    caixa->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(caixa, &QWidget::customContextMenuRequested, caixa,
-                     [caixa, acoes](const QPoint& ponto) {
-                         acoes->atualizar();
-                         acoes->pop_edit_geral->exec(caixa->mapToGlobal(ponto));
-                     });
-}
-
-}  // namespace
 
 void Tform_principal_korvan::copiar_arquivosExecute() {
     const QStringList alertas = verificar_faixas(faixas_.linhas(), lerid_, ui_);
@@ -38,6 +22,6 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     MB_Projeto = tamanho_total_projeto(faixas_.linhas());
     Tform_copiar form_copiar(faixas_, lerid_, this);
     form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
-    usar_menu_edicao(form_copiar.pasta_criada, acoes_texto);
+    acoes_texto->usar_em(form_copiar.pasta_criada);
     executar_modal(form_copiar);
 }

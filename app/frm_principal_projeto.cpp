@@ -52,6 +52,4 @@ void Tform_principal_korvan::renomear_arquivoExecute() {}
 void Tform_principal_korvan::auto_renomeacaoExecute() {}
 void Tform_principal_korvan::editar_estruturaExecute() {}
 void Tform_principal_korvan::reproduzirExecute() {}
-void Tform_principal_korvan::gerar_listaExecute() {}
-void Tform_principal_korvan::SemFormatao1Click() {}
 void Tform_principal_korvan::DefinirIdioma1Click() {}

@@ -127,3 +127,11 @@ void acoes_edicao::atualizar() {
     EditDelete->setEnabled(gravavel && c.tem_selecao());
     EditSelectAll->setEnabled(c.existe() && !c.vazia());
 }
+
+void acoes_edicao::usar_em(QLineEdit* caixa) {
+    caixa->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(caixa, &QWidget::customContextMenuRequested, caixa, [this, caixa](const QPoint& ponto) {
+        atualizar();
+        pop_edit_geral->exec(caixa->mapToGlobal(ponto));
+    });
+}

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -17,6 +18,8 @@ class acoes_edicao : public QObject {
 
     // Enables each action by what the focused text box allows.
     void atualizar();
+    // Gives the text box the shared edit menu in place of its own.
+    void usar_em(QLineEdit* caixa);
 
     QAction* EditUndo;
     QAction* EditCut;

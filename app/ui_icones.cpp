@@ -244,6 +244,51 @@ void d_sair(QPainter& p) {
     seta(p, false, QColor(210, 60, 60));
 }
 
+void d_faixa(QPainter& p) {
+    circulo_com_letra(p, QColor(90, 90, 110), QStringLiteral("#"));
+}
+
+void d_artista(QPainter& p) {
+    p.setPen(QPen(QColor(40, 80, 140), 1.2));
+    p.setBrush(QColor(80, 140, 210));
+    p.drawEllipse(QRectF(8, 2, 8, 8));
+    QPainterPath ombros;
+    ombros.moveTo(3, 22);
+    ombros.cubicTo(3, 11, 21, 11, 21, 22);
+    ombros.closeSubpath();
+    p.drawPath(ombros);
+}
+
+void d_musica(QPainter& p) {
+    const QColor cor(150, 50, 150);
+    p.setPen(QPen(cor.darker(140), 1.2));
+    p.setBrush(cor);
+    p.drawEllipse(QRectF(3, 15, 7, 6));
+    p.drawEllipse(QRectF(13, 13, 7, 6));
+    p.setPen(QPen(cor.darker(140), 2));
+    p.drawLine(QPointF(9.5, 18), QPointF(9.5, 5));
+    p.drawLine(QPointF(19.5, 16), QPointF(19.5, 3));
+    p.setPen(QPen(cor.darker(140), 3.2));
+    p.drawLine(QPointF(9.5, 5.5), QPointF(19.5, 3.5));
+}
+
+void barras(QPainter& p, bool subindo, const QColor& cor) {
+    p.setPen(QPen(cor.darker(150), 1));
+    p.setBrush(cor);
+    for (int i = 0; i < 4; ++i) {
+        const double altura = 5.0 + 5.0 * (subindo ? i : 3 - i);
+        p.drawRect(QRectF(2.5 + 5 * i, 22 - altura, 4, altura));
+    }
+}
+
+void d_crescente(QPainter& p) {
+    barras(p, true, QColor(60, 160, 70));
+}
+
+void d_decrescente(QPainter& p) {
+    barras(p, false, QColor(210, 110, 40));
+}
+
 // A curved arrow turning back to the left (undo); mirrored, it turns to the right (redo).
 void seta_curva(QPainter& p, bool para_direita) {
     if (para_direita) {
@@ -314,6 +359,16 @@ pintor pintor_de(desenho_icone d) {
             return d_sobre;
         case desenho_icone::sair:
             return d_sair;
+        case desenho_icone::faixa:
+            return d_faixa;
+        case desenho_icone::artista:
+            return d_artista;
+        case desenho_icone::musica:
+            return d_musica;
+        case desenho_icone::crescente:
+            return d_crescente;
+        case desenho_icone::decrescente:
+            return d_decrescente;
         case desenho_icone::desfazer:
             return d_desfazer;
         case desenho_icone::refazer:
@@ -340,4 +395,21 @@ QIcon icone_acao(const QString& nome_tema, desenho_icone desenho) {
     QIcon icone;
     for (int tamanho : {16, 24, 32}) icone.addPixmap(desenhar_icone(desenho, tamanho));
     return icone;
+}
+
+QIcon imagem_lista_principal(int indice) {
+    switch (indice) {
+        case 23:
+            return icone_acao(QStringLiteral("im-user"), desenho_icone::artista);
+        case 24:
+            return icone_acao(QStringLiteral("audio-x-generic"), desenho_icone::musica);
+        case 25:
+            return icone_acao(QStringLiteral("media-optical-audio"), desenho_icone::faixa);
+        case 26:
+            return icone_acao(QStringLiteral("view-sort-ascending"), desenho_icone::crescente);
+        case 27:
+            return icone_acao(QStringLiteral("view-sort-descending"), desenho_icone::decrescente);
+        default:
+            return QIcon();
+    }
 }

@@ -27,12 +27,21 @@ enum class desenho_icone {
     idioma,
     sobre,
     sair,
+    faixa,
+    artista,
+    musica,
+    crescente,
+    decrescente,
     desfazer,
     refazer,
 };
 
 // The theme icon "nome_tema", or our drawing when the theme lacks it.
 QIcon icone_acao(const QString& nome_tema, desenho_icone desenho);
+
+// Image N of the main window's 16-pixel image list, as the list window's combo boxes name them:
+// 23 artist, 24 title, 25 track, 26 ascending, 27 descending; an empty icon for any other N.
+QIcon imagem_lista_principal(int indice);
 
 // Our drawing alone, at the given size in pixels.
 QPixmap desenhar_icone(desenho_icone desenho, int tamanho);

@@ -118,5 +118,14 @@ class leitor {
 
 leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_traducao& lerid) {
     if (pede_ajuda(argumentos)) return {};
+    if (e_comando_lista(argumentos)) {
+        leitura_lista lista = ler_argumentos_lista(argumentos, lerid);
+        leitura_argumentos r;
+        r.argumentos.comando = comando_cli::listar;
+        r.argumentos.projeto = lista.argumentos.projeto;
+        r.argumentos.lista = std::move(lista.argumentos);
+        r.erro = std::move(lista.erro);
+        return r;
+    }
     return leitor(argumentos, lerid).ler();
 }

@@ -2,6 +2,7 @@
 // The command line of korvan_mp3_cli:
 //   korvan_mp3_cli copy PROJECT DEST [--number] [--reverse] [--skip-existing] [--folder NAME]
 //   korvan_mp3_cli check PROJECT
+//   korvan_mp3_cli list PROJECT --output FILE [options of argumentos_lista.h]
 //   korvan_mp3_cli --help
 // Options may stand before or after the other arguments; "--" ends the options, so that a path
 // beginning with "-" can be given.
@@ -10,9 +11,10 @@
 #include <QStringList>
 #include <array>
 
+#include "cli/argumentos_lista.h"
 #include "settings/idioma.h"
 
-enum class comando_cli { ajuda, copiar, verificar };
+enum class comando_cli { ajuda, copiar, verificar, listar };
 
 struct argumentos_cli {
     comando_cli comando = comando_cli::ajuda;
@@ -20,6 +22,7 @@ struct argumentos_cli {
     QString destino;
     std::array<bool, 4> opcao_copiar{};  // indexed by opcao_copia
     QString pasta_criada;                // the folder name given with --folder
+    argumentos_lista lista;              // the options of "list"
 };
 
 struct leitura_argumentos {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "cli/argumentos_cli.h"
+#include "cli/comando_lista.h"
 #include "cli/interacao_terminal.h"
 #include "cli/interrupcao.h"
 #include "cli/painel_terminal.h"
@@ -36,14 +37,6 @@ QLocale local_idioma(const QString& arquivo) {
 
 // How often the command looks at Ctrl+C while the worker runs.
 constexpr std::chrono::milliseconds intervalo_interrupcao{100};
-
-std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
-    QString erro;
-    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, lerid, &erro);
-    if (!faixas)
-        escrever_erro(lerid.formatar_ou_juntar(entrada::aviso_projeto_ilegivel, {caminho, erro}));
-    return faixas;
-}
 
 // The alert lines of the pre-copy check; an empty project is a problem of its own.
 QStringList problemas(const QStringList& faixas, const QString& projeto,
@@ -172,8 +165,11 @@ int executar(const QStringList& argumentos) {
     switch (leitura.argumentos.comando) {
         case comando_cli::ajuda:
             escrever_saida(lerid(entrada::cli_uso) + QStringLiteral("\n\n") +
-                           lerid(entrada::cli_ajuda));
+                           lerid(entrada::cli_ajuda) + QStringLiteral("\n\n") +
+                           lerid(entrada::cli_ajuda_lista));
             return saida_ok;
+        case comando_cli::listar:
+            return comando_listar(leitura.argumentos.lista, lerid);
         case comando_cli::verificar:
             return comando_verificar(leitura.argumentos, lerid);
         case comando_cli::copiar:
@@ -183,6 +179,14 @@ int executar(const QStringList& argumentos) {
 }
 
 }  // namespace
+
+std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid) {
+    QString erro;
+    std::optional<QStringList> faixas = ler_arquivo_projeto(caminho, lerid, &erro);
+    if (!faixas)
+        escrever_erro(lerid.formatar_ou_juntar(entrada::aviso_projeto_ilegivel, {caminho, erro}));
+    return faixas;
+}
 
 int executar_cli(const QStringList& argumentos) {
     try {

@@ -222,8 +222,16 @@ enum class entrada : int {
     volume_sem_resposta = 216,
     linha_faixa_mantida = 217,
     linha_sem_campos = 218,
-    acao_desfazer = 219,
-    acao_refazer = 220,
+    lista_falha_exportar = 219,
+    cli_ajuda_lista = 220,
+    cli_valor_invalido = 221,
+    cli_falta_saida = 222,
+    cli_formato_desconhecido = 223,
+    cli_termos_demais = 224,
+    lista_ponto_virgula = 225,
+    lista_mais_cores = 226,
+    acao_desfazer = 227,
+    acao_refazer = 228,
 };
 
 inline constexpr entrada ultima_entrada = entrada::acao_refazer;

@@ -60,6 +60,10 @@ const std::map<entrada, QString> formatos = {
     {entrada::volume_sem_resposta, "%s"},
     {entrada::linha_faixa_mantida, "%s%s%s"},
     {entrada::linha_sem_campos, "%d"},
+    {entrada::lista_falha_exportar, "%s%s"},
+    {entrada::cli_valor_invalido, "%s%s"},
+    {entrada::cli_formato_desconhecido, "%s"},
+    {entrada::cli_termos_demais, "%d"},
 };
 
 QString pasta_fonte() {

@@ -109,9 +109,10 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
          {QStringList{"--help"}, QStringList{"copy", "--bogus", "-h"}}) {
         const saida_cli r = rodar_cli(argumentos);
         EXPECT_EQ(r.codigo, 0);
-        EXPECT_EQ(
-            r.saida,
-            no_terminal(lerid_(entrada::cli_uso) + "\n\n" + lerid_(entrada::cli_ajuda)) + '\n');
+        EXPECT_EQ(r.saida,
+                  no_terminal(lerid_(entrada::cli_uso) + "\n\n" + lerid_(entrada::cli_ajuda) +
+                              "\n\n" + lerid_(entrada::cli_ajuda_lista)) +
+                      '\n');
     }
     const QString ajuda = lerid_(entrada::cli_ajuda);
     for (const char* opcao : {"--number", "--reverse", "--skip-existing", "--folder", "--help",

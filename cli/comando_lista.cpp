@@ -1,0 +1,59 @@
+#include "cli/comando_lista.h"
+
+#include <memory>
+#include <optional>
+
+#include "cli/comandos_cli.h"
+#include "cli/terminal.h"
+#include "listgen/escritores_texto.h"
+#include "listgen/pdf/escritor_pdf.h"
+#include "platform/erro.h"
+#include "platform/texto_arquivo.h"
+#include "settings/entradas.h"
+
+namespace {
+
+std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabela_traducao& lerid) {
+    switch (formato) {
+        case formato_lista::html:
+            return std::make_unique<escritor_html>();
+        case formato_lista::rtf:
+            return std::make_unique<escritor_rtf>();
+        case formato_lista::pdf:
+            return std::make_unique<escritor_pdf>(lerid);
+        default:
+            return std::make_unique<escritor_txt>();
+    }
+}
+
+QByteArray gerar_arquivo(const QStringList& faixas, const argumentos_lista& args,
+                         const tabela_traducao& lerid) {
+    if (args.formato == formato_lista::sem_formatacao) return gerar_sem_formatacao(faixas);
+    documento_lista documento = args.documento;
+    documento.linhas = gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
+    return escritor_para(args.formato, lerid)->gerar(documento, nullptr);
+}
+
+}  // namespace
+
+int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
+    const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
+    if (!faixas) return saida_uso;
+    if (faixas->isEmpty()) {
+        escrever_erro(lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {args.projeto}));
+        return saida_uso;
+    }
+    QString erro;
+    bool gravado = false;
+    try {
+        gravado = gravar_bytes_atomico(args.saida, gerar_arquivo(*faixas, args, lerid), &erro);
+    } catch (const erro_korvan& e) {
+        erro = e.texto();
+    }
+    if (!gravado) {
+        escrever_erro(lerid.formatar_ou_juntar(entrada::lista_falha_exportar, {args.saida, erro}));
+        return saida_falha;
+    }
+    escrever_saida(lerid(entrada::aviso_lista_salva));
+    return saida_ok;
+}

@@ -1,0 +1,109 @@
+#include "listgen/escritores_texto.h"
+#include "platform/interacao.h"
+#include "settings/entradas.h"
+
+namespace {
+
+// The text as page content: the four characters with a meaning in markup as entities, every
+// character beyond Latin-1 as a numeric character reference.
+QString escapar_html(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        switch (c.unicode()) {
+            case '&':
+                r += QLatin1String("&amp;");
+                continue;
+            case '<':
+                r += QLatin1String("&lt;");
+                continue;
+            case '>':
+                r += QLatin1String("&gt;");
+                continue;
+            case '"':
+                r += QLatin1String("&quot;");
+                continue;
+            default:
+                break;
+        }
+        if (c.unicode() <= 0xFF) {
+            r += c;
+            continue;
+        }
+        char32_t ponto = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
+            ponto = QChar::surrogateToUcs4(c, texto.at(++i));
+        r += QStringLiteral("&#%1;").arg(static_cast<uint>(ponto));
+    }
+    return r;
+}
+
+QString classe(cor_trecho cor) {
+    switch (cor) {
+        case cor_trecho::faixa:
+            return QStringLiteral("cor_faixa");
+        case cor_trecho::artista:
+            return QStringLiteral("cor_artista");
+        case cor_trecho::musica:
+            break;
+    }
+    return QStringLiteral("cor_musica");
+}
+
+QString linha_spans(const documento_lista& documento, const linha_lista& linha) {
+    QString r;
+    for (const trecho& t : trechos_linha(documento.modelo, linha)) {
+        r += QStringLiteral("<span class = \"") + classe(t.cor) + QStringLiteral("\" >") +
+             escapar_html(t.texto) + QStringLiteral("</span>");
+    }
+    return r;
+}
+
+}  // namespace
+
+formato_exportacao escritor_html::formato() const {
+    return {QStringLiteral("html"), entrada::gerar_lista_arquivo_html, entrada::filtro_html, true};
+}
+
+QStringList escritor_html::linhas(const documento_lista& documento, interacao* ui) {
+    const QString titulo = escapar_html(documento.titulo);
+    QStringList r;
+    r.reserve(documento.linhas.size() * 3 + 20);
+    r << QStringLiteral("<html>") << QStringLiteral("<head>")
+      << QStringLiteral(
+             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />")
+      << QStringLiteral("<title>") + titulo + QStringLiteral("</title>")
+      << QStringLiteral("<style type=\"text/css\">")
+      << QStringLiteral(".cor_faixa{color:") + documento.cor_faixa.texto() + QStringLiteral(";}")
+      << QStringLiteral(".cor_artista {color:") + documento.cor_artista.texto() +
+             QStringLiteral(";}")
+      << QStringLiteral(".cor_musica {color:") + documento.cor_musica.texto() + QStringLiteral(";}")
+      << QStringLiteral("body {font-family: Tahoma;font-size: 12px;}")
+      << QStringLiteral("p {line-height:8px;}")
+      << QStringLiteral(
+             "#corpo_principal{padding-top: 40px;padding-left: 30px;padding-right: "
+             "30px;padding-bottom: 40px;}")
+      << QStringLiteral(
+             ".titulo {font-size: 24px;border-bottom: 1px dotted black;margin-bottom: "
+             "20px;text-align:center;}")
+      << QStringLiteral("</style>") << QStringLiteral("</head>") << QStringLiteral("<body>")
+      << QStringLiteral("<div id=\"corpo_principal\">")
+      << QStringLiteral("<div class=\"titulo\">") + titulo + QStringLiteral("</div>");
+    for (const QString& linha : documento.linhas) {
+        r << QStringLiteral("<p>") << linha_spans(documento, linha) << QStringLiteral("</p>");
+        if (ui) ui->processar_eventos();
+    }
+    r << QStringLiteral("</div>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return r;
+}
+
+QByteArray escritor_html::gerar(const documento_lista& documento, interacao* ui) const {
+    QString texto;
+    for (const QString& linha : linhas(documento, ui)) {
+        texto += linha;
+        texto += QLatin1String("\r\n");
+    }
+    // Every character beyond Latin-1 is a reference now, so the declared encoding holds.
+    return texto.toLatin1();
+}

@@ -1,0 +1,69 @@
+#include "listgen/exportar_lista.h"
+
+#include <optional>
+
+#include "listgen/escritores_texto.h"
+#include "platform/erro.h"
+#include "platform/interacao.h"
+#include "platform/texto_arquivo.h"
+#include "settings/configuracao.h"
+#include "settings/entradas.h"
+#include "settings/idioma.h"
+
+namespace {
+
+pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exportacao& formato) {
+    pedido_arquivo pedido;
+    pedido.titulo = lerid(formato.entrada_titulo);
+    pedido.pasta_inicial = pasta_documentos();
+    pedido.filtro = lerid(formato.entrada_filtro) + QStringLiteral(" (*.") + formato.extensao +
+                    QLatin1Char(')');
+    pedido.extensao = formato.extensao;
+    return pedido;
+}
+
+// Builds and writes the file; the reason of a failure in "erro".
+bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
+            const std::function<QByteArray()>& gerar, const QString& caminho, QString* erro) {
+    std::optional<aguarde_escopo> aguarde;
+    if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada::aguarde_processando_lista));
+    try {
+        return gravar_bytes_atomico(caminho, gerar(), erro);
+    } catch (const erro_korvan& e) {
+        *erro = e.texto();
+        return false;
+    }
+}
+
+}  // namespace
+
+QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
+                 const std::function<QByteArray()>& gerar) {
+    const QString caminho = ui.escolher_arquivo_salvar(pedido_salvar(lerid, formato));
+    if (caminho.isEmpty()) return {};
+    QString erro;
+    if (!gravar(ui, lerid, formato, gerar, caminho, &erro)) {
+        ui.mensagem(lerid.formatar(entrada::lista_falha_exportar, {caminho, erro}),
+                    icone_mensagem::erro, botao_ok);
+        return {};
+    }
+    ui.mensagem(lerid(entrada::aviso_lista_salva), icone_mensagem::aviso, botao_ok);
+    ui.abrir_documento(caminho);
+    return caminho;
+}
+
+QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
+                       const documento_lista& documento) {
+    return exportar(ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); });
+}
+
+QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
+                                const QStringList& linhas_faixa) {
+    if (linhas_faixa.isEmpty()) {
+        ui.mensagem(lerid(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,
+                    botao_ok);
+        return {};
+    }
+    return exportar(ui, lerid, formato_sem_formatacao(),
+                    [&] { return gerar_sem_formatacao(linhas_faixa, &ui); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The export sequence shared by every format: the save dialog, the file built and written whole
+// through the atomic write, then either an error box naming the file and the system's error (no
+// file left behind, nothing opened) or the completion message and the file opened with the
+// desktop's default program. Everything the user sees goes through the interaction.
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+
+#include "listgen/escritor_lista.h"
+
+class interacao;
+class tabela_traducao;
+
+// Runs the sequence for a file type whose bytes "gerar" builds. Returns the written path, or
+// empty text when the user cancelled or the file could not be written. Raises erro_korvan before
+// the dialog when the documents folder is unknown.
+QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
+                 const std::function<QByteArray()>& gerar);
+
+// The export of the list window for one writer.
+QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
+                       const documento_lista& documento);
+
+// The unformatted list of the main window ("Sem Formatação"): refuses an empty track list with
+// its message, otherwise runs the sequence over linhas_sem_formatacao.
+QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
+                                const QStringList& linhas_faixa);

@@ -1,0 +1,127 @@
+#pragma once
+// The list generation window: the options of the generation, the generated list with its three
+// edit actions, the layout options of the exports (title, colours, template) and the export menu.
+// It reads the main window's track list and never changes it.
+
+#include <QDialog>
+#include <functional>
+
+#include "listgen/documento_lista.h"
+#include "listgen/gerar_lista.h"
+#include "listgen/modelo_lista_edicao.h"
+#include "settings/idioma.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class QVBoxLayout;
+class botao_cor;
+class cabecalho_gradiente;
+class escritor_lista;
+class interacao;
+class modelo_faixas;
+
+class Tform_gerar_lista_mp3 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The track list must outlive the window.
+    Tform_gerar_lista_mp3(const modelo_faixas& faixas, const tabela_traducao& lerid, interacao& ui,
+                          QWidget* pai = nullptr);
+    ~Tform_gerar_lista_mp3() override;
+
+    // Runs the window's own modal dialogs and returns their result. Tests replace it.
+    std::function<int(QDialog&)> executar_modal;
+
+    // The options of the controls as the generation takes them, and the document the exports
+    // write.
+    opcoes_lista opcoes() const;
+    documento_lista documento() const;
+    // The list rows shown, in their order.
+    const QStringList& linhas() const { return lista_.linhas(); }
+    modelo_lista_edicao& modelo_lista() { return lista_; }
+
+    // Handlers.
+    void bt_gerar_faixaClick();
+    void inserir_artistaExecute();
+    void editar_artista_musicaExecute();
+    void mudar_artista_musicaExecute();
+    // Enables the export button and the edit items exactly while the list has rows.
+    void verificar_export();
+    void ArquivoTexto1Click();
+    void ArquivoHTML1Click();
+    void ArquivoRTF1Click();
+    void ArquivoPDF1Click();
+    void bt_fecharClick();
+
+    // Controls.
+    cabecalho_gradiente* titulo_form;
+    QGroupBox* group_configuracoes;
+    QLabel* label_01;
+    QLabel* label_02;
+    QLineEdit* delimitador_musica;
+    QLabel* label_03;
+    QComboBox* ordenar_por;
+    QLabel* label_04;
+    QComboBox* na_ordem;
+    QLabel* label_05;
+    botao_cor* cor_faixa;
+    QLabel* label_06;
+    botao_cor* cor_artista;
+    QLabel* label_07;
+    botao_cor* cor_musica;
+    QLabel* label_08;
+    QLineEdit* titulo_criar;
+    QLabel* label_09;
+    QComboBox* modelo_exportacao;
+    QCheckBox* remove_artista;
+    QCheckBox* remove_musicas;
+    QCheckBox* formata_artista;
+    QComboBox* tipo_artista;
+    QCheckBox* formata_musica;
+    QComboBox* tipo_musica;
+    // Room for further options below the check boxes.
+    QVBoxLayout* mais_opcoes;
+    QLabel* label_11;
+    QTableWidget* lista_remover;
+    QTableView* lista_edicao;
+    QMenu* editar_faixa_pop;
+    QAction* inserir_artista;
+    QAction* editar_artista_musica;
+    QAction* mudar_artista_musica;
+    QToolButton* bt_gerar_faixa;
+    QToolButton* bt_exportar;
+    QMenu* pop_exportar;
+    QAction* ArquivoTexto1;
+    QAction* ArquivoHTML1;
+    QAction* ArquivoRTF1;
+    QAction* ArquivoPDF1;
+    QToolButton* bt_fechar;
+
+  private:
+    void criar_controles();
+    QWidget* criar_opcoes();
+    QWidget* criar_lista();
+    QWidget* criar_botoes();
+    void criar_acoes();
+    void ligar_eventos();
+    void aplicar_textos();
+    void preencher_combos();
+    QStringList termos() const;
+    QVector<int> linhas_selecionadas() const;
+    // Puts the rewritten row in place; it loses its selection mark, the current row stays.
+    void reescrever_linha(int i, const QString& linha);
+    void exportar(const escritor_lista& escritor);
+
+    const modelo_faixas& faixas_;
+    tabela_traducao lerid_;
+    interacao& ui_;
+    modelo_lista_edicao lista_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The PDF writer of the generated list: the list document laid out by Qt on A4 portrait pages
+// with 10 mm margins, a header (title, date and time, double rule) and a footer (double rule,
+// page number of page count, program name) on every page; the document information holds the
+// trimmed title, the creator and the author. Needs a QGuiApplication (fonts).
+
+#include <QDateTime>
+
+#include "listgen/escritor_lista.h"
+#include "settings/idioma.h"
+
+class escritor_pdf : public escritor_lista {
+  public:
+    // "lerid" gives the footer's page text; "momento" the header's date and time (now when
+    // invalid).
+    explicit escritor_pdf(const tabela_traducao& lerid, QDateTime momento = QDateTime());
+
+    formato_exportacao formato() const override;
+    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+
+  private:
+    const tabela_traducao& lerid_;
+    QDateTime momento_;
+};

@@ -1,0 +1,64 @@
+#include "listgen/ui_dialogo_artista.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "listgen/edicao_lista.h"
+#include "platform/interacao.h"
+#include "platform/ui_cabecalho_dialogo.h"
+
+namespace {
+constexpr int largura_caixa = 260;
+}
+
+dialogo_artista::dialogo_artista(int campos, interacao& ui, const QString& recusa, QWidget* pai)
+    : QDialog(pai),
+      cabecalho(new cabecalho_dialogo(this)),
+      bt_ok(new QPushButton(this)),
+      bt_cancel(new QPushButton(this)),
+      ui_(ui),
+      recusa_(recusa) {
+    auto* formulario = new QFormLayout;
+    formulario->setContentsMargins(16, 14, 16, 6);
+    for (int i = 0; i < campos; ++i) {
+        auto* rotulo = new QLabel(this);
+        auto* caixa = new QLineEdit(this);
+        caixa->setMinimumWidth(largura_caixa);
+        rotulo->setBuddy(caixa);
+        formulario->addRow(rotulo, caixa);
+        rotulos.append(rotulo);
+        caixas.append(caixa);
+    }
+    bt_ok->setDefault(true);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->setContentsMargins(16, 6, 16, 12);
+    botoes->addStretch();
+    botoes->addWidget(bt_ok);
+    botoes->addWidget(bt_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(cabecalho);
+    layout->addLayout(formulario);
+    layout->addLayout(botoes);
+
+    connect(bt_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bt_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dialogo_artista::accept() {
+    for (QLineEdit* caixa : caixas) {
+        if (quebra_campos_lista(caixa->text())) {
+            ui_.mensagem(recusa_, icone_mensagem::aviso, botao_ok);
+            caixa->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
+}

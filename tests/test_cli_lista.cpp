@@ -1,0 +1,190 @@
+// "korvan_mp3_cli list" as a script meets it: one run per format, the options, the usage errors
+// and a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "listgen/escritores_texto.h"
+#include "support/ambiente_teste.h"
+#include "support/cli_teste.h"
+#include "support/idioma_teste.h"
+#include "support/impressao_qt.h"
+
+namespace {
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class lista_cli : public testing::Test {
+  protected:
+    void SetUp() override {
+        projeto_ = gravar_projeto_teste(
+            dir_.path(), {QStringLiteral("001;01 - beta - zeta;1,00 MB;/m/01 - beta - zeta.mp3"),
+                          QStringLiteral("002;02 - Alfa - Song;1,00 MB;/m/02 - Alfa - Song.mp3")});
+    }
+    QString saida(const QString& nome) const { return dir_.filePath(nome); }
+
+    ambiente_teste ambiente_;
+    QTemporaryDir dir_;
+    QString projeto_;
+    const tabela_traducao lerid_ = tabela_portugues();
+};
+
+}  // namespace
+
+TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
+    struct caso {
+        QString arquivo;
+        QStringList extras;
+        QByteArray inicio;
+    };
+    const caso casos[] = {
+        {QStringLiteral("lista.txt"), {}, QByteArray("\r\n\r\n   ---")},
+        {QStringLiteral("lista.HTML"), {}, QByteArray("<html>\r\n")},
+        {QStringLiteral("lista.rtf"), {}, QByteArray("{\\rtf1")},
+        {QStringLiteral("lista.pdf"), {}, QByteArray("%PDF-")},
+        {QStringLiteral("lista.dat"),
+         {QStringLiteral("--format"), QStringLiteral("html")},
+         QByteArray("<html>\r\n")},
+        {QStringLiteral("faixas.txt"),
+         {QStringLiteral("--format=plain")},
+         QByteArray("001. 01 - beta - zeta\r\n002. 02 - Alfa - Song\r\n")},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        const saida_cli r = rodar_cli(QStringList{QStringLiteral("list"), projeto_,
+                                                  QStringLiteral("--output"), saida(c.arquivo)} +
+                                      c.extras);
+        EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
+        EXPECT_EQ(r.saida, lerid_(entrada::aviso_lista_salva) + '\n');
+        EXPECT_TRUE(conteudo(saida(c.arquivo)).startsWith(c.inicio));
+    }
+}
+
+TEST_F(lista_cli, opcoes_chegam_a_geracao_e_ao_documento) {
+    const saida_cli r = rodar_cli({QStringLiteral("--sort"),
+                                   QStringLiteral("artist"),
+                                   QStringLiteral("list"),
+                                   projeto_,
+                                   QStringLiteral("--output=") + saida(QStringLiteral("l.html")),
+                                   QStringLiteral("--descending"),
+                                   QStringLiteral("--template"),
+                                   QStringLiteral("4"),
+                                   QStringLiteral("--artist-case"),
+                                   QStringLiteral("upper"),
+                                   QStringLiteral("--title-case"),
+                                   QStringLiteral("initial"),
+                                   QStringLiteral("--remove"),
+                                   QStringLiteral("eta"),
+                                   QStringLiteral("--delimiter"),
+                                   QStringLiteral("-"),
+                                   QStringLiteral("--title"),
+                                   QStringLiteral("Festa"),
+                                   QStringLiteral("--colors"),
+                                   QStringLiteral("#12AB0F,#0000ff,#FF0000")});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    const QStringList linhas = QString::fromLatin1(conteudo(saida(QStringLiteral("l.html"))))
+                                   .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linhas.at(3), QStringLiteral("<title>Festa</title>"));
+    EXPECT_EQ(linhas.at(5), QStringLiteral(".cor_faixa{color:#12AB0F;}"));
+    EXPECT_EQ(linhas.at(6), QStringLiteral(".cor_artista {color:#0000FF;}"));
+    EXPECT_EQ(linhas.at(18), QStringLiteral("<span class = \"cor_artista\" >B - </span>"
+                                            "<span class = \"cor_musica\" >Zeta</span>"));
+    EXPECT_EQ(linhas.at(21), QStringLiteral("<span class = \"cor_artista\" >ALFA - </span>"
+                                            "<span class = \"cor_musica\" >Song</span>"));
+}
+
+TEST_F(lista_cli, pdf_com_titulo_do_projeto) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = saida(QStringLiteral("l.pdf"));
+    ASSERT_EQ(rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), pdf}).codigo,
+              0);
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Title: +projeto\n"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+}
+
+TEST_F(lista_cli, erros_de_uso_saem_com_2) {
+    const QString l = QStringLiteral("list");
+    const QString o = QStringLiteral("--output");
+    const QString txt = saida(QStringLiteral("l.txt"));
+    QStringList termos_demais = {l, projeto_, o, txt};
+    for (int i = 0; i <= 20; ++i) termos_demais << QStringLiteral("--remove") << QString::number(i);
+    struct caso {
+        const char* nome;
+        QStringList argumentos;
+        QString erro;
+    };
+    const caso casos[] = {
+        {"sem projeto", {l, o, txt}, lerid_(entrada::cli_faltam_argumentos)},
+        {"projeto a mais",
+         {l, projeto_, projeto_, o, txt},
+         lerid_.formatar(entrada::cli_argumento_inesperado, {projeto_})},
+        {"sem saida", {l, projeto_}, lerid_(entrada::cli_falta_saida)},
+        {"saida sem valor", {l, projeto_, o}, lerid_.formatar(entrada::cli_opcao_sem_valor, {o})},
+        {"extensao desconhecida",
+         {l, projeto_, o, QStringLiteral("l.doc")},
+         lerid_.formatar(entrada::cli_formato_desconhecido, {QStringLiteral("l.doc")})},
+        {"formato invalido",
+         {l, projeto_, o, txt, QStringLiteral("--format"), QStringLiteral("doc")},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--format"), QStringLiteral("doc")})},
+        {"modelo 8",
+         {l, projeto_, o, txt, QStringLiteral("--template=8")},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--template"), QStringLiteral("8")})},
+        {"ordem",
+         {l, projeto_, o, txt, QStringLiteral("--sort"), QStringLiteral("size")},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--sort"), QStringLiteral("size")})},
+        {"caixa",
+         {l, projeto_, o, txt, QStringLiteral("--title-case"), QStringLiteral("Aaa")},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--title-case"), QStringLiteral("Aaa")})},
+        {"cores",
+         {l, projeto_, o, txt, QStringLiteral("--colors"), QStringLiteral("#000000,#FFF,#000000")},
+         lerid_.formatar(entrada::cli_valor_invalido,
+                         {QStringLiteral("--colors"), QStringLiteral("#000000,#FFF,#000000")})},
+        {"delimitador vazio",
+         {l, projeto_, o, txt, QStringLiteral("--delimiter=")},
+         lerid_(entrada::aviso_delimitador)},
+        {"titulo vazio",
+         {l, projeto_, o, txt, QStringLiteral("--title"), QString()},
+         lerid_(entrada::aviso_titulo_lista)},
+        {"termos demais", termos_demais, lerid_.formatar(entrada::cli_termos_demais, {20})},
+        {"opcao de copia",
+         {l, projeto_, o, txt, QStringLiteral("--reverse")},
+         lerid_.formatar(entrada::cli_argumento_inesperado, {QStringLiteral("--reverse")})},
+        {"projeto ilegivel", {l, saida(QStringLiteral("nao_existe.kvmp3")), o, txt}, QString()},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const saida_cli r = rodar_cli(c.argumentos);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_TRUE(r.erro.contains(c.erro + '\n')) << r.erro.toStdString();
+        EXPECT_FALSE(QFile::exists(txt));
+    }
+}
+
+TEST_F(lista_cli, arquivo_que_nao_se_grava_sai_com_1) {
+    const QString caminho = saida(QStringLiteral("sem pasta/l.rtf"));
+    const saida_cli r =
+        rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), caminho});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erro.contains(caminho)) << r.erro.toStdString();
+    EXPECT_TRUE(r.saida.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(caminho).path()));
+}
