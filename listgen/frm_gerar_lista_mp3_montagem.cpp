@@ -135,6 +135,7 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     grade->setVerticalSpacing(6);
     grade->addWidget(label_01, 0, 0);
     auto* delimitador = new QHBoxLayout;
+    delimitador->setSpacing(8);
     delimitador->addWidget(delimitador_musica);
     delimitador->addWidget(label_02, 1);
     label_01->setBuddy(delimitador_musica);

@@ -34,6 +34,13 @@ dialogo_artista::dialogo_artista(int campos, interacao& ui, const QString& recus
         caixas.append(caixa);
     }
     bt_ok->setDefault(true);
+    // The buttons were made before the boxes: the boxes come first for the keyboard.
+    QWidget* anterior = caixas.last();
+    for (QWidget* proximo : {static_cast<QWidget*>(bt_ok), static_cast<QWidget*>(bt_cancel)}) {
+        setTabOrder(anterior, proximo);
+        anterior = proximo;
+    }
+    caixas.first()->setFocus();
 
     auto* botoes = new QHBoxLayout;
     botoes->setContentsMargins(16, 6, 16, 12);

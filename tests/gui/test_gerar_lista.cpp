@@ -228,6 +228,8 @@ TEST_F(janela_lista, ponto_e_virgula_nos_dialogos_e_recusado) {
         ui.mensagens.clear();
         bool aceito = true;
         responder = [&](QDialog& d) {
+            // Typing goes to the first box at once.
+            EXPECT_EQ(d.focusWidget(), static_cast<dialogo_artista&>(d).caixas.first());
             preencher[i](d);
             d.setVisible(true);
             static_cast<dialogo_artista&>(d).bt_ok->click();
