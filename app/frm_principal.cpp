@@ -46,7 +46,8 @@ Tform_principal_korvan::Tform_principal_korvan(interacao& ui, const QString& pro
       executar_modal([](QDialog& dialogo) { return dialogo.exec(); }),
       ui_(ui),
       projeto_inicial_(projeto_inicial),
-      projeto_(faixas_, ui, lerid_) {
+      projeto_(faixas_, ui, lerid_),
+      historico_(faixas_) {
     setObjectName(QStringLiteral("form_principal_korvan"));
     setWindowTitle(titulo_programa);
     criar_controles();
@@ -124,6 +125,12 @@ void Tform_principal_korvan::ligar_eventos() {
     connect(&projeto_, &projeto::lista_substituida, this,
             &Tform_principal_korvan::projeto_substituido);
     connect(&projeto_, &projeto::projeto_fechado, panel_alerta, &QWidget::hide);
+    // Steps of another project's list would put its rows into this one.
+    connect(&projeto_, &projeto::lista_substituida, &historico_, &historico_faixas::limpar);
+    connect(&historico_, &historico_faixas::alterado, this, [this] {
+        desfazer_edicao->setEnabled(historico_.pode_desfazer());
+        refazer_edicao->setEnabled(historico_.pode_refazer());
+    });
 
     connect(&faixas_, &modelo_faixas::selecao_alterada, this,
             &Tform_principal_korvan::espelhar_selecao_faixas);

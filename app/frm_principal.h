@@ -10,6 +10,7 @@
 #include "settings/configuracao.h"
 #include "settings/idioma.h"
 #include "tracklist/adicionar.h"
+#include "tracklist/historico_faixas.h"
 #include "tracklist/modelo_faixas.h"
 #include "tracklist/projeto.h"
 
@@ -46,6 +47,12 @@ class Tform_principal_korvan : public QMainWindow {
     const tabela_traducao& lerid() const { return lerid_; }
     interacao& ui() { return ui_; }
     projeto& estado_projeto() { return projeto_; }
+    historico_faixas& historico() { return historico_; }
+
+    // Runs a change of the track list made by the user as one undo step: the rows and the
+    // selection before it come back whole with Undo. Every command that changes the rows goes
+    // through here.
+    void registrar_edicao(const std::function<void()>& mudanca);
 
     // Runs a modal dialog and returns its result. Tests replace it to answer the dialogs.
     std::function<int(QDialog&)> executar_modal;
@@ -115,6 +122,8 @@ class Tform_principal_korvan : public QMainWindow {
 
     // Actions.
     QAction* novo_arq;
+    QAction* desfazer_edicao;
+    QAction* refazer_edicao;
     QAction* abrir_arquivo;
     QAction* salvar;
     QAction* salvar_arquivo_como;
@@ -156,6 +165,8 @@ class Tform_principal_korvan : public QMainWindow {
 
     // Handlers.
     void novo_arqExecute();
+    void desfazer_edicaoExecute();
+    void refazer_edicaoExecute();
     void abrir_arquivoExecute();
     void salvarExecute();
     void salvar_arquivo_comoExecute();
@@ -223,12 +234,14 @@ class Tform_principal_korvan : public QMainWindow {
     void agendar_acoes();
     resposta_substituir perguntar_substituir(const pergunta_substituir& pergunta);
     void projeto_substituido();
+    void lista_restaurada();
 
     interacao& ui_;
     QString projeto_inicial_;
     modelo_faixas faixas_;
     tabela_traducao lerid_;
     projeto projeto_;
+    historico_faixas historico_;
     bool mostrada_ = false;
     bool espelhando_ = false;
     bool acoes_agendadas_ = false;

@@ -103,6 +103,17 @@ void Tform_principal_korvan::criar_acoes() {
         {salvar_arquivo_como, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
     };
     for (const auto& [acao, tecla, usual] : teclas_padrao) definir_tecla_padrao(acao, tecla, usual);
+    desfazer_edicao =
+        nova_acao(this, "desfazer_edicao", icone_acao("edit-undo", desenho_icone::desfazer));
+    definir_tecla_padrao(desfazer_edicao, QKeySequence::Undo,
+                         QKeySequence(QStringLiteral("Ctrl+Z")));
+    refazer_edicao =
+        nova_acao(this, "refazer_edicao", icone_acao("edit-redo", desenho_icone::refazer));
+    // Both usual keys, whichever the desktop prefers: users come with either habit.
+    refazer_edicao->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    desfazer_edicao->setEnabled(false);
+    refazer_edicao->setEnabled(false);
     acoes_texto = new acoes_edicao(this);
     pop_edit_geral = acoes_texto->pop_edit_geral;
 
@@ -118,6 +129,8 @@ void Tform_principal_korvan::criar_acoes() {
 
     const QList<QPair<QAction*, void (Tform_principal_korvan::*)()>> execucoes{
         {novo_arq, &Tform_principal_korvan::novo_arqExecute},
+        {desfazer_edicao, &Tform_principal_korvan::desfazer_edicaoExecute},
+        {refazer_edicao, &Tform_principal_korvan::refazer_edicaoExecute},
         {abrir_arquivo, &Tform_principal_korvan::abrir_arquivoExecute},
         {salvar, &Tform_principal_korvan::salvarExecute},
         {salvar_arquivo_como, &Tform_principal_korvan::salvar_arquivo_comoExecute},
@@ -161,6 +174,8 @@ void Tform_principal_korvan::criar_menus() {
     Arquivo1->addAction(Sair1);
 
     Edies1 = menu_principal->addMenu(QString());
+    Edies1->addActions({desfazer_edicao, refazer_edicao});
+    Edies1->addSeparator();
     Edies1->addAction(reproduzir);
     Edies1->addSeparator();
     Edies1->addActions(
@@ -262,6 +277,8 @@ void Tform_principal_korvan::aplicar_idioma() {
     const auto m = [&t](entrada e) { return t.com_atalho(e); };
     Arquivo1->setTitle(m(entrada::menu_arquivo));
     Edies1->setTitle(m(entrada::menu_edicao));
+    desfazer_edicao->setText(m(entrada::acao_desfazer));
+    refazer_edicao->setText(m(entrada::acao_refazer));
     Lista1->setTitle(m(entrada::menu_lista));
     Opes1->setTitle(m(entrada::menu_opcoes));
     Ajuda1->setTitle(m(entrada::menu_ajuda));

@@ -102,9 +102,12 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     const QStringList candidatos =
         soltos ? filtrar_arquivos_soltos(caminhos) : arquivos_selecionados();
     const int antes = faixas_.quantidade();
-    const QStringList recusados = ::adicionar_arquivos(
-        faixas_, ui_, lerid_, candidatos,
-        [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
+    QStringList recusados;
+    registrar_edicao([&] {
+        recusados = ::adicionar_arquivos(
+            faixas_, ui_, lerid_, candidatos,
+            [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
+    });
     if (remove_list->isChecked()) {
         // After a drop the selected entries are not the files added: filter the list again.
         if (soltos) {
@@ -136,10 +139,37 @@ resposta_substituir Tform_principal_korvan::perguntar_substituir(
     return Tform_substituir::resposta_de(executar_modal(form_substituir));
 }
 
+// Undo.
+
+void Tform_principal_korvan::registrar_edicao(const std::function<void()>& mudanca) {
+    historico_.registrar(mudanca);
+}
+
+void Tform_principal_korvan::desfazer_edicaoExecute() {
+    if (historico_.desfazer()) lista_restaurada();
+}
+
+void Tform_principal_korvan::refazer_edicaoExecute() {
+    if (historico_.refazer()) lista_restaurada();
+}
+
+void Tform_principal_korvan::lista_restaurada() {
+    // Tracks that came back or went change which files the hiding file list shows.
+    if (remove_list->isChecked() && !diretorio_escolhido->text().isEmpty())
+        atualizar_lista_arquivos();
+    atualizar_total_arquivos();
+    atualizar_status_projeto();
+    atualizar_selecionadas();
+    const int atual = faixas_.linha_atual();
+    if (atual >= 0) lista_musicas_mp3->scrollTo(faixas_.index(atual, 0));
+}
+
 // Removing and arranging.
 
 void Tform_principal_korvan::remover_faixaExecute() {
-    if (!remover_faixas(faixas_, ui_, lerid_)) return;
+    bool removidas = false;
+    registrar_edicao([&] { removidas = remover_faixas(faixas_, ui_, lerid_); });
+    if (!removidas) return;
     // The files of the removed tracks come back into the file list while hiding is on.
     if (remove_list->isChecked()) atualizar_lista_arquivos();
     atualizar_status_projeto();
@@ -148,11 +178,11 @@ void Tform_principal_korvan::remover_faixaExecute() {
 }
 
 void Tform_principal_korvan::subir_faixaExecute() {
-    ::subir_faixa(faixas_);
+    registrar_edicao([this] { ::subir_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::descer_faixaExecute() {
-    ::descer_faixa(faixas_);
+    registrar_edicao([this] { ::descer_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::mover_faixaExecute() {
@@ -160,8 +190,10 @@ void Tform_principal_korvan::mover_faixaExecute() {
     form_faixa.preparar(lerid_,
                         intervalo_mover(faixas_.quantidade_selecionadas(), faixas_.quantidade()));
     if (executar_modal(form_faixa) != QDialog::Accepted) return;
-    mover_para_posicao(faixas_, ui_, lerid_, faixas_.linha_atual(),
-                       form_faixa.mover_faixa->value());
+    registrar_edicao([&] {
+        mover_para_posicao(faixas_, ui_, lerid_, faixas_.linha_atual(),
+                           form_faixa.mover_faixa->value());
+    });
 }
 
 void Tform_principal_korvan::select_all_listaExecute() {

@@ -289,6 +289,32 @@ void d_decrescente(QPainter& p) {
     barras(p, false, QColor(210, 110, 40));
 }
 
+// A curved arrow turning back to the left (undo); mirrored, it turns to the right (redo).
+void seta_curva(QPainter& p, bool para_direita) {
+    if (para_direita) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    const QColor cor(60, 110, 190);
+    QPainterPath arco;
+    arco.moveTo(20, 19);
+    arco.cubicTo(20, 10, 14, 7, 8, 9);
+    p.setPen(QPen(cor, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arco);
+    p.setPen(QPen(cor.darker(140), 1));
+    p.setBrush(cor);
+    p.drawPolygon(QPolygonF({{3, 9}, {10, 3}, {10, 15}}));
+}
+
+void d_desfazer(QPainter& p) {
+    seta_curva(p, false);
+}
+
+void d_refazer(QPainter& p) {
+    seta_curva(p, true);
+}
+
 pintor pintor_de(desenho_icone d) {
     switch (d) {
         case desenho_icone::novo:
@@ -343,6 +369,10 @@ pintor pintor_de(desenho_icone d) {
             return d_crescente;
         case desenho_icone::decrescente:
             return d_decrescente;
+        case desenho_icone::desfazer:
+            return d_desfazer;
+        case desenho_icone::refazer:
+            return d_refazer;
     }
     return d_novo;
 }

@@ -32,6 +32,8 @@ enum class desenho_icone {
     musica,
     crescente,
     decrescente,
+    desfazer,
+    refazer,
 };
 
 // The theme icon "nome_tema", or our drawing when the theme lacks it.

@@ -263,9 +263,11 @@ enum class entrada : int {
     aviso_renomeacao_invalida = 257,
     estrutura_colocar = 258,
     estrutura_dica = 259,
+    acao_desfazer = 260,
+    acao_refazer = 261,
 };
 
-inline constexpr entrada ultima_entrada = entrada::estrutura_dica;
+inline constexpr entrada ultima_entrada = entrada::acao_refazer;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

@@ -15,6 +15,8 @@ QString montar_linha_faixa(int indice, const QString& caminho) {
 QString numerar_linha(const QString& linha, int indice) {
     const qsizetype corte = linha.indexOf(separador_campos);
     const QString numero = completar_zeros(indice + 1, 3);
+    // The same text, not a new one, when the number is already right: undo snapshots share it.
+    if (corte == numero.size() && linha.startsWith(numero)) return linha;
     return corte < 0 ? numero : numero + linha.mid(corte);
 }
 

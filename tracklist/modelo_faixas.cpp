@@ -177,6 +177,26 @@ QVector<int> modelo_faixas::indices_selecionados() const {
     return indices;
 }
 
+estado_faixas modelo_faixas::estado() const {
+    return {linhas_, indices_selecionados(), foco_};
+}
+
+void modelo_faixas::restaurar(const estado_faixas& estado) {
+    beginResetModel();
+    linhas_ = estado.linhas;
+    selecionadas_ = QVector<char>(linhas_.size(), 0);
+    n_selecionadas_ = 0;
+    for (int i : estado.selecionadas) {
+        if (i < 0 || i >= linhas_.size() || selecionadas_.at(i)) continue;
+        selecionadas_[i] = 1;
+        ++n_selecionadas_;
+    }
+    foco_ = (estado.foco >= 0 && estado.foco < linhas_.size()) ? estado.foco : -1;
+    invalidar_indice();
+    endResetModel();
+    Q_EMIT selecao_alterada();
+}
+
 int modelo_faixas::linha_atual() const {
     if (n_selecionadas_ == 1) {
         const auto it = std::find(selecionadas_.begin(), selecionadas_.end(), 1);

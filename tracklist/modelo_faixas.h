@@ -9,6 +9,13 @@
 #include <QStringList>
 #include <QVector>
 
+// The rows with the selected rows and the focused row: what an undo step brings back.
+struct estado_faixas {
+    QStringList linhas;
+    QVector<int> selecionadas;
+    int foco = -1;
+};
+
 class modelo_faixas : public QAbstractTableModel {
     Q_OBJECT
 
@@ -60,6 +67,10 @@ class modelo_faixas : public QAbstractTableModel {
 
     // Index of the first row whose title equals "titulo" folding only a to z; -1 when none.
     int indice_por_titulo(const QString& titulo) const;
+
+    // The rows, the selection and the focus as they stand, and all three put back at once.
+    estado_faixas estado() const;
+    void restaurar(const estado_faixas& estado);
 
     // Column headers shown by the list control.
     void definir_cabecalhos(const QStringList& cabecalhos);

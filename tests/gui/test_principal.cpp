@@ -431,6 +431,80 @@ TEST_F(principal_teste, subir_e_descer_pelas_acoes) {
     EXPECT_EQ(vistas.first().row(), 0);
 }
 
+TEST_F(principal_teste, desfazer_remocao_e_movimento_devolve_linhas_e_selecao) {
+    preparar_faixas(5, {2, 4});
+    const QStringList inicio = faixas().linhas();
+    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+    ui.respostas = {resposta_mensagem::sim};
+    janela->remover_faixa->trigger();
+    ASSERT_EQ(ordem(), QVector<int>({1, 3, 5}));
+    faixas().desmarcar_todas();
+    faixas().selecionar(2, true);
+    janela->atualizar_acoes();
+    janela->subir_faixa->trigger();
+    ASSERT_EQ(ordem(), QVector<int>({1, 5, 3}));
+    EXPECT_TRUE(janela->desfazer_edicao->isEnabled());
+
+    janela->desfazer_edicao->trigger();
+    EXPECT_EQ(ordem(), QVector<int>({1, 3, 5}));
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
+    janela->desfazer_edicao->trigger();
+    EXPECT_EQ(faixas().linhas(), inicio);
+    EXPECT_EQ(faixas().indices_selecionados(), QVector<int>({1, 3}));
+    EXPECT_EQ(janela->tamanho_projeto->text(),
+              lerid().formatar(entrada::tamanho_projeto, {5, formatar_tamanho(-5)}));
+    // The list control shows the selection that came back.
+    EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 2);
+    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+
+    janela->refazer_edicao->trigger();
+    janela->refazer_edicao->trigger();
+    EXPECT_EQ(ordem(), QVector<int>({1, 5, 3}));
+    EXPECT_FALSE(janela->refazer_edicao->isEnabled());
+}
+
+TEST_F(principal_teste, desfazer_ate_o_salvo_nao_e_alteracao) {
+    preparar_faixas(3, {3});
+    ui.arquivos_salvar = {dir.filePath("p.kvmp3")};
+    janela->salvar->trigger();
+    janela->subir_faixa->trigger();
+    EXPECT_TRUE(janela->estado_projeto().alterado());
+    janela->desfazer_edicao->trigger();
+    EXPECT_FALSE(janela->estado_projeto().alterado());
+    janela->refazer_edicao->trigger();
+    EXPECT_TRUE(janela->estado_projeto().alterado());
+}
+
+TEST_F(principal_teste, novo_e_abrir_esquecem_o_historico) {
+    preparar_faixas(3, {3});
+    const QString arquivo = dir.filePath("p.kvmp3");
+    ui.arquivos_salvar = {arquivo};
+    janela->salvar->trigger();
+    janela->subir_faixa->trigger();
+    ui.respostas = {resposta_mensagem::nao};  // do not save the change
+    ui.arquivos_abrir = {arquivo};
+    janela->abrir_arquivoExecute();
+    EXPECT_FALSE(janela->historico().pode_desfazer());
+    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+
+    faixas().selecionar(2, true);
+    janela->atualizar_acoes();
+    janela->subir_faixa->trigger();
+    janela->desfazer_edicao->trigger();
+    EXPECT_TRUE(janela->refazer_edicao->isEnabled());
+    janela->novo_arqExecute();
+    EXPECT_FALSE(janela->historico().pode_refazer());
+    EXPECT_FALSE(janela->refazer_edicao->isEnabled());
+}
+
+TEST_F(principal_teste, teclas_de_desfazer_e_refazer) {
+    EXPECT_TRUE(janela->desfazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Z")));
+    EXPECT_TRUE(janela->refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(janela->refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    EXPECT_EQ(janela->Edies1->actions().mid(0, 2),
+              QList<QAction*>({janela->desfazer_edicao, janela->refazer_edicao}));
+}
+
 TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     const QString arquivo = dir.filePath("rock.kvmp3");
     faixas().definir_linhas(

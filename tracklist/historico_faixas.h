@@ -1,0 +1,63 @@
+#pragma once
+// The undo history of the track list: every change the user makes to the rows is one step that
+// is undone and redone whole, with the selection and focus it had. A step keeps the list before
+// and after, each row as its number and the rest of the row. Equal pieces are kept once for the
+// whole history, so a step that renumbers every row costs two pointers a row, not a copy of it.
+
+#include <QObject>
+#include <QSet>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "tracklist/modelo_faixas.h"
+
+class historico_faixas : public QObject {
+    Q_OBJECT
+
+  public:
+    // The oldest steps go beyond this many.
+    static constexpr int limite_passos = 100;
+
+    explicit historico_faixas(modelo_faixas& faixas, QObject* pai = nullptr);
+
+    // Runs the change and keeps one step when it changed the rows; a change that leaves them as
+    // they were (a cancelled dialog) keeps none. A change made inside another is part of it. A
+    // new step drops the steps that were undone.
+    void registrar(const std::function<void()>& mudanca);
+    // Puts back the list before the last step (or after the last undone step); false when there
+    // is none.
+    bool desfazer();
+    bool refazer();
+    bool pode_desfazer() const { return !desfazer_.empty(); }
+    bool pode_refazer() const { return !refazer_.empty(); }
+    int passos_desfazer() const { return static_cast<int>(desfazer_.size()); }
+    // Forgets every step: another project is open.
+    void limpar();
+
+  Q_SIGNALS:
+    // A step was kept, undone or redone, or the history was emptied.
+    void alterado();
+
+  private:
+    struct instantaneo {
+        QStringList numeros;
+        QStringList restos;
+        QVector<int> selecionadas;
+        int foco = -1;
+    };
+    struct passo {
+        instantaneo antes;
+        instantaneo depois;
+    };
+
+    instantaneo guardar(const estado_faixas& estado);
+    static estado_faixas montar(const instantaneo& guardado);
+    const QString& unico(const QString& texto);
+
+    modelo_faixas& faixas_;
+    std::deque<passo> desfazer_;
+    std::vector<passo> refazer_;
+    int em_mudanca_ = 0;
+    QSet<QString> pedacos_;
+};
