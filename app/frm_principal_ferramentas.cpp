@@ -38,7 +38,11 @@ void Tform_principal_korvan::localizar_faixaExecute() {
 }
 
 void Tform_principal_korvan::substituir_arquivoExecute() {
-    if (!substituir_arquivo_faixa(faixas_, ui_, lerid_, faixas_.linha_atual())) return;
+    bool substituido = false;
+    registrar_edicao([&] {
+        substituido = substituir_arquivo_faixa(faixas_, ui_, lerid_, faixas_.linha_atual());
+    });
+    if (!substituido) return;
     atualizar_total_arquivos();
     atualizar_status_projeto();
     if (remove_list->isChecked()) atualizar_lista_arquivos();
@@ -52,7 +56,8 @@ void Tform_principal_korvan::renomear_arquivoExecute() {
     form_renomear.nome_arquivo->selectAll();
     acoes_texto->usar_em(form_renomear.nome_arquivo);
     if (executar_modal(form_renomear) != QDialog::Accepted) return;
-    renomear_faixa(faixas_, ui_, lerid_, atual, form_renomear.nome_arquivo->text());
+    registrar_edicao(
+        [&] { renomear_faixa(faixas_, ui_, lerid_, atual, form_renomear.nome_arquivo->text()); });
 }
 
 void Tform_principal_korvan::auto_renomeacaoExecute() {
@@ -64,7 +69,7 @@ void Tform_principal_korvan::auto_renomeacaoExecute() {
         return verificar_renomeacao(faixas_, regras, ui_, lerid_);
     };
     if (executar_modal(form_renameall) != QDialog::Accepted) return;
-    auto_renomear(faixas_, ui_, lerid_, form_renameall.regras());
+    registrar_edicao([&] { auto_renomear(faixas_, ui_, lerid_, form_renameall.regras()); });
     atualizar_selecionadas();
 }
 
@@ -72,7 +77,10 @@ void Tform_principal_korvan::editar_estruturaExecute() {
     Tform_estrutura form_estrutura(faixas_.linhas(), lerid_, this);
     acoes_texto->usar_em(form_estrutura.buscar_musica);
     if (executar_modal(form_estrutura) != QDialog::Accepted) return;
-    if (!aplicar_estrutura(faixas_, ui_, lerid_, form_estrutura.nova_ordem())) return;
+    bool aplicada = false;
+    registrar_edicao(
+        [&] { aplicada = aplicar_estrutura(faixas_, ui_, lerid_, form_estrutura.nova_ordem()); });
+    if (!aplicada) return;
     // Tracks left out of the new order come back into the file list while hiding is on.
     if (remove_list->isChecked()) atualizar_lista_arquivos();
     atualizar_total_arquivos();

@@ -247,6 +247,14 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
               QStringList{lerid().formatar(entrada::aviso_faixas_renomeadas, {2})});
     EXPECT_EQ(janela->musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {2}));
+    // The whole renaming is one step: undo brings back every title and the selection it had.
+    janela->atualizar_acoes();
+    janela->desfazer_edicao->trigger();
+    EXPECT_EQ(titulos(), (QStringList{"(065)_Musica - Faixa", "Outra", "(065)_Musica"}));
+    EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{0, 1}));
+    janela->atualizar_acoes();
+    janela->refazer_edicao->trigger();
+    EXPECT_EQ(titulos(), (QStringList{"Song - Faixa!", "Outra!", "(065)_Musica"}));
 }
 
 TEST_F(ferramentas_gui_teste, auto_renomeacao_que_faria_barra_fica_aberta) {
