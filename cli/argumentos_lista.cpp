@@ -119,6 +119,8 @@ class leitor_lista {
             a().opcoes.remove_artista = true;
         } else if (arg == QLatin1String("--strip-title-numbers")) {
             a().opcoes.remove_musicas = true;
+        } else if (arg == QLatin1String("--from-tags")) {
+            a().usar_etiquetas = true;
         } else {
             return false;
         }

@@ -4,7 +4,7 @@
 //       [--delimiter TEXT] [--title TEXT] [--template 0..7] [--sort track|artist|title]
 //       [--descending] [--remove TERM]... [--strip-artist-numbers] [--strip-title-numbers]
 //       [--artist-case lower|initial|upper] [--title-case lower|initial|upper]
-//       [--colors TRACK,ARTIST,TITLE]
+//       [--colors TRACK,ARTIST,TITLE] [--from-tags]
 // Options may stand before or after the other arguments, as "--name value" or "--name=value";
 // "--" ends the options.
 
@@ -21,9 +21,10 @@ struct argumentos_lista {
     QString projeto;
     QString saida;
     formato_lista formato = formato_lista::txt;
-    opcoes_lista opcoes;        // the delimiter is " - " unless given
-    documento_lista documento;  // title, template and colours; the rows come from the generation
-    bool titulo_dado = false;   // without --title the list is titled after the project file
+    opcoes_lista opcoes;          // the delimiter is " - " unless given
+    documento_lista documento;    // title, template and colours; the rows come from the generation
+    bool titulo_dado = false;     // without --title the list is titled after the project file
+    bool usar_etiquetas = false;  // --from-tags: artist and title from the files' tags
 };
 
 struct leitura_lista {

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "cli/comandos_cli.h"
+#include "cli/interacao_terminal.h"
 #include "cli/terminal.h"
 #include "listgen/escritores_texto.h"
+#include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
 #include "platform/erro.h"
 #include "platform/texto_arquivo.h"
@@ -26,11 +28,21 @@ std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabel
     }
 }
 
+QStringList gerar_linhas(const QStringList& faixas, const argumentos_lista& args,
+                         const tabela_traducao& lerid) {
+    if (!args.usar_etiquetas) return gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
+    interacao_terminal terminal;
+    const geracao_etiquetas geracao = gerar_lista_etiquetas(faixas, args.opcoes, terminal, lerid);
+    if (geracao.ilegiveis > 0)
+        escrever_erro(mensagem_etiquetas_ilegiveis(lerid, geracao.ilegiveis));
+    return geracao.linhas;
+}
+
 QByteArray gerar_arquivo(const QStringList& faixas, const argumentos_lista& args,
                          const tabela_traducao& lerid) {
     if (args.formato == formato_lista::sem_formatacao) return gerar_sem_formatacao(faixas);
     documento_lista documento = args.documento;
-    documento.linhas = gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
+    documento.linhas = gerar_linhas(faixas, args, lerid);
     return escritor_para(args.formato, lerid)->gerar(documento, nullptr);
 }
 

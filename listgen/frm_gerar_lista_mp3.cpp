@@ -15,6 +15,7 @@
 #include "listgen/exportar_lista.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
+#include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
 #include "platform/interacao.h"
@@ -115,7 +116,24 @@ void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
         ui_.mensagem(lerid_(entrada::aviso_titulo_lista), icone_mensagem::aviso, botao_ok);
         return;
     }
+    // Told once, after the waiting window has gone, not once per file.
+    const int ilegiveis = gerar_sob_aguarde();
+    if (ilegiveis > 0) {
+        ui_.mensagem(mensagem_etiquetas_ilegiveis(lerid_, ilegiveis), icone_mensagem::aviso,
+                     botao_ok);
+    }
+}
+
+int Tform_gerar_lista_mp3::gerar_sob_aguarde() {
     aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_processando_lista));
+    if (lista_.quantidade() == 0 && usar_etiquetas->isChecked()) {
+        const geracao_etiquetas geracao =
+            gerar_lista_etiquetas(faixas_.linhas(), opcoes(), ui_, lerid_);
+        // Stopped by the user: the list stays as it was.
+        if (geracao.interrompida) return 0;
+        lista_.definir_linhas(geracao.linhas);
+        return geracao.ilegiveis;
+    }
     ui_.mudar_aguarde(lerid_(entrada::aguarde_lendo_faixas));
     // A later generation starts from the list as the user edited it.
     const QStringList origem =
@@ -123,6 +141,7 @@ void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
                                  : linhas_origem_lista(lista_.linhas(), delimitador_musica->text());
     ui_.mudar_aguarde(lerid_(entrada::aguarde_gerando_lista));
     lista_.definir_linhas(gerar_linhas_lista(origem, opcoes(), &ui_));
+    return 0;
 }
 
 QVector<int> Tform_gerar_lista_mp3::linhas_selecionadas() const {
@@ -170,6 +189,8 @@ void Tform_gerar_lista_mp3::verificar_export() {
                           ArquivoTexto1, ArquivoHTML1, ArquivoRTF1, ArquivoPDF1})
         acao->setEnabled(tem_linhas);
     bt_exportar->setEnabled(tem_linhas);
+    // Only a first generation reads the tags; a later one works on the list's rows.
+    usar_etiquetas->setEnabled(!tem_linhas);
 }
 
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {

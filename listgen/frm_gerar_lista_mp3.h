@@ -89,6 +89,8 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QComboBox* tipo_musica;
     // Room for further options below the check boxes.
     QVBoxLayout* mais_opcoes;
+    // A first generation takes artist and title from the files' tags where they have both.
+    QCheckBox* usar_etiquetas;
     QLabel* label_11;
     QTableWidget* lista_remover;
     QTableView* lista_edicao;
@@ -119,6 +121,8 @@ class Tform_gerar_lista_mp3 : public QDialog {
     // Puts the rewritten row in place; it loses its selection mark, the current row stays.
     void reescrever_linha(int i, const QString& linha);
     void exportar(const escritor_lista& escritor);
+    // The generation under the waiting window; returns how many files' tags could not be read.
+    int gerar_sob_aguarde();
 
     const modelo_faixas& faixas_;
     tabela_traducao lerid_;

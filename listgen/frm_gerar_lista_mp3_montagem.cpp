@@ -170,6 +170,8 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     musica->addStretch();
     grade->addLayout(musica, 6, 2, 1, 2);
     mais_opcoes = new QVBoxLayout;
+    usar_etiquetas = controle<QCheckBox>(g, "usar_etiquetas");
+    mais_opcoes->addWidget(usar_etiquetas);
     grade->addLayout(mais_opcoes, 7, 0, 1, 4);
     grade->setRowStretch(8, 1);
     grade->setColumnStretch(3, 1);
@@ -274,6 +276,7 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     remove_musicas->setText(t(entrada::gerar_lista_sem_numeros_musica));
     formata_artista->setText(t(entrada::gerar_lista_formatar_artista));
     formata_musica->setText(t(entrada::gerar_lista_formatar_musica));
+    usar_etiquetas->setText(t(entrada::etiquetas_usar));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada::lista_mais_cores));
     lista_.definir_cabecalhos(

@@ -50,6 +50,13 @@ class interacao {
     virtual void mudar_aguarde(const QString& texto) = 0;
     virtual void fechar_aguarde() = 0;
 
+    // Puts a stop button with this caption on the waiting window that is shown, for an operation
+    // that can end early; closing the waiting window takes the button and any request away.
+    // Front ends where the user cannot stop an operation this way keep the defaults.
+    virtual void oferecer_parada(const QString& texto_botao) { (void)texto_botao; }
+    // True once the user has pressed the stop button of the waiting window shown now.
+    virtual bool parada_pedida() const { return false; }
+
     // Lets the user interface process pending events. Long loops call it often; implementations
     // keep it cheap by acting only when enough time has passed since the last time.
     virtual void processar_eventos() = 0;

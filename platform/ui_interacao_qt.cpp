@@ -165,6 +165,14 @@ void interacao_qt::fechar_aguarde() {
     delete form_loading_.data();
 }
 
+void interacao_qt::oferecer_parada(const QString& texto_botao) {
+    if (aguarde_aberto()) form_loading_->oferecer_parada(texto_botao);
+}
+
+bool interacao_qt::parada_pedida() const {
+    return aguarde_aberto() && form_loading_->parada_pedida();
+}
+
 void interacao_qt::processar_eventos() {
     if (desde_eventos_.isValid() && desde_eventos_.elapsed() < intervalo_eventos_ms) return;
     QCoreApplication::processEvents();

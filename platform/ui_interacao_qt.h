@@ -49,6 +49,8 @@ class interacao_qt : public interacao {
     void mostrar_aguarde(const QString& texto) override;
     void mudar_aguarde(const QString& texto) override;
     void fechar_aguarde() override;
+    void oferecer_parada(const QString& texto_botao) override;
+    bool parada_pedida() const override;
 
     // Processes pending events at most once every ~30 ms, so loops may call it once per row.
     void processar_eventos() override;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
@@ -110,11 +112,17 @@ Tform_loading::Tform_loading(QWidget* janela_principal)
     negrito.setBold(true);
     frase->setFont(negrito);
 
+    bt_parar = new QPushButton(painel);
+    bt_parar->setObjectName(QStringLiteral("bt_parar"));
+    bt_parar->hide();
+    connect(bt_parar, &QPushButton::clicked, this, [this] { parada_pedida_ = true; });
+
     auto* dentro = new QVBoxLayout(painel);
     dentro->setContentsMargins(18, 14, 18, 12);
     dentro->setSpacing(8);
     dentro->addWidget(anima_acao, 0, Qt::AlignHCenter);
     dentro->addWidget(frase);
+    dentro->addWidget(bt_parar, 0, Qt::AlignHCenter);
 
     auto* fora = new QVBoxLayout(this);
     fora->setContentsMargins(0, 0, 0, 0);
@@ -148,9 +156,26 @@ void Tform_loading::mudar_aguarde(const QString& texto) {
     centralizar();
 }
 
+void Tform_loading::oferecer_parada(const QString& texto_botao) {
+    bt_parar->setText(texto_botao);
+    bt_parar->show();
+    adjustSize();
+    centralizar();
+}
+
+void Tform_loading::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && bt_parar->isVisible()) {
+        parada_pedida_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void Tform_loading::fechar_aguarde() {
     if (!mostrando_) return;
     mostrando_ = false;
+    parada_pedida_ = false;
+    bt_parar->hide();
     animacao_.stop();
     hide();
     reativar_janelas(JanelaWaiting);

@@ -12,6 +12,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 // The windows that mostrar_aguarde disabled; guarded pointers, so a window destroyed meanwhile is
 // simply skipped when they are enabled again.
@@ -41,10 +42,18 @@ class Tform_loading : public QWidget {
     // when the window is not showing.
     void fechar_aguarde();
     bool mostrando() const { return mostrando_; }
+    // Shows the stop button with this caption, for an operation that can end early. The button
+    // (or Escape) records the request; fechar_aguarde hides the button and forgets the request.
+    void oferecer_parada(const QString& texto_botao);
+    bool parada_pedida() const { return parada_pedida_; }
 
     QFrame* painel;
     QLabel* anima_acao;
     QLabel* frase;
+    QPushButton* bt_parar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     void avancar_quadro();
@@ -55,6 +64,7 @@ class Tform_loading : public QWidget {
     QTimer animacao_;
     int quadro_ = 0;
     bool mostrando_ = false;
+    bool parada_pedida_ = false;
     janelas_desativadas JanelaWaiting;
 };
 

@@ -75,6 +75,7 @@ const std::map<entrada, QString> formatos = {
     {entrada::cli_valor_invalido, "%s%s"},
     {entrada::cli_formato_desconhecido, "%s"},
     {entrada::cli_termos_demais, "%d"},
+    {entrada::etiquetas_ilegiveis, "%d"},
 };
 
 QString pasta_fonte() {

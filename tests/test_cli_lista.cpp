@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 
 #include "listgen/escritores_texto.h"
+#include "listgen/lista_etiquetas.h"
+#include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/cli_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
+#include "support/mp3_teste.h"
+#include "tracklist/faixa.h"
 
 namespace {
 
@@ -100,6 +104,44 @@ TEST_F(lista_cli, opcoes_chegam_a_geracao_e_ao_documento) {
                                             "<span class = \"cor_musica\" >Zeta</span>"));
     EXPECT_EQ(linhas.at(21), QStringLiteral("<span class = \"cor_artista\" >ALFA - </span>"
                                             "<span class = \"cor_musica\" >Song</span>"));
+}
+
+TEST_F(lista_cli, from_tags_num_projeto_com_e_sem_etiquetas) {
+    QStringList faixas;
+    auto incluir = [&](const QString& nome, tipo_etiqueta tipo, const QString& artista,
+                       const QString& titulo) {
+        ASSERT_TRUE(criar_mp3_teste(dir_.filePath(nome), tipo, artista, titulo));
+        faixas << montar_linha_faixa(faixas.size(), dir_.filePath(nome));
+    };
+    incluir(QStringLiteral("01 - x - y.mp3"), tipo_etiqueta::id3v2_utf16, QStringLiteral("10cc"),
+            QString::fromUtf8("Canção"));
+    incluir(QStringLiteral("02 - Ana - Choro.mp3"), tipo_etiqueta::nenhuma, {}, {});
+    QFile quebrado(dir_.filePath(QStringLiteral("03 - Beto - Frevo.mp3")));
+    ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly));
+    quebrado.write("nao e musica");
+    quebrado.close();
+    faixas << montar_linha_faixa(2, quebrado.fileName());
+    QTemporaryDir pasta_projeto;
+    const QString projeto = gravar_projeto_teste(pasta_projeto.path(), faixas);
+    const QString txt = saida(QStringLiteral("misto.txt"));
+    const QStringList lista = {QStringLiteral("list"), projeto, QStringLiteral("--output"), txt};
+
+    saida_cli r = rodar_cli(lista + QStringList{QStringLiteral("--from-tags")});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains(mensagem_etiquetas_ilegiveis(lerid_, 1).left(40)))
+        << r.erro.toStdString();
+    // Windows-1252, which agrees with Latin-1 on these letters.
+    QString texto = QString::fromLatin1(conteudo(txt));
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("001. 10cc - Canção"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("002. Ana - Choro")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("003. Beto - Frevo")));
+
+    // Without the option the tags are not read: the titles, as always.
+    r = rodar_cli(lista);
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_FALSE(r.erro.contains(lerid_(entrada::etiquetas_lendo)));
+    texto = QString::fromLatin1(conteudo(txt));
+    EXPECT_TRUE(texto.contains(QStringLiteral("001. x - y")));
 }
 
 TEST_F(lista_cli, pdf_com_titulo_do_projeto) {

@@ -22,12 +22,15 @@
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
 #include "listgen/frm_gerar_lista_mp3.h"
+#include "listgen/lista_etiquetas.h"
 #include "listgen/ui_botao_cor.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "support/mp3_teste.h"
+#include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace {
@@ -51,8 +54,10 @@ class janela_lista : public ::testing::Test {
     // Answers the window's own dialogs; unset means a dialog was not expected.
     std::function<int(QDialog&)> responder;
 
-    void abrir(const QStringList& titulos) {
-        faixas.definir_linhas(faixas_de(titulos));
+    void abrir(const QStringList& titulos) { abrir_faixas(faixas_de(titulos)); }
+
+    void abrir_faixas(const QStringList& linhas_faixa) {
+        faixas.definir_linhas(linhas_faixa);
         form = std::make_unique<Tform_gerar_lista_mp3>(faixas, lerid, ui);
         form->executar_modal = [this](QDialog& dialogo) {
             if (!responder) {
@@ -243,6 +248,64 @@ TEST_F(janela_lista, ponto_e_virgula_nos_dialogos_e_recusado) {
         EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::lista_ponto_virgula)});
         EXPECT_EQ(form->linhas(), geradas);
     }
+}
+
+TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_vez) {
+    QTemporaryDir dir;
+    QStringList linhas;
+    auto incluir = [&](const QString& nome, tipo_etiqueta tipo, const QString& artista,
+                       const QString& titulo) {
+        const QString caminho = dir.filePath(nome);
+        ASSERT_TRUE(criar_mp3_teste(caminho, tipo, artista, titulo));
+        linhas << montar_linha_faixa(linhas.size(), caminho);
+    };
+    incluir("01 - Nome - Errado.mp3", tipo_etiqueta::id3v2_utf16, "10cc", "Dreadlock Holiday");
+    incluir("02 - Ana - Choro.mp3", tipo_etiqueta::nenhuma, {}, {});
+    for (const QString nome : {"03 - Beto - Frevo.mp3", "04 - Caio - Baiao.mp3"}) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nao e musica");
+        linhas << montar_linha_faixa(linhas.size(), f.fileName());
+    }
+    abrir_faixas(linhas);
+    EXPECT_EQ(form->usar_etiquetas->text(), lerid(entrada::etiquetas_usar));
+    EXPECT_FALSE(form->usar_etiquetas->isChecked());
+
+    // Off: the titles, as always.
+    gerar(" - ");
+    const QStringList dos_titulos{"001;Nome ;Errado", "002;Ana ;Choro", "003;Beto ;Frevo",
+                                  "004;Caio ;Baiao"};
+    EXPECT_EQ(form->linhas(), dos_titulos);
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+
+    form->modelo_lista().limpar();
+    form->usar_etiquetas->setChecked(true);
+    gerar(" - ");
+    EXPECT_EQ(form->linhas(), QStringList({"001;10cc;Dreadlock Holiday", "002;Ana ;Choro",
+                                           "003;Beto ;Frevo", "004;Caio ;Baiao"}));
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{mensagem_etiquetas_ilegiveis(lerid, 2)});
+    EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
+    EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
+    EXPECT_EQ(ui.aguarde_abertos, 0);
+
+    // Later generations work on the rows as the titles are worked on, so the option has
+    // nothing to do then.
+    form->verificar_export();
+    EXPECT_FALSE(form->usar_etiquetas->isEnabled());
+    ui.mensagens.clear();
+    gerar(" - ");
+    EXPECT_EQ(form->linhas().first(), "001;cc ;Dreadlock Holiday");
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+
+    // Stopped while reading: the list stays as it was and nothing is said.
+    form->modelo_lista().limpar();
+    form->verificar_export();
+    EXPECT_TRUE(form->usar_etiquetas->isEnabled());
+    ui.parar_no_evento = ui.eventos_processados + 2;
+    gerar(" - ");
+    EXPECT_TRUE(form->linhas().isEmpty());
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.aguarde_abertos, 0);
 }
 
 TEST_F(janela_lista, exporta_pelo_dialogo_roteirizado) {

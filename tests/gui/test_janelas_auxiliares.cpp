@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
@@ -88,6 +90,31 @@ TEST_F(aguarde_teste, janela_destruida_durante_a_espera_nao_atrapalha) {
     ui.fechar_aguarde();
     EXPECT_TRUE(principal.isEnabled());
     EXPECT_TRUE(dialogo->isEnabled());
+}
+
+TEST_F(aguarde_teste, botao_parar_so_quando_oferecido_e_o_pedido_acaba_com_a_espera) {
+    ui.mostrar_aguarde(QStringLiteral("Lendo"));
+    Tform_loading* aguarde = janelas_aguarde().first();
+    EXPECT_FALSE(aguarde->bt_parar->isVisible());
+
+    ui.oferecer_parada(QStringLiteral("Parar"));
+    EXPECT_TRUE(aguarde->bt_parar->isVisible());
+    EXPECT_TRUE(aguarde->bt_parar->isEnabled());
+    EXPECT_FALSE(ui.parada_pedida());
+    aguarde->bt_parar->click();
+    EXPECT_TRUE(ui.parada_pedida());
+    ui.fechar_aguarde();
+    EXPECT_FALSE(ui.parada_pedida());
+
+    // Escape stops too, but only where stopping was offered.
+    ui.mostrar_aguarde(QStringLiteral("Lendo"));
+    aguarde = janelas_aguarde().first();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(aguarde, &escape);
+    EXPECT_FALSE(ui.parada_pedida());
+    ui.oferecer_parada(QStringLiteral("Parar"));
+    QApplication::sendEvent(aguarde, &escape);
+    EXPECT_TRUE(ui.parada_pedida());
 }
 
 TEST_F(aguarde_teste, texto_muda_e_chamadas_aninhadas_fecham_na_ultima) {

@@ -60,6 +60,14 @@ void interacao_roteirizada::processar_eventos() {
     ++eventos_processados;
 }
 
+void interacao_roteirizada::oferecer_parada(const QString& texto_botao) {
+    paradas_oferecidas.append(texto_botao);
+}
+
+bool interacao_roteirizada::parada_pedida() const {
+    return parar_no_evento > 0 && eventos_processados >= parar_no_evento;
+}
+
 QStringList interacao_roteirizada::textos_mensagens() const {
     QStringList textos;
     for (const mensagem_mostrada& m : mensagens) textos.append(m.texto);

@@ -32,6 +32,9 @@ class interacao_roteirizada : public interacao {
     int aguarde_abertos = 0;     // mostrar_aguarde calls not yet closed
     int vezes_aguarde = 0;       // mostrar_aguarde calls in all
     int eventos_processados = 0;
+    QStringList paradas_oferecidas;  // captions given to oferecer_parada
+    // The user presses the stop button at this processar_eventos call (1 = the first); 0 never.
+    int parar_no_evento = 0;
 
     resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
                                unsigned botoes) override;
@@ -42,6 +45,8 @@ class interacao_roteirizada : public interacao {
     void mudar_aguarde(const QString& texto) override;
     void fechar_aguarde() override;
     void processar_eventos() override;
+    void oferecer_parada(const QString& texto_botao) override;
+    bool parada_pedida() const override;
 
     // Texts of the messages shown, in order.
     QStringList textos_mensagens() const;

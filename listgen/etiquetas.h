@@ -1,0 +1,37 @@
+#pragma once
+// Artist and title read from a music file's tags (ID3v1/ID3v2 in MP3, the ASF attributes in
+// WMA). TagLib reads them: the program parses no tag itself.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class interacao;
+
+enum class estado_etiquetas {
+    lidas,      // the file has both an artist and a title
+    ausentes,   // the file was read but lacks the artist, the title or both
+    ilegiveis,  // the file cannot be opened, or is not the kind of file its name says
+};
+
+struct etiquetas_faixa {
+    estado_etiquetas estado = estado_etiquetas::ausentes;
+    // Filled only when estado is lidas: trimmed, with ";" made "," and control characters made
+    // blanks, because list rows are ";"-separated single lines.
+    QString artista;
+    QString titulo;
+
+    bool tem_etiquetas() const { return estado == estado_etiquetas::lidas; }
+};
+
+etiquetas_faixa ler_etiquetas(const QString& caminho);
+
+struct leitura_etiquetas {
+    QVector<etiquetas_faixa> faixas;  // one per path, in the order given
+    int ilegiveis = 0;                // how many were estado_etiquetas::ilegiveis
+    bool interrompida = false;        // the user stopped it; faixas is then incomplete
+};
+
+// Reads the tags of every path, letting events through between files and stopping as soon as
+// the user asks for it through the waiting window.
+leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui);
