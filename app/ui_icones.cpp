@@ -22,6 +22,8 @@ QString nome_arquivo(desenho_icone desenho) {
             return QStringLiteral("copiar");
         case desenho_icone::lista:
             return QStringLiteral("lista");
+        case desenho_icone::texto:
+            return QStringLiteral("texto");
         case desenho_icone::ajuda:
             return QStringLiteral("ajuda");
         case desenho_icone::reproduzir:

@@ -15,6 +15,7 @@ enum class desenho_icone {
     subir,
     copiar,
     lista,
+    texto,
     ajuda,
     reproduzir,
     substituir,

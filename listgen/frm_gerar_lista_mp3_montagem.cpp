@@ -247,7 +247,7 @@ void Tform_gerar_lista_mp3::criar_acoes() {
     pop_exportar = new QMenu(this);
     pop_exportar->setObjectName(QStringLiteral("pop_exportar"));
     const auto documento = [](const char* tipo) { return icone_acao(tipo, desenho_icone::lista); };
-    ArquivoTexto1 = pop_exportar->addAction(documento("text-x-generic"), {});
+    ArquivoTexto1 = pop_exportar->addAction(icone_acao("text-x-generic", desenho_icone::texto), {});
     ArquivoHTML1 = pop_exportar->addAction(documento("text-html"), {});
     ArquivoRTF1 = pop_exportar->addAction(documento("application-rtf"), {});
     ArquivoPDF1 = pop_exportar->addAction(documento("application-pdf"), {});
