@@ -38,8 +38,9 @@ install(FILES ${instalacao}/${KORVAN_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES ${instalacao}/${KORVAN_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # The package. Library dependencies come from dpkg-shlibdeps; what it cannot see is named here:
-# the toolkit's platform plugins (the program cannot open a window without them), and, as
-# recommendations, the toolkit's translations of its standard buttons and the desktop's opener.
+# the toolkit's platform plugins (the program cannot open a window without them), its SVG plugins
+# (the icons are SVG files, drawn by nothing else), and, as recommendations, the toolkit's
+# translations of its standard buttons and the desktop's opener.
 set(CPACK_PACKAGE_NAME korvan-mp3)
 set(CPACK_PACKAGE_VENDOR Talvenix)
 set(CPACK_PACKAGE_CONTACT "korvan Team <equipe.korvan@example.com>")
@@ -51,6 +52,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 include(CPack)
