@@ -9,6 +9,8 @@
 #include "listgen/escritor_lista.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 class escritor_pdf : public escritor_lista {
   public:
     // "lerid" gives the footer's page text; "momento" the header's date and time (now when
@@ -22,3 +24,5 @@ class escritor_pdf : public escritor_lista {
     const tabela_traducao& lerid_;
     QDateTime momento_;
 };
+
+}  // namespace korvan
