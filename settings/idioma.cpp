@@ -148,6 +148,9 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
             formato_invalido(formato);
         }
     }
+    // A translation that lost a placeholder still shows every value, after its text.
+    for (; argumento != argumentos.end(); ++argumento)
+        resultado += QLatin1Char(' ') + argumento->toString();
     return resultado;
 }
 
