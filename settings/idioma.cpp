@@ -149,8 +149,10 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
         }
     }
     // A translation that lost a placeholder still shows every value, after its text.
-    for (; argumento != argumentos.end(); ++argumento)
-        resultado += QLatin1Char(' ') + argumento->toString();
+    for (; argumento != argumentos.end(); ++argumento) {
+        if (!resultado.isEmpty()) resultado += QLatin1Char(' ');
+        resultado += argumento->toString();
+    }
     return resultado;
 }
 

@@ -48,7 +48,7 @@ class tabela_traducao {
 QString sem_atalho(const QString& texto);
 
 // Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when a placeholder has no
-// argument of its type. Arguments left over follow the text, each after a space, so a value is
+// argument of its type. Arguments left over follow the text, separated by spaces, so a value is
 // never lost to a format that lacks its placeholder.
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);
 

@@ -199,6 +199,7 @@ TEST(formatar_texto, argumentos_a_mais_seguem_o_texto) {
               QStringLiteral("12 faixa(s) 4,77 MB"));
     const tabela_traducao tabela(QStringList{"", "Copiadas: %d."});
     EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {8, 3}), QStringLiteral("Copiadas: 8. 3"));
+    EXPECT_EQ(formatar_texto(QString(), {QStringLiteral("1.0.0.0")}), QStringLiteral("1.0.0.0"));
 }
 
 TEST(formatar_texto, ou_juntar_mostra_o_texto_e_os_argumentos_quando_nao_cabem) {
