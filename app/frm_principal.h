@@ -226,6 +226,7 @@ class Tform_principal_korvan : public QMainWindow {
     void gravar_posicoes();
 
     // The file list and the track list's selection.
+    void listar_pasta_escolhida();
     void mostrar_arquivos(const QStringList& nomes);
     QStringList arquivos_selecionados() const;
     void remover_arquivos_selecionados();

@@ -54,8 +54,10 @@ install(FILES ${instalacao}/${KORVAN_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES ${instalacao}/${KORVAN_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # The package. Library dependencies come from dpkg-shlibdeps; the toolkit's window-system plugin
-# (xcb) and its GIF reader come with its Gui library. What it cannot see is recommended: the
-# toolkit's translations of its standard buttons and the desktop's opener for documents.
+# (xcb) and its GIF reader come with its Gui library. What it cannot see is named here: the
+# toolkit's SVG plugins (the icons are SVG files, drawn by nothing else), and, as
+# recommendations, the toolkit's translations of its standard buttons and the desktop's opener
+# for documents.
 set(CPACK_PACKAGE_NAME korvan-mp3)
 set(CPACK_PACKAGE_VENDOR Talvenix)
 set(CPACK_PACKAGE_CONTACT "korvan Team <equipe.korvan@example.com>")
@@ -68,5 +70,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -1,6 +1,8 @@
 // The undo history of the track list, without a window.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "support/impressao_qt.h"
@@ -36,6 +38,36 @@ TEST(historico_faixas, desfaz_e_refaz_linhas_selecao_e_foco) {
     EXPECT_EQ(faixas.linhas(), depois.linhas);
     EXPECT_EQ(faixas.indices_selecionados(), depois.selecionadas);
     EXPECT_FALSE(historico.refazer());
+}
+
+// Undo and redo bring back the sizes the rows had, without reading the files again: a file that
+// vanished meanwhile still counts what it held when its track was removed.
+TEST(historico_faixas, desfazer_e_refazer_devolvem_o_tamanho_total) {
+    QTemporaryDir dir;
+    QStringList l;
+    for (const int bytes : {1000, 24}) {
+        const QString caminho = dir.filePath(QString("%1.mp3").arg(bytes));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+        l << QString("%1;t;1,00 KB;%2").arg(l.size() + 1, 3, 10, QChar('0')).arg(caminho);
+    }
+    modelo_faixas faixas;
+    faixas.definir_linhas({l.at(0)});
+    historico_faixas historico(faixas);
+    historico.registrar([&] { faixas.acrescentar(l.at(1)); });
+    historico.registrar([&] { faixas.remover({0}); });
+    ASSERT_EQ(faixas.tamanho_total(), 24.0L);
+    ASSERT_TRUE(QFile::remove(dir.filePath("1000.mp3")));
+
+    const struct {
+        bool desfazer;
+        long double total;
+    } passos[] = {{true, 1024}, {true, 1000}, {false, 1024}, {false, 24}, {true, 1024}};
+    for (const auto& p : passos) {
+        ASSERT_TRUE(p.desfazer ? historico.desfazer() : historico.refazer());
+        EXPECT_EQ(faixas.tamanho_total(), p.total) << faixas.quantidade();
+    }
 }
 
 TEST(historico_faixas, passos_guardados_so_quando_as_linhas_mudam) {

@@ -63,7 +63,7 @@ const QString& historico_faixas::unico(const QString& texto) {
 }
 
 historico_faixas::instantaneo historico_faixas::guardar(const estado_faixas& estado) {
-    instantaneo g{{}, {}, estado.selecionadas, estado.foco};
+    instantaneo g{{}, {}, estado.selecionadas, estado.foco, estado.tamanhos};
     g.numeros.reserve(estado.linhas.size());
     g.restos.reserve(estado.linhas.size());
     for (const QString& linha : estado.linhas) {
@@ -76,7 +76,7 @@ historico_faixas::instantaneo historico_faixas::guardar(const estado_faixas& est
 }
 
 estado_faixas historico_faixas::montar(const instantaneo& guardado) {
-    estado_faixas e{{}, guardado.selecionadas, guardado.foco};
+    estado_faixas e{{}, guardado.selecionadas, guardado.foco, guardado.tamanhos};
     e.linhas.reserve(guardado.numeros.size());
     for (qsizetype i = 0; i < guardado.numeros.size(); ++i)
         e.linhas.append(guardado.numeros.at(i) + guardado.restos.at(i));

@@ -45,6 +45,8 @@ class historico_faixas : public QObject {
         QStringList restos;
         QVector<int> selecionadas;
         int foco = -1;
+        // Shared with the list's own while no size changed, as after a rename.
+        QVector<qint64> tamanhos;
     };
     struct passo {
         instantaneo antes;

@@ -1,7 +1,7 @@
 #pragma once
 // The music files of one folder as the main window's file list shows them: bare file names,
 // sorted by name without regard to case, either every normal file of the folder or only those
-// whose titles are not in the project yet.
+// whose titles are not in the project yet. A folder that vanished or cannot be read has no files.
 
 #include <QString>
 #include <QStringList>

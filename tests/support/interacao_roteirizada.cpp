@@ -58,6 +58,7 @@ void interacao_roteirizada::fechar_aguarde() {
 
 void interacao_roteirizada::processar_eventos() {
     ++eventos_processados;
+    if (ao_processar_eventos) ao_processar_eventos();
 }
 
 void interacao_roteirizada::oferecer_parada(const QString& texto_botao) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <functional>
 
 #include "platform/interacao.h"
 
@@ -35,6 +36,8 @@ class interacao_roteirizada : public interacao {
     QStringList paradas_oferecidas;  // captions given to oferecer_parada
     // The user presses the stop button at this processar_eventos call (1 = the first); 0 never.
     int parar_no_evento = 0;
+    // Runs at every processar_eventos call: what the user does while an operation lets events in.
+    std::function<void()> ao_processar_eventos;
 
     resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
                                unsigned botoes) override;
