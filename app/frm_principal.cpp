@@ -26,6 +26,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int largura_projeto = 824;

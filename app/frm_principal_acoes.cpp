@@ -16,6 +16,8 @@
 #include "app/ui_icones.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 namespace {
 
 QAction* nova_acao(QObject* dono, const char* nome, const QIcon& icone = QIcon(),

@@ -17,6 +17,8 @@
 #include "tracklist/lista_arquivos.h"
 #include "tracklist/reordenar.h"
 
+using namespace korvan;
+
 // The file list.
 
 void Tform_principal_korvan::lista_diretoriosChange() {
@@ -105,7 +107,7 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     const int antes = faixas_.quantidade();
     QStringList recusados;
     registrar_edicao([&] {
-        recusados = ::adicionar_arquivos(
+        recusados = korvan::adicionar_arquivos(
             faixas_, ui_, lerid_, candidatos,
             [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
     });
@@ -179,11 +181,11 @@ void Tform_principal_korvan::remover_faixaExecute() {
 }
 
 void Tform_principal_korvan::subir_faixaExecute() {
-    registrar_edicao([this] { ::subir_faixa(faixas_); });
+    registrar_edicao([this] { korvan::subir_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::descer_faixaExecute() {
-    registrar_edicao([this] { ::descer_faixa(faixas_); });
+    registrar_edicao([this] { korvan::descer_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::mover_faixaExecute() {

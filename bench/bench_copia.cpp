@@ -27,6 +27,8 @@
 
 #include "copy/copia_arquivo.h"
 
+using namespace korvan;
+
 namespace {
 
 struct arquivos_de_teste {

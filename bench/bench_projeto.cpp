@@ -26,6 +26,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/projeto.h"
 
+using namespace korvan;
+
 namespace {
 
 double pico_mb() {

@@ -9,6 +9,8 @@
 #include "copy/thread_copiar.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 namespace {}  // namespace
 
 painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas,

@@ -25,6 +25,8 @@
 #include <unistd.h>
 #endif
 
+namespace korvan {
+
 namespace {
 
 // The few file primitives the copy needs, over the system's descriptors.
@@ -379,3 +381,5 @@ resultado_copia copiar_arquivo(const QString& origem, const QString& destino, bo
     }
     return resultado;
 }
+
+}  // namespace korvan

@@ -20,6 +20,8 @@
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 // Everything a run needs from the copy window and the track list, taken when Start is pressed, so
 // that the worker never reads a window.
 struct instantaneo_copia {
@@ -113,3 +115,5 @@ class TCopiarArquivo : public QThread {
     QVector<int> escritas_;               // plan rows written by this run, in plan order
     resumo_copia resumo_;
 };
+
+}  // namespace korvan

@@ -22,6 +22,8 @@
 #include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int altura_cabecalho = 83;

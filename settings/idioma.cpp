@@ -14,6 +14,8 @@ static void iniciar_textos_embutidos() {
     Q_INIT_RESOURCE(textos_embutidos);
 }
 
+namespace korvan {
+
 namespace {
 
 const QString secao_traducao = QStringLiteral("traducao");
@@ -189,3 +191,5 @@ tabela_traducao carregar_idioma(const QString& caminho) {
 QString localidade_idioma(const QString& caminho) {
     return arquivo_ini(caminho).ler_texto(QStringLiteral("info"), QStringLiteral("locale"));
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
 
 class tabela_traducao {
@@ -67,3 +69,5 @@ QString localidade_idioma(const QString& caminho);
 // Loads the translation table from a language file, reading the file once; the built-in language
 // fills what the file lacks.
 tabela_traducao carregar_idioma(const QString& caminho);
+
+}  // namespace korvan

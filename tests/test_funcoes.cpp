@@ -12,6 +12,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 void criar_arquivo(const QString& caminho, qint64 tamanho) {

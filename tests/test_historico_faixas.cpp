@@ -9,6 +9,8 @@
 #include "tracklist/historico_faixas.h"
 #include "tracklist/reordenar.h"
 
+using namespace korvan;
+
 namespace {
 
 QStringList linhas(int n) {

@@ -13,6 +13,8 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 void escrever(const QString& caminho, const QByteArray& bytes) {

@@ -22,6 +22,8 @@
 #include "support/impressao_qt.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 QCoreApplication& aplicacao() {

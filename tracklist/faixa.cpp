@@ -2,6 +2,8 @@
 
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 QString campo_da_faixa(const QString& linha, campo_faixa campo) {
     // Every file and title is read through here, once per row of a large project: a row without
     // line breaks (as rows are) is cut at its separators directly, with the same result.
@@ -48,3 +50,5 @@ long double tamanho_total_projeto(const QStringList& linhas) {
     for (const QString& linha : linhas) total += tamanho_da_faixa(linha);
     return total;
 }
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 enum class campo_faixa : int { numero = 1, titulo = 2, tamanho = 3, caminho = 4 };
 
 inline const QString separador_campos = QStringLiteral(";");
@@ -27,3 +29,5 @@ qint64 tamanho_da_faixa(const QString& linha);
 
 // Sum of the sizes of the files of the rows, read from the files now (a missing file adds -1).
 long double tamanho_total_projeto(const QStringList& linhas);
+
+}  // namespace korvan

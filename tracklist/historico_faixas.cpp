@@ -2,6 +2,8 @@
 
 #include "tracklist/faixa.h"
 
+namespace korvan {
+
 historico_faixas::historico_faixas(modelo_faixas& faixas, QObject* pai)
     : QObject(pai), faixas_(faixas) {}
 
@@ -82,3 +84,5 @@ estado_faixas historico_faixas::montar(const instantaneo& guardado) {
         e.linhas.append(guardado.numeros.at(i) + guardado.restos.at(i));
     return e;
 }
+
+}  // namespace korvan

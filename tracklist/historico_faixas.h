@@ -12,6 +12,8 @@
 
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 class historico_faixas : public QObject {
     Q_OBJECT
 
@@ -63,3 +65,5 @@ class historico_faixas : public QObject {
     int em_mudanca_ = 0;
     QSet<QString> pedacos_;
 };
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 
@@ -21,3 +23,5 @@ QStringList musicas_da_pasta(const QString& pasta);
 // project has.
 QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& faixas,
                                     interacao& ui);
+
+}  // namespace korvan

@@ -7,6 +7,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 QVector<qint64> ler_tamanhos(const QStringList& linhas) {
@@ -313,3 +315,5 @@ QVariant modelo_faixas::headerData(int secao, Qt::Orientation orientacao, int pa
 int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
     return faixas.indice_por_titulo(titulo_arquivo(caminho));
 }
+
+}  // namespace korvan

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 // The rows with the selected rows and the focused row: what an undo step brings back. The sizes
 // are those of the rows' files as the list read them, one per row; without them (another count),
 // the files are read again.
@@ -120,3 +122,5 @@ class modelo_faixas : public QAbstractTableModel {
 // 0-based index of the first row whose title equals the title of the file at the path, folding
 // only the letters a to z; -1 when none.
 int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho);
+
+}  // namespace korvan

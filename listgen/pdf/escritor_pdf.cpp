@@ -16,6 +16,8 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 namespace {
 
 const QString nome_programa = QStringLiteral("korvan MP3 1.0");
@@ -195,3 +197,5 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
     }
     return definir_informacao_pdf(bytes, {aparar(documento.titulo), autor_pdf, nome_programa});
 }
+
+}  // namespace korvan

@@ -10,6 +10,8 @@
 #include "listgen/escritor_lista.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 class escritor_pdf : public escritor_lista {
   public:
     // "lerid" gives the footer's page text; "momento" the header's date and time (now when
@@ -27,3 +29,5 @@ class escritor_pdf : public escritor_lista {
 // The header's date and time: the locale's short date and long time, the time left out at exactly
 // midnight. The long time's zone name is dropped, as the desktop's long time shows none.
 QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local = QLocale());
+
+}  // namespace korvan

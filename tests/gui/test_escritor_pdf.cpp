@@ -12,6 +12,8 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 QString executar(const QString& programa, const QStringList& argumentos) {

@@ -39,6 +39,8 @@
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 class principal_teste : public ::testing::Test {

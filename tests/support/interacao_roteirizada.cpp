@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace korvan;
+
 resposta_mensagem interacao_roteirizada::mensagem(const QString& texto, icone_mensagem icone,
                                                   unsigned botoes) {
     mensagens.append({texto, icone, botoes});
