@@ -150,6 +150,11 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
             formato_invalido(formato);
         }
     }
+    // A translation that lost a placeholder still shows every value, after its text.
+    for (; argumento != argumentos.end(); ++argumento) {
+        if (!resultado.isEmpty()) resultado += QLatin1Char(' ');
+        resultado += argumento->toString();
+    }
     return resultado;
 }
 
