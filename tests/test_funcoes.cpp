@@ -107,6 +107,11 @@ TEST(tamanho_arquivo, arquivos_pastas_e_ausentes) {
     EXPECT_EQ(tamanho_arquivo(dir.filePath(".oculto.mp3")), 1536);
     EXPECT_EQ(tamanho_arquivo(dir.filePath("nada.mp3")), -1);
     EXPECT_EQ(tamanho_arquivo(dir.path()), -1);
+    // Names beyond ASCII, and a link that stands for its file.
+    criar_arquivo(dir.filePath("Canção — 日本.mp3"), 7);
+    EXPECT_EQ(tamanho_arquivo(dir.filePath("Canção — 日本.mp3")), 7);
+    ASSERT_TRUE(QFile::link(dir.filePath(".oculto.mp3"), dir.filePath("ligacao.mp3")));
+    EXPECT_EQ(tamanho_arquivo(dir.filePath("ligacao.mp3")), 1536);
 }
 
 TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
