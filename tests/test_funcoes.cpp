@@ -239,6 +239,10 @@ TEST(modelo_faixas, tamanho_total_acompanha_cada_mudanca) {
     EXPECT_EQ(faixas.tamanho_total(), 1060.0L);
     faixas.reescrever_linhas({linha(1, "A", b), linha(2, "b", c), linha(3, "C", c)});
     EXPECT_EQ(faixas.tamanho_total(), 260.0L);
+    // Rows put in another order keep their sizes; a file new to the list is read.
+    arquivo("b.mp3", 999);
+    faixas.reorganizar_linhas({linha(1, "C", c), linha(2, "A", b), linha(3, "novo", a)});
+    EXPECT_EQ(faixas.tamanho_total(), 5230.0L);
     faixas.limpar();
     EXPECT_EQ(faixas.tamanho_total(), 0.0L);
 }
