@@ -49,7 +49,8 @@ Tform_principal_korvan::Tform_principal_korvan(interacao& ui, const QString& pro
       ui_(ui),
       projeto_inicial_(projeto_inicial),
       projeto_(faixas_, ui, lerid_),
-      historico_(faixas_) {
+      historico_(faixas_),
+      leitura_pastas_(new leitura_pastas(this)) {
     setObjectName(QStringLiteral("form_principal_korvan"));
     setWindowTitle(titulo_programa);
     criar_controles();
@@ -174,6 +175,7 @@ void Tform_principal_korvan::ligar_eventos() {
     connect(lista_diretorios->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Tform_principal_korvan::lista_diretoriosChange);
     connect(remove_list, &QCheckBox::clicked, this, &Tform_principal_korvan::remove_listClick);
+    connect(leitura_pastas_, &leitura_pastas::lida, this, &Tform_principal_korvan::pasta_lida);
     connect(bt_fecharalerta, &QToolButton::clicked, this,
             &Tform_principal_korvan::bt_fecharalertaClick);
     connect(lista_alerta, &QListWidget::itemClicked, this,
@@ -199,7 +201,9 @@ void Tform_principal_korvan::atualizar_selecionadas() {
 
 void Tform_principal_korvan::atualizar_total_arquivos() {
     var_totalmusicas = musicas_listadas->count();
-    total_musicas->setText(lerid_.formatar(entrada::musicas_na_pasta, {var_totalmusicas}));
+    total_musicas->setText(lendo_pasta()
+                               ? lerid_(entrada::lendo_pasta)
+                               : lerid_.formatar(entrada::musicas_na_pasta, {var_totalmusicas}));
     atualizar_selecionadas();
 }
 

@@ -11,6 +11,7 @@
 #include "settings/idioma.h"
 #include "tracklist/adicionar.h"
 #include "tracklist/historico_faixas.h"
+#include "tracklist/leitura_pastas.h"
 #include "tracklist/modelo_faixas.h"
 #include "tracklist/projeto.h"
 
@@ -76,6 +77,10 @@ class Tform_principal_korvan : public QMainWindow {
     void atualizar_total_arquivos();
     void atualizar_status_projeto();
     void atualizar_lista_arquivos();
+    // True while the file list waits for the chosen folder's files.
+    bool lendo_pasta() const { return !pasta_aguardada_.isEmpty(); }
+    // Folders still being read, the chosen one and those chosen before it that have not answered.
+    int leituras_pendentes() const { return leitura_pastas_->quantas_pendentes(); }
     void adicionar_arquivos(const QStringList& caminhos);
     // Evaluates the enabling rule of every action.
     void atualizar_acoes();
@@ -230,6 +235,8 @@ class Tform_principal_korvan : public QMainWindow {
 
     // The file list and the track list's selection.
     void listar_pasta_escolhida();
+    void pasta_lida(const korvan::listagem_pasta& listagem);
+    void mostrar_listagem();
     void mostrar_arquivos(const QStringList& nomes);
     QStringList arquivos_selecionados() const;
     void remover_arquivos_selecionados();
@@ -246,6 +253,10 @@ class Tform_principal_korvan : public QMainWindow {
     korvan::tabela_traducao lerid_;
     korvan::projeto projeto_;
     korvan::historico_faixas historico_;
+    korvan::leitura_pastas* leitura_pastas_;
+    // The folder whose files the list waits for, and the last files that came for it.
+    QString pasta_aguardada_;
+    korvan::listagem_pasta listagem_;
     bool mostrada_ = false;
     bool espelhando_ = false;
     bool acoes_agendadas_ = false;

@@ -34,23 +34,37 @@ void Tform_principal_korvan::remove_listClick() {
 }
 
 void Tform_principal_korvan::listar_pasta_escolhida() {
-    // A folder that vanished or cannot be read lists no files: the list is emptied rather than
-    // left showing the folder chosen before.
-    if (remove_list->isChecked()) {
-        atualizar_lista_arquivos();
-    } else {
-        mostrar_arquivos(musicas_da_pasta(diretorio_escolhido->text()));
-    }
+    // The files are read away from the window, which stays usable even when the folder's volume
+    // stops answering. Until they come the list is empty: the entries of the folder chosen before
+    // would be added from this one.
+    pasta_aguardada_ = diretorio_escolhido->text();
+    listagem_ = listagem_pasta{};
+    mostrar_arquivos({});
+    atualizar_total_arquivos();
+    leitura_pastas_->ler(pasta_aguardada_);
+}
+
+void Tform_principal_korvan::pasta_lida(const listagem_pasta& listagem) {
+    // The files of a folder chosen before the current one are of no use any more.
+    if (listagem.pasta != pasta_aguardada_) return;
+    pasta_aguardada_.clear();
+    listagem_ = listagem;
+    mostrar_listagem();
     atualizar_total_arquivos();
 }
 
 void Tform_principal_korvan::atualizar_lista_arquivos() {
-    const QString pasta = diretorio_escolhido->text();
-    const QStringList nomes = musicas_fora_do_projeto(pasta, faixas_, ui_);
-    // The listing lets pending events through: a folder chosen meanwhile has already shown its
-    // own files, which must not give way to those of this one.
-    if (diretorio_escolhido->text() != pasta) return;
-    mostrar_arquivos(nomes);
+    // The project changed, not the folder: its files as last read are filtered again. While they
+    // are still being read there is nothing to filter; they are filtered when they come.
+    if (lendo_pasta() || listagem_.pasta != diretorio_escolhido->text()) return;
+    mostrar_listagem();
+}
+
+void Tform_principal_korvan::mostrar_listagem() {
+    // A folder that vanished or cannot be read lists no files: the list is emptied rather than
+    // left showing the folder chosen before.
+    mostrar_arquivos(remove_list->isChecked() ? nomes_fora_do_projeto(listagem_.todas, faixas_)
+                                              : listagem_.visiveis);
 }
 
 void Tform_principal_korvan::mostrar_arquivos(const QStringList& nomes) {

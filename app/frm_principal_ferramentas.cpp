@@ -45,9 +45,9 @@ void Tform_principal_korvan::substituir_arquivoExecute() {
         substituido = substituir_arquivo_faixa(faixas_, ui_, lerid_, faixas_.linha_atual());
     });
     if (!substituido) return;
+    if (remove_list->isChecked()) atualizar_lista_arquivos();
     atualizar_total_arquivos();
     atualizar_status_projeto();
-    if (remove_list->isChecked()) atualizar_lista_arquivos();
 }
 
 void Tform_principal_korvan::renomear_arquivoExecute() {

@@ -1,12 +1,25 @@
 #include "platform/modelo_arvore_pastas.h"
 
 #include <QDirIterator>
+#include <QTimer>
+
+#include "platform/sondagem_subpastas.h"
 
 namespace korvan {
 
-modelo_arvore_pastas::modelo_arvore_pastas(QObject* pai) : QFileSystemModel(pai) {
+namespace {
+
+// A folder can gain or lose subfolders while it is not read: an answer older than this is asked
+// again, the arrow following the old answer meanwhile.
+constexpr qint64 validade_resposta_ms = 10000;
+
+}  // namespace
+
+modelo_arvore_pastas::modelo_arvore_pastas(QObject* pai)
+    : QFileSystemModel(pai), sondagem_(new sondagem_subpastas(std::chrono::seconds(2), this)) {
     setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     setReadOnly(true);
+    connect(sondagem_, &sondagem_subpastas::respondida, this, &modelo_arvore_pastas::respondida);
 }
 
 void modelo_arvore_pastas::definir_pontos_montagem(const QStringList& pontos) {
@@ -19,7 +32,29 @@ bool modelo_arvore_pastas::hasChildren(const QModelIndex& pai) const {
     // Once read, the model knows; before, the folder is looked at for a first subfolder.
     if (!canFetchMore(pai)) return rowCount(pai) > 0;
     const QString pasta = filePath(pai);
-    return pontos_montagem_.contains(pasta) || tem_subpasta(pasta);
+    if (pontos_montagem_.contains(pasta)) return true;
+    const auto conhecida = respostas_.constFind(pasta);
+    if (conhecida == respostas_.constEnd() || conhecida->idade.hasExpired(validade_resposta_ms))
+        sondagem_->pedir(pasta);
+    return conhecida == respostas_.constEnd() || conhecida->tem_subpasta;
+}
+
+void modelo_arvore_pastas::respondida(const QString& pasta, bool tem) {
+    const auto anterior = respostas_.constFind(pasta);
+    // Until its first answer a folder shows the arrow.
+    const bool mostrava = anterior == respostas_.constEnd() || anterior->tem_subpasta;
+    resposta& nova = respostas_[pasta];
+    nova.tem_subpasta = tem;
+    nova.idade.start();
+    if (mostrava == tem || redesenho_agendado_) return;
+    // The views keep the arrows they worked out when they laid their rows out; a new layout makes
+    // them ask again. Answers that come together share one.
+    redesenho_agendado_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redesenho_agendado_ = false;
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    });
 }
 
 bool tem_subpasta(const QString& pasta) {

@@ -1,13 +1,19 @@
 #pragma once
 // The file-system model of the folder trees: folders only, and an expand arrow only on a folder
 // that holds a folder. The plain model shows the arrow on every folder it has not read yet, so a
-// folder of songs without subfolders offers an arrow that opens onto nothing.
+// folder of songs without subfolders offers an arrow that opens onto nothing. Whether a folder not
+// read yet holds one is found out in the background: until it is known the folder keeps its arrow,
+// so that a volume that stops answering never holds up the tree.
 
+#include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
 namespace korvan {
+
+class sondagem_subpastas;
 
 class modelo_arvore_pastas : public QFileSystemModel {
   public:
@@ -20,7 +26,16 @@ class modelo_arvore_pastas : public QFileSystemModel {
     bool hasChildren(const QModelIndex& pai = QModelIndex()) const override;
 
   private:
+    struct resposta {
+        bool tem_subpasta = true;
+        QElapsedTimer idade;
+    };
+    void respondida(const QString& pasta, bool tem);
+
     QSet<QString> pontos_montagem_;
+    sondagem_subpastas* sondagem_;
+    QHash<QString, resposta> respostas_;
+    bool redesenho_agendado_ = false;
 };
 
 // True when the folder holds a folder that the trees show (not hidden, not "." or "..").

@@ -161,10 +161,17 @@ TEST_F(adicionar_teste, listas_da_pasta_nos_dois_modos) {
     criar("p", "Ja.mp3");
     QDir(dir.path()).mkpath("p/pasta.mp3");
     const QString pasta = dir.path() + "/p";
-    EXPECT_EQ(musicas_da_pasta(pasta), (QStringList{"A.WMA", "b.mp3", "Ja.mp3"}));
+    const listagem_pasta listagem = listar_musicas(pasta);
+    EXPECT_EQ(listagem.pasta, pasta);
+    EXPECT_EQ(listagem.visiveis, (QStringList{"A.WMA", "b.mp3", "Ja.mp3"}));
+    EXPECT_EQ(listagem.todas, (QStringList{".oculta.mp3", "A.WMA", "b.mp3", "Ja.mp3"}));
     faixas.definir_linhas({"001;ja;1 KB;/outra/ja.wma"});
-    EXPECT_EQ(musicas_fora_do_projeto(pasta, faixas, ui),
+    EXPECT_EQ(nomes_fora_do_projeto(listagem.todas, faixas),
               (QStringList{".oculta.mp3", "A.WMA", "b.mp3"}));
+    // A folder that vanished has no files, rather than failing.
+    const listagem_pasta sumida = listar_musicas(dir.path() + "/sumida");
+    EXPECT_TRUE(sumida.visiveis.isEmpty());
+    EXPECT_TRUE(sumida.todas.isEmpty());
 }
 
 }  // namespace

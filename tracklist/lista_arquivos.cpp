@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/caminhos.h"
-#include "platform/interacao.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -27,21 +26,36 @@ QStringList musicas_da_pasta(const QString& pasta) {
     return nomes;
 }
 
-QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& faixas,
-                                    interacao& ui) {
+namespace {
+
+// Every music file of the folder, hidden ones included: folders whose names match a mask are no
+// files to add.
+QStringList todas_as_musicas(const QString& pasta) {
     QStringList caminhos;
     listar_arquivos(caminhos, pasta, mascaras_musica, false, false);
     QStringList nomes;
     nomes.reserve(caminhos.size());
     for (const QString& caminho : caminhos) {
-        ui.processar_eventos();
-        // A folder whose name matches a mask is no file to add.
         if (caminho.endsWith(separador_pasta()) || caminho.endsWith(QLatin1Char('/'))) continue;
-        const QString nome = nome_arquivo(caminho);
-        if (indice_faixa_por_nome(faixas, nome) < 0) nomes.append(nome);
+        nomes.append(nome_arquivo(caminho));
     }
-    ordenar_nomes(nomes);
     return nomes;
+}
+
+}  // namespace
+
+listagem_pasta listar_musicas(const QString& pasta) {
+    listagem_pasta listagem{pasta, musicas_da_pasta(pasta), todas_as_musicas(pasta)};
+    ordenar_nomes(listagem.todas);
+    return listagem;
+}
+
+QStringList nomes_fora_do_projeto(const QStringList& nomes, const modelo_faixas& faixas) {
+    QStringList fora;
+    fora.reserve(nomes.size());
+    for (const QString& nome : nomes)
+        if (indice_faixa_por_nome(faixas, nome) < 0) fora.append(nome);
+    return fora;
 }
 
 }  // namespace korvan

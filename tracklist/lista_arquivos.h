@@ -8,7 +8,6 @@
 
 namespace korvan {
 
-class interacao;
 class modelo_faixas;
 
 inline const QString mascaras_musica = QStringLiteral("*.mp3;*.wma");
@@ -19,9 +18,17 @@ void ordenar_nomes(QStringList& nomes);
 // The ".mp3" and ".wma" files of the folder, hidden and system files left out.
 QStringList musicas_da_pasta(const QString& pasta);
 
-// The ".mp3" and ".wma" files of the folder, hidden ones included, whose titles no track of the
-// project has.
-QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& faixas,
-                                    interacao& ui);
+// One reading of a folder, enough for the file list in either mode without reading it again.
+struct listagem_pasta {
+    QString pasta;
+    QStringList visiveis;  // as musicas_da_pasta lists them
+    QStringList todas;     // every ".mp3" and ".wma" file, hidden ones included
+};
+
+// Reads the folder's music files; it may take as long as the folder's volume takes to answer.
+listagem_pasta listar_musicas(const QString& pasta);
+
+// Of the names, in their order, those whose titles no track of the project has.
+QStringList nomes_fora_do_projeto(const QStringList& nomes, const modelo_faixas& faixas);
 
 }  // namespace korvan

@@ -21,10 +21,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
@@ -35,6 +39,7 @@
 #include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "support/midia_corrompida.h"
 #include "tracklist/frm_faixa.h"
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"
@@ -69,8 +74,24 @@ class principal_teste : public ::testing::Test {
         return caminho;
     }
 
+    // Chooses the folder in the tree; the file list is filled once its files are read.
     void escolher_pasta(const QString& pasta) {
+        escolher_pasta_sem_esperar(pasta);
+        esperar_listagem();
+    }
+
+    void escolher_pasta_sem_esperar(const QString& pasta) {
         janela->lista_diretorios->setCurrentIndex(janela->modelo_pastas->index(pasta));
+    }
+
+    void esperar_listagem() {
+        ASSERT_TRUE(esperar_condicao([&] { return !janela->lendo_pasta(); }));
+    }
+
+    void marcar_ocultar(bool ocultar) {
+        janela->remove_list->setChecked(ocultar);
+        janela->remove_listClick();
+        esperar_listagem();
     }
 
     QStringList arquivos_listados() const {
@@ -245,8 +266,7 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     escolher_pasta(dir.filePath("h"));
     EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("h"));
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma", "d.mp3"}));
-    janela->remove_list->setChecked(true);
-    janela->remove_listClick();
+    marcar_ocultar(true);
 
     selecionar_arquivos({"b.mp3", "d.mp3"});
     janela->adicionar_musicasExecute();
@@ -279,32 +299,21 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "d.mp3"}));
 
     // Unchecking shows every file again.
-    janela->remove_list->setChecked(false);
-    janela->remove_listClick();
+    marcar_ocultar(false);
     EXPECT_EQ(arquivos_listados().size(), 4);
 }
 
-// The file list shows the folder chosen last, even when it was chosen while the filtered listing
-// of another folder let events in; a folder that vanished lists nothing, in both modes.
+// The file list shows the folder chosen last, even when the listing of the one chosen before
+// comes later.
 TEST_F(principal_teste, lista_de_arquivos_segue_a_ultima_pasta) {
     criar("a/1.mp3");
     criar("b/2.mp3");
-    janela->remove_list->setChecked(true);
-    escolher_pasta(dir.filePath("a"));
-    ui.ao_processar_eventos = [&] {
-        ui.ao_processar_eventos = nullptr;
-        escolher_pasta(dir.filePath("b"));
-    };
-    janela->remove_listClick();
-    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("b"));
-    EXPECT_EQ(arquivos_listados(), QStringList{"2.mp3"});
-
-    ASSERT_TRUE(QDir(dir.filePath("b")).removeRecursively());
     for (const bool ocultar : {true, false}) {
-        janela->remove_list->setChecked(ocultar);
-        janela->remove_listClick();
-        EXPECT_TRUE(arquivos_listados().isEmpty()) << ocultar;
-        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {0}));
+        marcar_ocultar(ocultar);
+        escolher_pasta_sem_esperar(dir.filePath(ocultar ? "a" : "b"));
+        escolher_pasta(dir.filePath(ocultar ? "b" : "a"));
+        EXPECT_EQ(arquivos_listados(), QStringList{ocultar ? "2.mp3" : "1.mp3"}) << ocultar;
+        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
     }
     EXPECT_TRUE(ui.mensagens.isEmpty());
 }
@@ -326,8 +335,67 @@ TEST_F(principal_teste, seta_de_abrir_so_em_pasta_com_subpastas) {
     criar("arvore/com/sub/a.mp3");
     criar("arvore/sem/a.mp3");
     QFileSystemModel* m = janela->modelo_pastas;
-    EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("arvore/com"))));
-    EXPECT_FALSE(m->hasChildren(m->index(dir.filePath("arvore/sem"))));
+    const QModelIndex com = m->index(dir.filePath("arvore/com"));
+    const QModelIndex sem = m->index(dir.filePath("arvore/sem"));
+    EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(sem); }));
+    EXPECT_TRUE(m->hasChildren(com));
+}
+
+// A folder on a volume that stops answering holds up neither the file list nor the folder tree:
+// the window goes on, a folder chosen next shows its files, choosing the stuck folder again reads
+// it no second time, and its late answer changes nothing.
+TEST_F(principal_teste, pasta_que_nao_responde_nao_trava_a_janela) {
+    midia_corrompida midia(QString(), QString(), "reter");
+    EXIGIR_MIDIA(midia);
+    ASSERT_TRUE(QDir().mkpath(midia.fundo() + "/reter_pasta"));
+    QFile musica(midia.fundo() + "/reter_pasta/presa.mp3");
+    ASSERT_TRUE(musica.open(QIODevice::WriteOnly));
+    musica.close();
+    const QString presa = midia.ponto_montagem() + "/reter_pasta";
+    criar("livre/1.mp3");
+    // Should the window read the stuck folder on its own thread, nothing but this lets it go; the
+    // test then fails instead of hanging.
+    std::atomic<bool> vigia_liberou{false};
+    std::atomic<bool> fim{false};
+    std::thread vigia([&] {
+        for (int i = 0; i < 1200 && !fim; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!fim) {
+            vigia_liberou = true;
+            midia.liberar();
+        }
+    });
+
+    QFileSystemModel* m = janela->modelo_pastas;
+    escolher_pasta_sem_esperar(presa);
+    EXPECT_TRUE(m->hasChildren(m->index(presa)));
+    EXPECT_TRUE(janela->lendo_pasta());
+    EXPECT_EQ(janela->total_musicas->text(), lerid()(entrada::lendo_pasta));
+    EXPECT_TRUE(arquivos_listados().isEmpty());
+    bool laco_rodou = false;
+    QTimer::singleShot(0, [&] { laco_rodou = true; });
+    EXPECT_TRUE(esperar_condicao([&] { return laco_rodou; }));
+
+    escolher_pasta(dir.filePath("livre"));
+    escolher_pasta_sem_esperar(presa);
+    escolher_pasta(dir.filePath("livre"));
+    EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
+    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
+    EXPECT_EQ(janela->leituras_pendentes(), 1);
+    EXPECT_FALSE(vigia_liberou);
+
+    midia.liberar();
+    EXPECT_TRUE(esperar_condicao([&] { return janela->leituras_pendentes() == 0; }));
+    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("livre"));
+    EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
+    EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(m->index(presa)); }));
+    escolher_pasta(presa);
+    EXPECT_EQ(arquivos_listados(), QStringList{"presa.mp3"});
+
+    fim = true;
+    vigia.join();
+    // The window lets go of the medium before it is unmounted.
+    janela.reset();
 }
 
 // Folders that appear above the chosen one (a busy /tmp) do not push it out of view.
@@ -361,8 +429,7 @@ TEST_F(principal_teste, ocultar_nao_esconde_arquivo_recusado) {
     criar("r/a.mp3");
     criar("r/b;c.mp3");
     escolher_pasta(dir.filePath("r"));
-    janela->remove_list->setChecked(true);
-    janela->remove_listClick();
+    marcar_ocultar(true);
     selecionar_arquivos({"a.mp3", "b;c.mp3"});
     janela->adicionar_musicasExecute();
     EXPECT_EQ(faixas().quantidade(), 1);

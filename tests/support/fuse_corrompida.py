@@ -6,7 +6,8 @@
 - a file whose name contains the word given with --encurtar claims to hold 1000 bytes more than
   it does, as a source cut short while it is read;
 - reading a file whose name contains the word given with --reter waits until the file
-  BACKING.liberar exists, so that a test can hold a copy in the middle of a file.
+  BACKING.liberar exists, so that a test can hold a copy in the middle of a file; listing a
+  folder whose name contains it waits the same way, as a volume that stops answering.
 
 Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
 Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). A folder lists its entries in
@@ -47,12 +48,22 @@ class Corrompida(Operations):
         return d
 
     def readdir(self, caminho, fh):
+        if self._marcado(caminho, self.reter):
+            self._esperar_liberacao()
         presentes = set(os.listdir(self._real(caminho)))
         pasta = caminho.rstrip('/') + '/'
         feitos = [p[len(pasta):] for p in self.ordem
                   if p.startswith(pasta) and '/' not in p[len(pasta):]]
         em_ordem = [n for n in feitos if n in presentes]
         return ['.', '..'] + em_ordem + sorted(presentes - set(em_ordem))
+
+    def _esperar_liberacao(self):
+        # A process killed while it waits must be let go: the kernel waits for the answer to a
+        # request already handed over, so the wait ends when the request is interrupted.
+        while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
+            if fusepy._libfuse.fuse_interrupted():
+                raise FuseOSError(errno.EINTR)
+            time.sleep(0.05)
 
     def _feito(self, caminho):
         if caminho not in self.ordem:
@@ -107,12 +118,7 @@ class Corrompida(Operations):
 
     def read(self, caminho, tamanho, posicao, fh):
         if self._marcado(caminho, self.reter):
-            # A process killed while it waits must be let go: the kernel waits for the answer to
-            # a request already handed over, so the wait ends when the request is interrupted.
-            while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
-                if fusepy._libfuse.fuse_interrupted():
-                    raise FuseOSError(errno.EINTR)
-                time.sleep(0.05)
+            self._esperar_liberacao()
         os.lseek(fh, posicao, os.SEEK_SET)
         dados = os.read(fh, tamanho)
         if posicao == 0 and dados and self._marcado(caminho, self.corromper):

@@ -4,7 +4,8 @@
 // "corromper" reads back with its first byte flipped, as a failing or counterfeit stick does; one
 // whose name holds "encurtar" claims 1000 bytes more than it holds, as a source cut short while it
 // is read; reading one whose name holds "reter" waits until liberar(), so that a test can hold a
-// copy in the middle of a file. Unmounted in the destructor.
+// copy in the middle of a file, and listing a folder whose name holds it waits the same way, as a
+// volume that stops answering. Unmounted in the destructor.
 //
 //     midia_corrompida midia("Ruim");
 //     EXIGIR_MIDIA(midia);
