@@ -23,6 +23,7 @@
 
 #include "app/ui_lista_faixas.h"
 #include "platform/erro.h"
+#include "platform/modelo_arvore_pastas.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
@@ -61,7 +62,11 @@ Tform_principal_korvan::Tform_principal_korvan(interacao& ui, const QString& pro
     FormCreate();
 }
 
-Tform_principal_korvan::~Tform_principal_korvan() = default;
+Tform_principal_korvan::~Tform_principal_korvan() {
+    // A folder opened in the tree on a volume that stopped answering must not keep the window
+    // from closing.
+    descartar_modelo(modelo_pastas);
+}
 
 void Tform_principal_korvan::FormCreate() {
     panel_alerta->hide();

@@ -18,7 +18,6 @@
 class QAction;
 class QCheckBox;
 class QDialog;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +33,7 @@ class acoes_edicao;
 class alvo_soltar;
 namespace korvan {
 class interacao;
+class modelo_arvore_pastas;
 }  // namespace korvan
 
 class Tform_principal_korvan : public QMainWindow {
@@ -112,7 +112,7 @@ class Tform_principal_korvan : public QMainWindow {
     QLabel* msg_diresc;
     QLineEdit* diretorio_escolhido;
     QTreeView* lista_diretorios;
-    QFileSystemModel* modelo_pastas;
+    korvan::modelo_arvore_pastas* modelo_pastas;
     QWidget* painel_lista;
     QListWidget* musicas_listadas;
     QLabel* total_musicas;

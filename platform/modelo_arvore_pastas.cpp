@@ -20,6 +20,16 @@ modelo_arvore_pastas::modelo_arvore_pastas(QObject* pai)
     setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     setReadOnly(true);
     connect(sondagem_, &sondagem_subpastas::respondida, this, &modelo_arvore_pastas::respondida);
+    connect(this, &QFileSystemModel::directoryLoaded, this,
+            [this](const QString& pasta) { lendo_.remove(pasta); });
+}
+
+void modelo_arvore_pastas::fetchMore(const QModelIndex& pai) {
+    // Only a folder not read yet is handed to the reading thread, which reports it loaded; the
+    // list of drives above the roots is not reported, and reads nothing that could hang.
+    const bool sera_lida = canFetchMore(pai) && pai.isValid();
+    QFileSystemModel::fetchMore(pai);
+    if (sera_lida) lendo_.insert(filePath(pai));
 }
 
 void modelo_arvore_pastas::definir_pontos_montagem(const QStringList& pontos) {
@@ -55,6 +65,15 @@ void modelo_arvore_pastas::respondida(const QString& pasta, bool tem) {
         Q_EMIT layoutAboutToBeChanged();
         Q_EMIT layoutChanged();
     });
+}
+
+void descartar_modelo(modelo_arvore_pastas* modelo) {
+    if (!modelo->leitura_pendente()) {
+        delete modelo;
+        return;
+    }
+    // Deliberately left: deleting it would block until the stuck reading ends.
+    modelo->setParent(nullptr);
 }
 
 bool tem_subpasta(const QString& pasta) {

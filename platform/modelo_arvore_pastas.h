@@ -24,6 +24,10 @@ class modelo_arvore_pastas : public QFileSystemModel {
     void definir_pontos_montagem(const QStringList& pontos);
 
     bool hasChildren(const QModelIndex& pai = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& pai) override;
+
+    // True while a folder opened in the tree is still being read by the model.
+    bool leitura_pendente() const { return !lendo_.isEmpty(); }
 
   private:
     struct resposta {
@@ -35,8 +39,14 @@ class modelo_arvore_pastas : public QFileSystemModel {
     QSet<QString> pontos_montagem_;
     sondagem_subpastas* sondagem_;
     QHash<QString, resposta> respostas_;
+    QSet<QString> lendo_;
     bool redesenho_agendado_ = false;
 };
+
+// Deletes the model, unless a folder opened in it is still being read: the model waits for its
+// reading thread when deleted, which on a volume that stopped answering is forever. Such a model
+// is let go instead; the thread ends when the volume answers or the process ends.
+void descartar_modelo(modelo_arvore_pastas* modelo);
 
 // True when the folder holds a folder that the trees show (not hidden, not "." or "..").
 bool tem_subpasta(const QString& pasta);

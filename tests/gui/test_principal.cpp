@@ -27,11 +27,14 @@
 #include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
+#include "platform/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/frm_loading.h"
@@ -47,6 +50,50 @@
 using namespace korvan;
 
 namespace {
+
+// Should the window read a held folder on its own thread, nothing but this lets the medium go on
+// (after a minute); the test then fails instead of hanging.
+class liberacao_de_seguranca {
+  public:
+    explicit liberacao_de_seguranca(const midia_corrompida& midia)
+        : vigia_([this, &midia] {
+              std::unique_lock<std::mutex> trava(trava_);
+              if (!fim_cv_.wait_for(trava, std::chrono::seconds(60), [this] { return fim_; })) {
+                  disparou_ = true;
+                  midia.liberar();
+              }
+          }) {}
+    ~liberacao_de_seguranca() {
+        {
+            const std::lock_guard<std::mutex> trava(trava_);
+            fim_ = true;
+        }
+        fim_cv_.notify_all();
+        vigia_.join();
+    }
+    bool disparou() const { return disparou_; }
+
+  private:
+    std::mutex trava_;
+    std::condition_variable fim_cv_;
+    bool fim_ = false;
+    std::atomic<bool> disparou_{false};
+    std::thread vigia_;
+};
+
+// A medium whose folder "reter_pasta" (holding "presa.mp3") cannot be listed until liberar().
+struct midia_com_pasta_presa {
+    midia_corrompida midia{QString(), QString(), QStringLiteral("reter")};
+    QString presa;
+
+    bool preparar() {
+        if (!midia.montada()) return false;
+        const QString fundo = midia.fundo() + "/reter_pasta";
+        presa = midia.ponto_montagem() + "/reter_pasta";
+        QFile musica(fundo + "/presa.mp3");
+        return QDir().mkpath(fundo) && musica.open(QIODevice::WriteOnly);
+    }
+};
 
 class principal_teste : public ::testing::Test {
   protected:
@@ -339,63 +386,63 @@ TEST_F(principal_teste, seta_de_abrir_so_em_pasta_com_subpastas) {
     const QModelIndex sem = m->index(dir.filePath("arvore/sem"));
     EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(sem); }));
     EXPECT_TRUE(m->hasChildren(com));
+    // Folders opened in the tree are read to the end, so closing deletes the model.
+    EXPECT_TRUE(esperar_condicao([&] { return !janela->modelo_pastas->leitura_pendente(); }));
 }
 
 // A folder on a volume that stops answering holds up neither the file list nor the folder tree:
 // the window goes on, a folder chosen next shows its files, choosing the stuck folder again reads
 // it no second time, and its late answer changes nothing.
 TEST_F(principal_teste, pasta_que_nao_responde_nao_trava_a_janela) {
-    midia_corrompida midia(QString(), QString(), "reter");
-    EXIGIR_MIDIA(midia);
-    ASSERT_TRUE(QDir().mkpath(midia.fundo() + "/reter_pasta"));
-    QFile musica(midia.fundo() + "/reter_pasta/presa.mp3");
-    ASSERT_TRUE(musica.open(QIODevice::WriteOnly));
-    musica.close();
-    const QString presa = midia.ponto_montagem() + "/reter_pasta";
+    midia_com_pasta_presa m;
+    EXIGIR_MIDIA(m.midia);
+    ASSERT_TRUE(m.preparar());
     criar("livre/1.mp3");
-    // Should the window read the stuck folder on its own thread, nothing but this lets it go; the
-    // test then fails instead of hanging.
-    std::atomic<bool> vigia_liberou{false};
-    std::atomic<bool> fim{false};
-    std::thread vigia([&] {
-        for (int i = 0; i < 1200 && !fim; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!fim) {
-            vigia_liberou = true;
-            midia.liberar();
-        }
-    });
+    QFileSystemModel* arvore = janela->modelo_pastas;
+    {
+        liberacao_de_seguranca seguranca(m.midia);
+        escolher_pasta_sem_esperar(m.presa);
+        EXPECT_TRUE(arvore->hasChildren(arvore->index(m.presa)));
+        EXPECT_TRUE(janela->lendo_pasta());
+        EXPECT_EQ(janela->total_musicas->text(), lerid()(entrada::lendo_pasta));
+        EXPECT_TRUE(arquivos_listados().isEmpty());
+        bool laco_rodou = false;
+        QTimer::singleShot(0, [&] { laco_rodou = true; });
+        EXPECT_TRUE(esperar_condicao([&] { return laco_rodou; }));
 
-    QFileSystemModel* m = janela->modelo_pastas;
-    escolher_pasta_sem_esperar(presa);
-    EXPECT_TRUE(m->hasChildren(m->index(presa)));
-    EXPECT_TRUE(janela->lendo_pasta());
-    EXPECT_EQ(janela->total_musicas->text(), lerid()(entrada::lendo_pasta));
-    EXPECT_TRUE(arquivos_listados().isEmpty());
-    bool laco_rodou = false;
-    QTimer::singleShot(0, [&] { laco_rodou = true; });
-    EXPECT_TRUE(esperar_condicao([&] { return laco_rodou; }));
+        escolher_pasta(dir.filePath("livre"));
+        escolher_pasta_sem_esperar(m.presa);
+        escolher_pasta(dir.filePath("livre"));
+        EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
+        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
+        EXPECT_EQ(janela->leituras_pendentes(), 1);
+        EXPECT_FALSE(seguranca.disparou());
+    }
 
-    escolher_pasta(dir.filePath("livre"));
-    escolher_pasta_sem_esperar(presa);
-    escolher_pasta(dir.filePath("livre"));
-    EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
-    EXPECT_EQ(janela->leituras_pendentes(), 1);
-    EXPECT_FALSE(vigia_liberou);
-
-    midia.liberar();
+    m.midia.liberar();
     EXPECT_TRUE(esperar_condicao([&] { return janela->leituras_pendentes() == 0; }));
     EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("livre"));
     EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
-    EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(m->index(presa)); }));
-    escolher_pasta(presa);
+    EXPECT_TRUE(esperar_condicao([&] { return !arvore->hasChildren(arvore->index(m.presa)); }));
+    escolher_pasta(m.presa);
     EXPECT_EQ(arquivos_listados(), QStringList{"presa.mp3"});
-
-    fim = true;
-    vigia.join();
     // The window lets go of the medium before it is unmounted.
     janela.reset();
+}
+
+// Closing the window waits neither for the file list nor for the tree's own reading of a folder
+// opened on a volume that stopped answering.
+TEST_F(principal_teste, janela_fecha_com_pasta_que_nao_responde) {
+    midia_com_pasta_presa m;
+    EXIGIR_MIDIA(m.midia);
+    ASSERT_TRUE(m.preparar());
+    liberacao_de_seguranca seguranca(m.midia);
+    escolher_pasta_sem_esperar(m.presa);
+    janela->lista_diretorios->expand(janela->modelo_pastas->index(m.presa));
+    ASSERT_TRUE(esperar_condicao([&] { return janela->modelo_pastas->leitura_pendente(); }));
+    janela->close();
+    janela.reset();
+    EXPECT_FALSE(seguranca.disparou());
 }
 
 // Folders that appear above the chosen one (a busy /tmp) do not push it out of view.
