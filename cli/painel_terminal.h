@@ -6,17 +6,13 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 
 #include "copy/painel_copia.h"
 #include "settings/idioma.h"
 
 class painel_terminal : public painel_copia {
   public:
-    painel_terminal(const tabela_traducao& lerid, int total_faixas, bool nao_substituir);
-
-    // The worker's stop flag, set from the first Ctrl+C on; valid while the run lasts.
-    void definir_pedido_parar(std::atomic<bool>* pedido_parar) { pedido_parar_ = pedido_parar; }
+    painel_terminal(const tabela_traducao& lerid, int total_faixas);
 
     // True when every track was handled (copied or deliberately skipped), none was reported as
     // not copied, no write failed and the files on the medium are not out of order.
@@ -52,9 +48,7 @@ class painel_terminal : public painel_copia {
   private:
     const tabela_traducao& lerid_;
     const int total_faixas_;
-    const bool nao_substituir_;
     QObject contexto_;
-    std::atomic<bool>* pedido_parar_ = nullptr;
 
     qint64 tick_inicio_ = 0;
     qint64 tick_fim_ = -1;

@@ -69,9 +69,7 @@ bool aberto_por_outro(const QString& caminho) {
 }
 
 // The kernel's pseudo file systems: their files claim a size of 0 or 4096 whatever they hold.
-bool sistema_pseudo(const QByteArray& caminho) {
-    struct statfs info {};
-    if (::statfs(caminho.constData(), &info) != 0) return false;
+bool tipo_pseudo(const struct statfs& info) {
     switch (static_cast<unsigned long>(info.f_type)) {
         case 0x9fa0UL:      // proc
         case 0x62656572UL:  // sysfs
@@ -90,9 +88,21 @@ bool sistema_pseudo(const QByteArray& caminho) {
     }
 }
 
+bool sistema_pseudo(const QByteArray& caminho) {
+    struct statfs info {};
+    return ::statfs(caminho.constData(), &info) == 0 && tipo_pseudo(info);
+}
+
 #endif
 
 }  // namespace
+
+#ifndef Q_OS_WIN
+bool descritor_em_sistema_pseudo(int fd) {
+    struct statfs info {};
+    return ::fstatfs(fd, &info) == 0 && tipo_pseudo(info);
+}
+#endif
 
 bool arquivo_em_uso(const QString& caminho) {
     const QFileInfo info(caminho);
