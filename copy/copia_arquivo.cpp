@@ -227,29 +227,38 @@ void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem, cons
     if (tamanho_fd(fonte) != tamanho) throw falha_origem{QString()};
 }
 
-// Opens the written file for reading from the medium itself. Its pages are dropped from memory
-// (they are not needed any more), and it is read past the page cache where the file system allows
-// it, which also spares copying every byte through the cache. Elsewhere the file is read through
-// the cache, which asks the medium once the pages are gone.
-int abrir_do_meio(const QString& destino) {
-    const int leitura = abrir_fd(destino, O_RDONLY);
-#ifndef Q_OS_WIN
-    if (leitura < 0) return leitura;
-    ::posix_fadvise(leitura, 0, 0, POSIX_FADV_DONTNEED);
-    const int direto = abrir_fd(destino, O_RDONLY | O_DIRECT);
-    if (direto >= 0) {
-        fechar_fd(leitura);
-        return direto;
+// File systems of the kernel's own on a disk, whose behaviour the copy relies on: reads past the
+// page cache, and one flush of the whole file system that reports every failure. A FUSE driver
+// may handle either as it likes.
+bool sistema_de_disco_do_nucleo([[maybe_unused]] int fd) {
+#ifdef Q_OS_LINUX
+    struct statfs info {};
+    if (::fstatfs(fd, &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x4d44UL:      // vfat
+        case 0x2011BAB0UL:  // exfat
+        case 0x7366746eUL:  // ntfs3
+        case 0x9123683EUL:  // btrfs
+        case 0x58465342UL:  // xfs
+        case 0xF2F52010UL:  // f2fs
+            return true;
+        default:
+            return false;
     }
+#else
+    return false;
 #endif
-    return leitura;
 }
 
-// Reads the file back from the medium and compares it with the source. False when they differ.
-bool conferir_bytes(int fonte, const QString& origem, const QString& destino, qint64 tamanho) {
-    const descritor lido(abrir_do_meio(destino));
-    if (!lido) throw erro_copia(origem, destino, erro_atual());
-    if (tamanho_fd(lido.fd()) != tamanho) return false;
+enum class leitura_de_volta { igual, diferente, direta_recusada };
+
+// Reads the file back through "lido" and compares it with the source from its start. A read past
+// the cache that the file system refuses (EINVAL) is told apart, so that the caller can read
+// through the cache instead.
+leitura_de_volta comparar_com_a_origem(int lido, bool direto, int fonte, const QString& origem,
+                                       const QString& destino, qint64 tamanho) {
+    if (tamanho_fd(lido) != tamanho) return leitura_de_volta::diferente;
     if (!voltar_ao_inicio(fonte)) throw falha_origem{erro_atual()};
     const bloco_alinhado do_meio;
     const std::unique_ptr<char[]> da_origem(new char[static_cast<size_t>(tamanho_bloco_copia)]);
@@ -257,16 +266,41 @@ bool conferir_bytes(int fonte, const QString& origem, const QString& destino, qi
         const qint64 pedido = std::min(tamanho_bloco_copia, tamanho - conferidos);
         // Reads past the cache want whole blocks at whole offsets; the end of the file shortens
         // the last one.
-        const qint64 n = ler_bloco_do_meio(lido.fd(), do_meio.get(), pedido);
+        const qint64 n = ler_bloco_do_meio(lido, do_meio.get(), pedido);
+        if (n < 0 && direto && errno == EINVAL && conferidos == 0)
+            return leitura_de_volta::direta_recusada;
         if (n < 0) throw erro_copia(origem, destino, erro_atual());
-        if (n != pedido) return false;
+        if (n != pedido) return leitura_de_volta::diferente;
         const qint64 m = ler_tudo(fonte, da_origem.get(), pedido);
         if (m < 0) throw falha_origem{erro_atual()};
         if (m != pedido) throw falha_origem{QString()};
-        if (std::memcmp(do_meio.get(), da_origem.get(), static_cast<size_t>(n)) != 0) return false;
+        if (std::memcmp(do_meio.get(), da_origem.get(), static_cast<size_t>(n)) != 0)
+            return leitura_de_volta::diferente;
         conferidos += n;
     }
-    return true;
+    return leitura_de_volta::igual;
+}
+
+// Reads the file back from the medium itself and compares it with the source. False when they
+// differ. Its pages are dropped from memory first (they are not needed any more), so that reading
+// through the cache asks the medium; where the kernel's own file system allows it, the file is
+// read past the cache, which also spares copying every byte through it.
+bool conferir_bytes(int fonte, const QString& origem, const QString& destino, qint64 tamanho) {
+    const descritor lido(abrir_fd(destino, O_RDONLY));
+    if (!lido) throw erro_copia(origem, destino, erro_atual());
+#ifndef Q_OS_WIN
+    ::posix_fadvise(lido.fd(), 0, 0, POSIX_FADV_DONTNEED);
+    if (sistema_de_disco_do_nucleo(lido.fd())) {
+        const descritor direto(abrir_fd(destino, O_RDONLY | O_DIRECT));
+        if (direto) {
+            const leitura_de_volta r =
+                comparar_com_a_origem(direto.fd(), true, fonte, origem, destino, tamanho);
+            if (r != leitura_de_volta::direta_recusada) return r == leitura_de_volta::igual;
+        }
+    }
+#endif
+    return comparar_com_a_origem(lido.fd(), false, fonte, origem, destino, tamanho) ==
+           leitura_de_volta::igual;
 }
 
 // The source as the descriptor opened sees it.
@@ -484,24 +518,9 @@ bool descarga_do_sistema_confiavel([[maybe_unused]] int pasta) {
     struct utsname sistema {};
     int versao = 0;
     int revisao = 0;
-    if (pasta < 0 || ::uname(&sistema) != 0 ||
-        std::sscanf(sistema.release, "%d.%d", &versao, &revisao) != 2 ||
-        versao * 1000 + revisao < 5008)
-        return false;
-    struct statfs info {};
-    if (::fstatfs(pasta, &info) != 0) return false;
-    switch (static_cast<unsigned long>(info.f_type)) {
-        case 0xEF53UL:      // ext2, ext3, ext4
-        case 0x4d44UL:      // vfat
-        case 0x2011BAB0UL:  // exfat
-        case 0x7366746eUL:  // ntfs3
-        case 0x9123683EUL:  // btrfs
-        case 0x58465342UL:  // xfs
-        case 0xF2F52010UL:  // f2fs
-            return true;
-        default:
-            return false;
-    }
+    return pasta >= 0 && ::uname(&sistema) == 0 &&
+           std::sscanf(sistema.release, "%d.%d", &versao, &revisao) == 2 &&
+           versao * 1000 + revisao >= 5008 && sistema_de_disco_do_nucleo(pasta);
 #else
     return false;
 #endif
