@@ -57,11 +57,21 @@ void esteira_copia::entregar(item&& novo) {
         if (novo.em_voo) {
             ++arquivos_em_voo_;
             bytes_em_voo_ += novo.bytes;
+            if (arquivos_entregues_++ == 0) primeiro_entregue_ = std::chrono::steady_clock::now();
+            bytes_entregues_ += novo.bytes;
         }
         ++pendentes_;
         entregues_.push_back(std::move(novo));
     }
     tem_trabalho_.notify_one();
+}
+
+bool esteira_copia::lote_pronto() const {
+    if (entregues_.empty()) return false;
+    // When reading back, the reading is what takes longest: it is fed as soon as possible.
+    return encerrar_ || esperando_ || verificar_ || arquivos_entregues_ == 0 ||
+           arquivos_entregues_ >= limite_.arquivos / 2 || bytes_entregues_ >= limite_.bytes / 2 ||
+           std::chrono::steady_clock::now() >= primeiro_entregue_ + limite_.espera;
 }
 
 bool esteira_copia::cheia() const {
@@ -77,7 +87,13 @@ bool esteira_copia::vazia() const {
 
 std::vector<evento_esteira> esteira_copia::colher(bool esperar) {
     std::unique_lock<std::mutex> trava(mutex_);
-    if (esperar) tem_evento_.wait(trava, [this] { return !eventos_.empty() || pendentes_ == 0; });
+    if (esperar && eventos_.empty() && pendentes_ > 0) {
+        // Nothing is gained by letting the batch grow any more.
+        esperando_ = true;
+        tem_trabalho_.notify_one();
+        tem_evento_.wait(trava, [this] { return !eventos_.empty() || pendentes_ == 0; });
+        esperando_ = false;
+    }
     std::vector<evento_esteira> colhidos;
     colhidos.swap(eventos_);
     return colhidos;
@@ -88,9 +104,16 @@ void esteira_copia::descarregador() {
         std::deque<item> lote;
         {
             std::unique_lock<std::mutex> trava(mutex_);
-            tem_trabalho_.wait(trava, [this] { return !entregues_.empty() || encerrar_; });
+            while (!lote_pronto() && !(encerrar_ && entregues_.empty())) {
+                if (arquivos_entregues_ == 0)
+                    tem_trabalho_.wait(trava);
+                else
+                    tem_trabalho_.wait_until(trava, primeiro_entregue_ + limite_.espera);
+            }
             if (entregues_.empty()) break;
             lote.swap(entregues_);
+            arquivos_entregues_ = 0;
+            bytes_entregues_ = 0;
         }
         descarregar_lote(lote);
         encaminhar(lote);

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -43,7 +44,9 @@ class esteira_copia {
   public:
     struct limites {
         int arquivos = 128;               // files in flight
-        qint64 bytes = qint64(32) << 20;  // bytes in flight; one larger file is let in alone
+        qint64 bytes = qint64(64) << 20;  // bytes in flight; one larger file is let in alone
+        // The longest a written file waits for others before it is flushed.
+        std::chrono::milliseconds espera{300};
     };
 
     // "pasta" is the folder every file of the run goes into.
@@ -83,6 +86,8 @@ class esteira_copia {
     static constexpr int sem_falha = 1 << 30;
 
     void entregar(item&& novo);
+    // True when the flusher should take what was handed in (the mutex held).
+    bool lote_pronto() const;
     void descarregador();
     void conferidor();
     // Sends the flushed batch on: to the reading back, or straight to its report.
@@ -108,7 +113,11 @@ class esteira_copia {
     std::condition_variable tem_trabalho_;     // for the flusher
     std::condition_variable tem_conferencia_;  // for the reading back
     std::condition_variable tem_evento_;
-    std::deque<item> entregues_;   // handed to the flusher, in order
+    std::deque<item> entregues_;  // handed to the flusher, in order
+    int arquivos_entregues_ = 0;  // the files among them, and their bytes
+    qint64 bytes_entregues_ = 0;
+    std::chrono::steady_clock::time_point primeiro_entregue_;
+    bool esperando_ = false;       // the caller waits for events
     std::deque<item> a_conferir_;  // flushed, waiting to be read back, in order
     bool descarga_encerrada_ = false;
     std::vector<evento_esteira> eventos_;
