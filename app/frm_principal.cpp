@@ -26,6 +26,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int largura_projeto = 824;
@@ -203,7 +205,7 @@ void Tform_principal_korvan::atualizar_total_arquivos() {
 
 void Tform_principal_korvan::atualizar_status_projeto() {
     var_totalmusicasprojetos = faixas_.quantidade();
-    var_tamanhoprojeto = formatar_tamanho(tamanho_total_projeto(faixas_.linhas()));
+    var_tamanhoprojeto = formatar_tamanho(faixas_.tamanho_total());
     tamanho_projeto->setText(
         lerid_.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
 }

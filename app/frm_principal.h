@@ -31,23 +31,26 @@ class QToolButton;
 class QTreeView;
 class acoes_edicao;
 class alvo_soltar;
+namespace korvan {
 class interacao;
+}  // namespace korvan
 
 class Tform_principal_korvan : public QMainWindow {
     Q_OBJECT
 
   public:
     // "projeto_inicial" is the first command-line argument, opened when it names a file.
-    explicit Tform_principal_korvan(interacao& ui, const QString& projeto_inicial = QString(),
+    explicit Tform_principal_korvan(korvan::interacao& ui,
+                                    const QString& projeto_inicial = QString(),
                                     QWidget* pai = nullptr);
     ~Tform_principal_korvan() override;
 
     // Shared with the other windows of the program.
-    modelo_faixas& faixas() { return faixas_; }
-    const tabela_traducao& lerid() const { return lerid_; }
-    interacao& ui() { return ui_; }
-    projeto& estado_projeto() { return projeto_; }
-    historico_faixas& historico() { return historico_; }
+    korvan::modelo_faixas& faixas() { return faixas_; }
+    const korvan::tabela_traducao& lerid() const { return lerid_; }
+    korvan::interacao& ui() { return ui_; }
+    korvan::projeto& estado_projeto() { return projeto_; }
+    korvan::historico_faixas& historico() { return historico_; }
 
     // Runs a change of the track list made by the user as one undo step: the rows and the
     // selection before it come back whole with Undo. Every command that changes the rows goes
@@ -221,27 +224,28 @@ class Tform_principal_korvan : public QMainWindow {
     void ligar_eventos();
 
     // Geometry kept in the settings file.
-    posicoes_janela posicoes_atuais() const;
-    void aplicar_posicoes(const posicoes_janela& posicoes);
+    korvan::posicoes_janela posicoes_atuais() const;
+    void aplicar_posicoes(const korvan::posicoes_janela& posicoes);
     void gravar_posicoes();
 
     // The file list and the track list's selection.
+    void listar_pasta_escolhida();
     void mostrar_arquivos(const QStringList& nomes);
     QStringList arquivos_selecionados() const;
     void remover_arquivos_selecionados();
     void espelhar_selecao_faixas();
     void selecao_da_vista_mudou();
     void agendar_acoes();
-    resposta_substituir perguntar_substituir(const pergunta_substituir& pergunta);
+    korvan::resposta_substituir perguntar_substituir(const korvan::pergunta_substituir& pergunta);
     void projeto_substituido();
     void lista_restaurada();
 
-    interacao& ui_;
+    korvan::interacao& ui_;
     QString projeto_inicial_;
-    modelo_faixas faixas_;
-    tabela_traducao lerid_;
-    projeto projeto_;
-    historico_faixas historico_;
+    korvan::modelo_faixas faixas_;
+    korvan::tabela_traducao lerid_;
+    korvan::projeto projeto_;
+    korvan::historico_faixas historico_;
     bool mostrada_ = false;
     bool espelhando_ = false;
     bool acoes_agendadas_ = false;

@@ -16,6 +16,8 @@
 #include "app/ui_icones.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 namespace {
 
 QAction* nova_acao(QObject* dono, const char* nome, const QIcon& icone = QIcon(),
@@ -120,7 +122,7 @@ void Tform_principal_korvan::criar_acoes() {
     Sair1 = nova_acao(this, "Sair1", icone_acao("application-exit", desenho_icone::sair));
     definir_tecla_padrao(Sair1, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q")));
     SemFormatao1 =
-        nova_acao(this, "SemFormatao1", icone_acao("text-x-generic", desenho_icone::lista));
+        nova_acao(this, "SemFormatao1", icone_acao("text-x-generic", desenho_icone::texto));
     DefinirIdioma1 = nova_acao(this, "DefinirIdioma1",
                                icone_acao("preferences-desktop-locale", desenho_icone::idioma));
     Ajuda2 = nova_acao(this, "Ajuda2", icone_acao("help-contents", desenho_icone::ajuda),

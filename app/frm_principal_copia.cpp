@@ -10,6 +10,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 void Tform_principal_korvan::copiar_arquivosExecute() {
     const QStringList alertas = verificar_faixas(faixas_.linhas(), lerid_, ui_);
     if (!alertas.isEmpty()) {

@@ -17,37 +17,40 @@
 #include "tracklist/lista_arquivos.h"
 #include "tracklist/reordenar.h"
 
+using namespace korvan;
+
 // The file list.
 
 void Tform_principal_korvan::lista_diretoriosChange() {
-    try {
-        const QString pasta = modelo_pastas->filePath(lista_diretorios->currentIndex());
-        if (pasta.isEmpty()) return;
-        diretorio_escolhido->setText(QDir::toNativeSeparators(pasta));
-        if (remove_list->isChecked()) {
-            atualizar_lista_arquivos();
-        } else {
-            mostrar_arquivos(musicas_da_pasta(pasta));
-        }
-        atualizar_total_arquivos();
-    } catch (...) {
-        // An unreadable folder or a vanished drive leaves the list as far as it got.
-    }
+    const QString pasta = modelo_pastas->filePath(lista_diretorios->currentIndex());
+    if (pasta.isEmpty()) return;
+    diretorio_escolhido->setText(QDir::toNativeSeparators(pasta));
+    listar_pasta_escolhida();
 }
 
 void Tform_principal_korvan::remove_listClick() {
-    const QString pasta = diretorio_escolhido->text();
-    if (pasta.isEmpty()) return;
+    if (diretorio_escolhido->text().isEmpty()) return;
+    listar_pasta_escolhida();
+}
+
+void Tform_principal_korvan::listar_pasta_escolhida() {
+    // A folder that vanished or cannot be read lists no files: the list is emptied rather than
+    // left showing the folder chosen before.
     if (remove_list->isChecked()) {
         atualizar_lista_arquivos();
     } else {
-        mostrar_arquivos(musicas_da_pasta(pasta));
+        mostrar_arquivos(musicas_da_pasta(diretorio_escolhido->text()));
     }
     atualizar_total_arquivos();
 }
 
 void Tform_principal_korvan::atualizar_lista_arquivos() {
-    mostrar_arquivos(musicas_fora_do_projeto(diretorio_escolhido->text(), faixas_, ui_));
+    const QString pasta = diretorio_escolhido->text();
+    const QStringList nomes = musicas_fora_do_projeto(pasta, faixas_, ui_);
+    // The listing lets pending events through: a folder chosen meanwhile has already shown its
+    // own files, which must not give way to those of this one.
+    if (diretorio_escolhido->text() != pasta) return;
+    mostrar_arquivos(nomes);
 }
 
 void Tform_principal_korvan::mostrar_arquivos(const QStringList& nomes) {
@@ -104,7 +107,7 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
     const int antes = faixas_.quantidade();
     QStringList recusados;
     registrar_edicao([&] {
-        recusados = ::adicionar_arquivos(
+        recusados = korvan::adicionar_arquivos(
             faixas_, ui_, lerid_, candidatos,
             [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
     });
@@ -178,11 +181,11 @@ void Tform_principal_korvan::remover_faixaExecute() {
 }
 
 void Tform_principal_korvan::subir_faixaExecute() {
-    registrar_edicao([this] { ::subir_faixa(faixas_); });
+    registrar_edicao([this] { korvan::subir_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::descer_faixaExecute() {
-    registrar_edicao([this] { ::descer_faixa(faixas_); });
+    registrar_edicao([this] { korvan::descer_faixa(faixas_); });
 }
 
 void Tform_principal_korvan::mover_faixaExecute() {

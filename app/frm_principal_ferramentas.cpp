@@ -17,6 +17,8 @@
 #include "tools/reproduzir.h"
 #include "tools/substituir_arquivo.h"
 
+using namespace korvan;
+
 void Tform_principal_korvan::localizar_faixaExecute() {
     // One row at a time while the window is open, so a chosen result shows as the one current row.
     lista_musicas_mp3->setSelectionMode(QAbstractItemView::SingleSelection);

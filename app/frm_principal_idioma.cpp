@@ -5,6 +5,8 @@
 #include "platform/interacao.h"
 #include "settings/frm_idiomas.h"
 
+using namespace korvan;
+
 void Tform_principal_korvan::carregar_traducao() {
     const QString arquivo = arquivo_idioma();
     if (arquivo != idioma_nao_encontrado) lerid_ = carregar_idioma(arquivo);

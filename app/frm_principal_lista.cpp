@@ -10,6 +10,8 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 void Tform_principal_korvan::gerar_listaExecute() {
     if (faixas_.quantidade() == 0) {
         ui_.mensagem(lerid_(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,

@@ -20,6 +20,8 @@
 #include "copy/volumes.h"
 #include "platform/modelo_arvore_pastas.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int barra_divisoria = 7;

@@ -4,6 +4,8 @@
 #include "settings/ajuda.h"
 #include "settings/frm_sobre.h"
 
+using namespace korvan;
+
 void Tform_principal_korvan::novo_arqExecute() {
     projeto_.perguntar_salvar();
 }
@@ -43,4 +45,3 @@ void Tform_principal_korvan::Sobre1Click() {
     Tform_sobre form_sobre(lerid_, this);
     executar_modal(form_sobre);
 }
-

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace korvan {
+
 // When each action of the main window is enabled, from the state of its two lists. Actions not
 // named here (new, open, save, save as, the formatted list) are always enabled.
 
@@ -50,3 +53,5 @@ inline acoes_habilitadas avaliar_acoes(const situacao_listas& s) {
     a.copiar_arquivos = tem_faixas;
     return a;
 }
+
+}  // namespace korvan

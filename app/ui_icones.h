@@ -1,6 +1,6 @@
 #pragma once
-// Icons of the main window's actions: the desktop's icon theme when it has the icon, otherwise a
-// small drawing of our own at 16, 24 and 32 pixels.
+// Icons of the program's actions: the desktop's icon theme when it has the icon, otherwise our own
+// drawing, an SVG file compiled into the program (resources/icones/), sharp at any size.
 
 #include <QIcon>
 #include <QString>
@@ -15,6 +15,7 @@ enum class desenho_icone {
     subir,
     copiar,
     lista,
+    texto,
     ajuda,
     reproduzir,
     substituir,
@@ -35,6 +36,13 @@ enum class desenho_icone {
     desfazer,
     refazer,
 };
+inline constexpr desenho_icone ultimo_desenho = desenho_icone::refazer;
+
+// The resource path of our drawing, ":/icones/<name>.svg".
+QString arquivo_icone(desenho_icone desenho);
+
+// Our drawing alone, whatever the theme holds.
+QIcon icone_proprio(desenho_icone desenho);
 
 // The theme icon "nome_tema", or our drawing when the theme lacks it.
 QIcon icone_acao(const QString& nome_tema, desenho_icone desenho);
@@ -42,6 +50,3 @@ QIcon icone_acao(const QString& nome_tema, desenho_icone desenho);
 // Image N of the main window's 16-pixel image list, as the list window's combo boxes name them:
 // 23 artist, 24 title, 25 track, 26 ascending, 27 descending; an empty icon for any other N.
 QIcon imagem_lista_principal(int indice);
-
-// Our drawing alone, at the given size in pixels.
-QPixmap desenhar_icone(desenho_icone desenho, int tamanho);

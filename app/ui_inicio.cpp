@@ -14,6 +14,8 @@
 #include "settings/sobre.h"
 #include "settings/ui_logotipo.h"
 
+using namespace korvan;
+
 textos_splash ler_textos_splash(const QString& arquivo_idioma) {
     const arquivo_ini idioma(arquivo_idioma);
     const QString secao = QStringLiteral("splash");

@@ -6,6 +6,8 @@
 #include "platform/interacao.h"
 #include "settings/frm_loading.h"
 
+using namespace korvan;
+
 QString texto_do_erro(const std::exception_ptr& erro) {
     try {
         std::rethrow_exception(erro);

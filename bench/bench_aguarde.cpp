@@ -10,6 +10,8 @@
 
 #include "platform/ui_interacao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 void processar_eventos_por_linha(benchmark::State& estado) {

@@ -32,6 +32,8 @@
 #include "copy/painel_copia.h"
 #include "copy/thread_copiar.h"
 
+using namespace korvan;
+
 namespace {
 
 struct arquivos_de_teste {

@@ -15,6 +15,8 @@
 #include "platform/ui_interacao_qt.h"
 #include "support/mp3_teste.h"
 
+using namespace korvan;
+
 namespace {
 
 struct pasta_de_teste {

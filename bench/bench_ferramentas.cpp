@@ -16,6 +16,8 @@
 #include "tools/frm_localizar.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int quantidade = 10000;

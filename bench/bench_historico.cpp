@@ -14,6 +14,8 @@
 #include "app/frm_principal.h"
 #include "platform/ui_interacao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int total_faixas = 10000;

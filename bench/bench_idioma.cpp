@@ -8,6 +8,8 @@
 
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 namespace {
 
 QString criar_idioma(const QTemporaryDir& dir, int entradas) {

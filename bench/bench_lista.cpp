@@ -24,6 +24,8 @@
 #include "settings/idioma.h"
 #include "tracklist/projeto.h"
 
+using namespace korvan;
+
 extern char** environ;
 
 namespace {

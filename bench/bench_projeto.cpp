@@ -1,8 +1,10 @@
 // The main window with a large project: adding every file of a folder of 1,000 and 10,000 files
-// to an empty project, and opening a project file of 1,000 and 10,000 rows. Both run through the
-// real window and its waiting window, offscreen. Targets: each under 1 s at 10,000, and the time
-// for 10,000 at most 12 times the time for 1,000. The "pico_MB" counter is the peak resident
-// memory of the process so far (target: under 120 MB while holding 10,000 tracks).
+// to an empty project, and opening a project file of 1,000, 10,000 and 100,000 rows. Both run
+// through the real window and its waiting window, offscreen. Targets: each under 1 s at 10,000,
+// and the time for 10,000 at most 12 times the time for 1,000; opening 100,000 rows under 1 s.
+// The "pico_MB" counter is the peak resident memory of the process so far (target: under 120 MB
+// while holding 10,000 tracks). Then one track added to and one removed from a project of
+// 100,000 tracks, each a whole edit as the user makes it (status and undo step included).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -23,6 +25,8 @@
 #include "tracklist/adicionar.h"
 #include "tracklist/faixa.h"
 #include "tracklist/projeto.h"
+
+using namespace korvan;
 
 namespace {
 
@@ -59,8 +63,16 @@ pasta_de_teste& pasta(int n) {
     return *p;
 }
 
+// Answers Yes where the window asks, as the user who confirms a removal.
+class interacao_que_confirma : public interacao_qt {
+  public:
+    resposta_mensagem mensagem(const QString&, icone_mensagem, unsigned) override {
+        return resposta_mensagem::sim;
+    }
+};
+
 struct janela_de_teste {
-    interacao_qt ui;
+    interacao_que_confirma ui;
     Tform_principal_korvan janela{ui};
 
     janela_de_teste() {
@@ -118,6 +130,56 @@ void BM_abrir_projeto(benchmark::State& estado) {
     estado.counters["pico_MB"] = pico_mb();
 }
 
+// A project of 100,000 tracks is open and a folder with one more file is chosen.
+Tform_principal_korvan& janela_com_projeto_grande() {
+    static QTemporaryDir outra;
+    static const QString nova = outra.filePath("Faixa nova.mp3");
+    Tform_principal_korvan& j = janela().janela;
+    if (!QFile::exists(nova)) {
+        QFile f(nova);
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(64, 'x')) != 64) std::abort();
+    }
+    if (j.faixas().quantidade() < 100000) j.estado_projeto().abrir_projeto(pasta(100000).projeto());
+    j.lista_diretorios->setCurrentIndex(j.modelo_pastas->index(outra.path()));
+    QApplication::processEvents();
+    return j;
+}
+
+void adicionar_uma(Tform_principal_korvan& j) {
+    j.musicas_listadas->selectAll();
+    j.adicionar_musicasExecute();
+    QApplication::processEvents();
+}
+
+void remover_ultima(Tform_principal_korvan& j) {
+    j.faixas().desmarcar_todas();
+    j.faixas().selecionar(j.faixas().quantidade() - 1, true);
+    j.remover_faixaExecute();
+    QApplication::processEvents();
+}
+
+void BM_adicionar_uma_a_100000(benchmark::State& estado) {
+    Tform_principal_korvan& j = janela_com_projeto_grande();
+    for (auto _ : estado) {
+        adicionar_uma(j);
+        estado.PauseTiming();
+        remover_ultima(j);
+        estado.ResumeTiming();
+    }
+    if (j.faixas().quantidade() != 100000) estado.SkipWithError("the track was not removed");
+}
+
+void BM_remover_uma_de_100000(benchmark::State& estado) {
+    Tform_principal_korvan& j = janela_com_projeto_grande();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        adicionar_uma(j);
+        estado.ResumeTiming();
+        remover_ultima(j);
+    }
+    if (j.faixas().quantidade() != 100000) estado.SkipWithError("the track was not removed");
+}
+
 BENCHMARK(BM_adicionar_pasta)
     ->Arg(1000)
     ->Arg(10000)
@@ -126,8 +188,11 @@ BENCHMARK(BM_adicionar_pasta)
 BENCHMARK(BM_abrir_projeto)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_adicionar_uma_a_100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_remover_uma_de_100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

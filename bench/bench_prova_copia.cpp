@@ -17,6 +17,8 @@
 #include "copy/verificacao_inicio.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int quantidade = 1000;

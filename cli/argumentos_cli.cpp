@@ -3,6 +3,8 @@
 #include "cli/terminal.h"
 #include "copy/plano_copia.h"
 
+using namespace korvan;
+
 namespace {
 
 const QString opcao_pasta = QStringLiteral("--folder");

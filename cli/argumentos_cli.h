@@ -35,4 +35,5 @@ struct leitura_argumentos {
 };
 
 // Reads the arguments that follow the program's name.
-leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_traducao& lerid);
+leitura_argumentos ler_argumentos(const QStringList& argumentos,
+                                  const korvan::tabela_traducao& lerid);

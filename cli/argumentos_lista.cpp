@@ -8,6 +8,8 @@
 #include "listgen/texto_lista.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 namespace {
 
 const QString comando_lista = QStringLiteral("list");

@@ -21,8 +21,9 @@ struct argumentos_lista {
     QString projeto;
     QString saida;
     formato_lista formato = formato_lista::txt;
-    opcoes_lista opcoes;          // the delimiter is " - " unless given
-    documento_lista documento;    // title, template and colours; the rows come from the generation
+    korvan::opcoes_lista opcoes;  // the delimiter is " - " unless given
+    korvan::documento_lista
+        documento;                // title, template and colours; the rows come from the generation
     bool titulo_dado = false;     // without --title the list is titled after the project file
     bool usar_etiquetas = false;  // --from-tags: artist and title from the files' tags
 };
@@ -37,4 +38,5 @@ struct leitura_lista {
 // True when the command that the arguments name is "list".
 bool e_comando_lista(const QStringList& argumentos);
 // Reads the arguments of the list command (the command's name among them).
-leitura_lista ler_argumentos_lista(const QStringList& argumentos, const tabela_traducao& lerid);
+leitura_lista ler_argumentos_lista(const QStringList& argumentos,
+                                   const korvan::tabela_traducao& lerid);

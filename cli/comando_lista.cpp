@@ -13,6 +13,8 @@
 #include "platform/texto_arquivo.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 namespace {
 
 std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabela_traducao& lerid) {

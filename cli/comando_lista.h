@@ -6,4 +6,4 @@
 #include "settings/idioma.h"
 
 // Returns the exit status (codigo_saida). The PDF format needs a QGuiApplication.
-int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid);
+int comando_listar(const argumentos_lista& args, const korvan::tabela_traducao& lerid);

@@ -29,6 +29,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/projeto.h"
 
+using namespace korvan;
+
 namespace {
 
 // Sizes are written with the separators of the language the texts are in, not of the shell, so a

@@ -11,4 +11,5 @@
 int executar_cli(const QStringList& argumentos);
 
 // The track rows of the project file; prints the reason and gives nothing when it cannot be read.
-std::optional<QStringList> ler_projeto(const QString& caminho, const tabela_traducao& lerid);
+std::optional<QStringList> ler_projeto(const QString& caminho,
+                                       const korvan::tabela_traducao& lerid);

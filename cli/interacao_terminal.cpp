@@ -2,6 +2,8 @@
 
 #include "cli/terminal.h"
 
+using namespace korvan;
+
 resposta_mensagem interacao_terminal::mensagem(const QString& texto, icone_mensagem,
                                                unsigned botoes) {
     escrever_erro(texto);

@@ -4,12 +4,12 @@
 
 #include "platform/interacao.h"
 
-class interacao_terminal : public interacao {
+class interacao_terminal : public korvan::interacao {
   public:
-    resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
-                               unsigned botoes) override;
-    QString escolher_arquivo_abrir(const pedido_arquivo&) override { return {}; }
-    QString escolher_arquivo_salvar(const pedido_arquivo&) override { return {}; }
+    korvan::resposta_mensagem mensagem(const QString& texto, korvan::icone_mensagem icone,
+                                       unsigned botoes) override;
+    QString escolher_arquivo_abrir(const korvan::pedido_arquivo&) override { return {}; }
+    QString escolher_arquivo_salvar(const korvan::pedido_arquivo&) override { return {}; }
     void abrir_documento(const QString&) override {}
     void mostrar_aguarde(const QString& texto) override;
     void mudar_aguarde(const QString& texto) override;

@@ -7,6 +7,8 @@
 #include "cli/argumentos_lista.h"
 #include "cli/comandos_cli.h"
 
+using namespace korvan;
+
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
     // A reader that goes away (a script piping the output into "head") must not kill the copy in

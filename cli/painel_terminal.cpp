@@ -9,6 +9,8 @@
 #include "copy/thread_copiar.h"
 #include "settings/entradas.h"
 
+using namespace korvan;
+
 painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas)
     : lerid_(lerid), total_faixas_(total_faixas) {}
 

@@ -10,14 +10,15 @@
 #include "copy/painel_copia.h"
 #include "settings/idioma.h"
 
-class painel_terminal : public painel_copia {
+class painel_terminal : public korvan::painel_copia {
   public:
-    painel_terminal(const tabela_traducao& lerid, int total_faixas);
+    painel_terminal(const korvan::tabela_traducao& lerid, int total_faixas);
 
     // True when every track was handled (copied or deliberately skipped), none was reported as
     // not copied, no write failed and the files on the medium are not out of order.
     bool todas_copiadas() const {
-        return !falhou_ && maior_posicao_ == total_faixas_ && ordem_ != ordem_gravada::diferente;
+        return !falhou_ && maior_posicao_ == total_faixas_ &&
+               ordem_ != korvan::ordem_gravada::diferente;
     }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
@@ -29,7 +30,7 @@ class painel_terminal : public painel_copia {
     QObject* contexto() override { return &contexto_; }
     void definir_status(const QString& texto, int imagem) override;
     void mostrar_info_musicas() override {}
-    void mostrar_faixa_atual(const faixa_em_copia& faixa) override;
+    void mostrar_faixa_atual(const korvan::faixa_em_copia& faixa) override;
     void habilitar_controles(bool) override {}
     void definir_travarbtform(bool) override {}
     void habilitar_bt_copiar(bool) override {}
@@ -40,13 +41,13 @@ class painel_terminal : public painel_copia {
     void definir_posicao_progresso(int posicao) override;
     // The summary asks the destination itself, in the language's number format.
     void definir_espaco_livre(const QString&) override {}
-    void definir_fase(fase_copia fase, const faixa_em_copia& faixa) override;
-    void mostrar_resumo(const resumo_copia& resumo, const QString& texto) override;
-    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
-                               unsigned botoes) override;
+    void definir_fase(korvan::fase_copia fase, const korvan::faixa_em_copia& faixa) override;
+    void mostrar_resumo(const korvan::resumo_copia& resumo, const QString& texto) override;
+    korvan::resposta_mensagem mensagem(korvan::mensagem_copia tipo, const QString& texto,
+                                       korvan::icone_mensagem icone, unsigned botoes) override;
 
   private:
-    const tabela_traducao& lerid_;
+    const korvan::tabela_traducao& lerid_;
     const int total_faixas_;
     QObject contexto_;
 
@@ -54,7 +55,7 @@ class painel_terminal : public painel_copia {
     qint64 tick_fim_ = -1;
     int maior_posicao_ = 0;
     bool falhou_ = false;
-    ordem_gravada ordem_ = ordem_gravada::nao_conferida;
+    korvan::ordem_gravada ordem_ = korvan::ordem_gravada::nao_conferida;
     QString em_gravacao_;
     QString origem_em_gravacao_;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/erro.h"
 
+using namespace korvan;
+
 namespace {
 
 void escrever(std::FILE* destino, const QString& texto) {

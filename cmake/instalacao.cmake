@@ -13,21 +13,37 @@ file(RELATIVE_PATH KORVAN_DADOS_RELATIVO ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/korvan-mp3)
 target_compile_definitions(korvan_core PRIVATE KORVAN_DADOS_RELATIVO="${KORVAN_DADOS_RELATIVO}")
 
+# Debian wants manual pages and the changelog compressed, and reproducibly (-n: no name or time
+# stamp).
+function(korvan_comprimido origem destino)
+  set(comprimido ${CMAKE_BINARY_DIR}/${destino})
+  add_custom_command(OUTPUT ${comprimido}
+    COMMAND sh -c "gzip -9 -n -c '${origem}' > '${comprimido}'"
+    DEPENDS ${origem} VERBATIM)
+  string(REPLACE "." "_" alvo "korvan_gz_${destino}")
+  add_custom_target(${alvo} ALL DEPENDS ${comprimido})
+endfunction()
+
 install(TARGETS korvan_mp3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(paginas_manual korvan_mp3)
 if(TARGET korvan_mp3_cli)
   install(TARGETS korvan_mp3_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  if(UNIX)
-    # Debian wants manual pages compressed, and reproducibly (-n: no name or time stamp).
-    set(manual ${CMAKE_BINARY_DIR}/korvan_mp3_cli.1.gz)
-    add_custom_command(OUTPUT ${manual}
-      COMMAND sh -c "gzip -9 -n -c '${instalacao}/korvan_mp3_cli.1' > '${manual}'"
-      DEPENDS ${instalacao}/korvan_mp3_cli.1 VERBATIM)
-    add_custom_target(korvan_manual ALL DEPENDS ${manual})
-    install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  endif()
+  list(APPEND paginas_manual korvan_mp3_cli)
+endif()
+if(UNIX)
+  foreach(pagina ${paginas_manual})
+    korvan_comprimido(${instalacao}/${pagina}.1 ${pagina}.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/${pagina}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+  # The licence and the history, where Debian looks for them: under the package's name.
+  korvan_comprimido(${instalacao}/changelog changelog.gz)
+  install(FILES ${instalacao}/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvan-mp3)
 endif()
 
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/idiomas/ DESTINATION ${KORVAN_DADOS}/idiomas)
+# Only the languages and their flags: the folder also holds files kept for version control.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/idiomas/ DESTINATION ${KORVAN_DADOS}/idiomas
+        FILES_MATCHING PATTERN "*.ini" PATTERN "*.png")
 install(FILES ${CMAKE_SOURCE_DIR}/resources/ajuda_korvan_mp3.html DESTINATION ${KORVAN_DADOS})
 
 install(FILES ${instalacao}/${KORVAN_ID}.svg
@@ -37,20 +53,23 @@ install(FILES ${instalacao}/${KORVAN_ID}.desktop DESTINATION ${CMAKE_INSTALL_DAT
 install(FILES ${instalacao}/${KORVAN_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${instalacao}/${KORVAN_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
-# The package. Library dependencies come from dpkg-shlibdeps; what it cannot see is named here:
-# the toolkit's platform plugins (the program cannot open a window without them), and, as
-# recommendations, the toolkit's translations of its standard buttons and the desktop's opener.
+# The package. Library dependencies come from dpkg-shlibdeps; the toolkit's window-system plugin
+# (xcb) and its GIF reader come with its Gui library. What it cannot see is named here: the
+# toolkit's SVG plugins (the icons are SVG files, drawn by nothing else), and, as
+# recommendations, the toolkit's translations of its standard buttons and the desktop's opener
+# for documents.
 set(CPACK_PACKAGE_NAME korvan-mp3)
 set(CPACK_PACKAGE_VENDOR Talvenix)
 set(CPACK_PACKAGE_CONTACT "korvan Team <equipe.korvan@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "copy music to a USB stick in the order you choose")
+# Debian reads the description as lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "korvan MP3 gathers MP3 and WMA files into an ordered track list, lets the user arrange the\n order and the titles, and copies the files one by one in that order to a USB stick or\n player. It also exports a printable track list as TXT, HTML, RTF and PDF.")
+    "korvan MP3 gathers MP3 and WMA files into an ordered track list, lets the\nuser arrange the order and the titles, and copies the files one by one in\nthat order to a USB stick or player. It also exports a printable track list\nas TXT, HTML, RTF and PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 include(CPack)

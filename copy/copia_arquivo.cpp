@@ -31,6 +31,8 @@
 #include <cstdio>
 #endif
 
+namespace korvan {
+
 namespace {
 
 // The few file primitives the copy needs, over the system's descriptors.
@@ -539,3 +541,5 @@ void gravar_pasta_no_meio([[maybe_unused]] int pasta) {
     if (pasta >= 0) ::fsync(pasta);
 #endif
 }
+
+}  // namespace korvan

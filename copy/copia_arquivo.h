@@ -14,6 +14,8 @@
 
 #include "platform/erro.h"
 
+namespace korvan {
+
 // Bytes moved per step. Large blocks keep the number of system calls low enough for the copy to
 // run at the speed of the medium; the bytes written are the same whatever the size.
 inline constexpr qint64 tamanho_bloco_copia = qint64(1) << 20;
@@ -145,3 +147,5 @@ bool destino_pode_ficar(const QString& origem, const QString& destino);
 
 // The system's text for an error number.
 QString texto_erro_sistema(int numero);
+
+}  // namespace korvan

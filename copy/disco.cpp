@@ -19,6 +19,8 @@
 
 #include "tracklist/faixa.h"
 
+namespace korvan {
+
 namespace {
 
 // The path without the characters of code 32 or less at either end.
@@ -182,3 +184,5 @@ avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destin
     a.livre = espaco_livre(destino);
     return a;
 }
+
+}  // namespace korvan

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <optional>
 
+namespace korvan {
+
 // True when the path names an existing file (not a directory) that another program is using: on
 // Linux, one that cannot be opened for reading or that another process holds open for writing
 // (a read lease is refused); on Windows, one that cannot be opened without sharing. A missing path
@@ -54,3 +56,5 @@ struct avaliacao_espaco {
 
 // Whether the source files of the track rows (field 4) fit onto the volume of "destino".
 avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino);
+
+}  // namespace korvan

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace korvan {
+
 esteira_copia::esteira_copia(const QString& pasta, bool verificar, limites limite)
     : pasta_(pasta),
       verificar_(verificar),
@@ -245,3 +247,5 @@ void esteira_copia::marcar_falha(int indice) {
     while (indice < atual && !primeira_falha_.compare_exchange_weak(atual, indice)) {
     }
 }
+
+}  // namespace korvan

@@ -28,6 +28,8 @@
 
 #include "copy/copia_arquivo.h"
 
+namespace korvan {
+
 struct evento_esteira {
     enum class tipo {
         verificando,  // the file of the row is being read back from the medium
@@ -129,3 +131,5 @@ class esteira_copia {
     std::thread descarregador_;
     std::thread conferidor_;  // only when reading back
 };
+
+}  // namespace korvan

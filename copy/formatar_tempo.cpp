@@ -1,5 +1,7 @@
 #include "copy/formatar_tempo.h"
 
+namespace korvan {
+
 namespace {
 
 QString dois_digitos(quint64 valor) {
@@ -22,3 +24,5 @@ QString formatar_tempo(quint64 segundos, const QLocale& local) {
     return horas_agrupadas(horas, local) + QLatin1Char(':') + dois_digitos(resto / 60) +
            QLatin1Char(':') + dois_digitos(resto % 60);
 }
+
+}  // namespace korvan

@@ -34,6 +34,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 // The pictures compiled into the window library. Resources of a static library are left out by
 // the linker unless something names them, so they are registered here, once.
 static void registrar_recursos() {

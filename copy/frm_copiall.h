@@ -26,17 +26,22 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class QTreeView;
+namespace korvan {
 class TCopiarArquivo;
+}  // namespace korvan
 class cabecalho_gradiente;
 class filtro_volume;
+namespace korvan {
 class modelo_faixas;
+}  // namespace korvan
 
-class Tform_copiar : public QDialog, public painel_copia {
+class Tform_copiar : public QDialog, public korvan::painel_copia {
     Q_OBJECT
 
   public:
     // The track list is read when Start is pressed; it must outlive the window.
-    Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& lerid, QWidget* pai = nullptr);
+    Tform_copiar(const korvan::modelo_faixas& faixas, const korvan::tabela_traducao& lerid,
+                 QWidget* pai = nullptr);
     ~Tform_copiar() override;
 
     // The opening state: texts, the volume that holds the program with its root directory and free
@@ -47,7 +52,7 @@ class Tform_copiar : public QDialog, public painel_copia {
 
     // Message boxes of the window and of the worker go through this interaction (by default the
     // window's own Qt boxes). Tests put a scripted one here.
-    void definir_interacao(interacao& ui);
+    void definir_interacao(korvan::interacao& ui);
 
     // The pause the worker makes to let the user read each status line.
     std::chrono::milliseconds pausa_status{1000};
@@ -81,7 +86,7 @@ class Tform_copiar : public QDialog, public painel_copia {
     QObject* contexto() override { return this; }
     void definir_status(const QString& texto, int imagem) override;
     void mostrar_info_musicas() override;
-    void mostrar_faixa_atual(const faixa_em_copia& faixa) override;
+    void mostrar_faixa_atual(const korvan::faixa_em_copia& faixa) override;
     void habilitar_controles(bool habilitados) override;
     void definir_travarbtform(bool pode_fechar) override;
     void habilitar_bt_copiar(bool habilitado) override;
@@ -91,10 +96,10 @@ class Tform_copiar : public QDialog, public painel_copia {
     void definir_maximo_progresso(int maximo) override;
     void definir_posicao_progresso(int posicao) override;
     void definir_espaco_livre(const QString& texto) override;
-    void definir_fase(fase_copia fase, const faixa_em_copia& faixa) override;
-    void mostrar_resumo(const resumo_copia& resumo, const QString& texto) override;
-    resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
-                               unsigned botoes) override;
+    void definir_fase(korvan::fase_copia fase, const korvan::faixa_em_copia& faixa) override;
+    void mostrar_resumo(const korvan::resumo_copia& resumo, const QString& texto) override;
+    korvan::resposta_mensagem mensagem(korvan::mensagem_copia tipo, const QString& texto,
+                                       korvan::icone_mensagem icone, unsigned botoes) override;
 
     // Controls.
     cabecalho_gradiente* titulo_form;
@@ -157,16 +162,16 @@ class Tform_copiar : public QDialog, public painel_copia {
     bool plano_aceito();
     void iniciar_copia();
 
-    const modelo_faixas& faixas_;
-    tabela_traducao lerid_;
-    std::unique_ptr<interacao> ui_proprio_;
-    interacao* ui_;
+    const korvan::modelo_faixas& faixas_;
+    korvan::tabela_traducao lerid_;
+    std::unique_ptr<korvan::interacao> ui_proprio_;
+    korvan::interacao* ui_;
     filtro_volume* filtro_;
-    std::unique_ptr<consulta_volumes> consulta_volumes_;
+    std::unique_ptr<korvan::consulta_volumes> consulta_volumes_;
     QTimer* vigia_volumes_;
     QString diretorio_;
     qint64 tick_inicio_ = 0;
-    QPointer<TCopiarArquivo> worker_;
+    QPointer<korvan::TCopiarArquivo> worker_;
     // Set while the window is destroyed with a worker still running: the worker's questions are
     // then answered without asking (stop, skip the file in use).
     bool fechando_ = false;

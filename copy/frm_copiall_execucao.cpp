@@ -26,6 +26,8 @@
 #include "settings/configuracao.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {}  // namespace
 
 Tform_copiar::~Tform_copiar() {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+namespace korvan {
+
 namespace {
 
 const QString recusados = QStringLiteral("\"*/:<>?\\|");
@@ -66,3 +68,5 @@ QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_
         if (g.size() > 1) colisoes.append(g);
     return colisoes;
 }
+
+}  // namespace korvan

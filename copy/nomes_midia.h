@@ -9,6 +9,8 @@
 
 #include "copy/plano_copia.h"
 
+namespace korvan {
+
 enum class problema_titulo {
     nenhum,
     vazio,
@@ -36,3 +38,5 @@ QString dobrar_caixa(const QString& nome);
 // their first row) whose destinations are one name on the medium. With "ignora_caixa" names are
 // compared after case folding; otherwise as they stand.
 QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_caixa);
+
+}  // namespace korvan

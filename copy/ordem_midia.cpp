@@ -7,6 +7,8 @@
 
 #include "copy/nomes_midia.h"
 
+namespace korvan {
+
 QStringList nomes_em_ordem_no_disco(const QString& pasta) {
     QStringList nomes;
     QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -35,3 +37,5 @@ int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escri
     // A written file that the folder does not list is not where the plan put it either.
     return esperado < escritos.size() ? esperado : -1;
 }
+
+}  // namespace korvan

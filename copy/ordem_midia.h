@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 // The names of the files of a folder in the order the file system hands them out (unsorted: the
 // order of the entries on the disk).
 QStringList nomes_em_ordem_no_disco(const QString& pasta);
@@ -16,3 +18,5 @@ QStringList nomes_em_ordem_no_disco(const QString& pasta);
 // case folding, since such a medium may keep the spelling of the file that was replaced.
 int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,
                            bool ignora_caixa);
+
+}  // namespace korvan

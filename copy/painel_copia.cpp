@@ -2,6 +2,8 @@
 
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 QString faixa_em_copia::musica() const {
     return titulo_arquivo(destino_atual);
 }
@@ -9,3 +11,5 @@ QString faixa_em_copia::musica() const {
 QString faixa_em_copia::contagem() const {
     return completar_zeros(indice_copia + 1, 3) + QLatin1Char('/') + total_faixas;
 }
+
+}  // namespace korvan

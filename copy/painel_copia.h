@@ -17,6 +17,8 @@
 
 class QObject;
 
+namespace korvan {
+
 // Images of the status line: indices into the main window's 24-pixel image list.
 enum imagem_status : int {
     imagem_gravar = 10,     // preparing, starting, ready
@@ -90,3 +92,5 @@ class painel_copia {
     virtual resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto,
                                        icone_mensagem icone, unsigned botoes) = 0;
 };
+
+}  // namespace korvan

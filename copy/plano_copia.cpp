@@ -7,6 +7,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 // The extension of the source with its dot, only A to Z lowered: "Track.Live.MP3" gives ".mp3".
@@ -63,3 +65,5 @@ plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& d
     }
     return plano;
 }
+
+}  // namespace korvan

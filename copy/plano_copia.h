@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 // Indices of the four copy options (the check boxes of the copy dialog).
 enum opcao_copia : int {
     opcao_incluir_numero = 0,   // destination name begins with the track position and "."
@@ -45,3 +47,5 @@ bool destino_dentro_de(const QString& destino, const QString& base);
 // row's own position in the list, so reversing changes only the order of the rows.
 plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& diretorio,
                                const QString& pasta, bool incluir_numero, bool ordem_reversa);
+
+}  // namespace korvan

@@ -1,5 +1,7 @@
 #include "copy/resumo_copia.h"
 
+namespace korvan {
+
 QString texto_resumo(const resumo_copia& r, const tabela_traducao& lerid) {
     const QString contagem = lerid.formatar_ou_juntar(
         entrada::resumo_da_copia, {r.copiadas, r.puladas, r.nao_copiadas, r.verificadas});
@@ -17,3 +19,5 @@ QString texto_resumo(const resumo_copia& r, const tabela_traducao& lerid) {
     }
     return contagem + QLatin1Char('\n') + ordem;
 }
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 
 #include "settings/idioma.h"
 
+namespace korvan {
+
 enum class ordem_gravada {
     nao_conferida,  // nothing was written, or the folder could not be read
     conferida,      // the files written lie in the plan's order
@@ -23,3 +25,5 @@ struct resumo_copia {
 
 // The summary as the user reads it: the counts, then what is known of the order.
 QString texto_resumo(const resumo_copia& resumo, const tabela_traducao& lerid);
+
+}  // namespace korvan

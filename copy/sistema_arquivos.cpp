@@ -10,6 +10,8 @@
 #include <sys/vfs.h>
 #endif
 
+namespace korvan {
+
 namespace {
 
 // The kernel's type as the mount table names it ("vfat", "fuse.fusefat", "exfat", "ntfs3").
@@ -104,3 +106,5 @@ bool ordem_do_disco_legivel(const QString& caminho) {
     }
     return false;
 }
+
+}  // namespace korvan

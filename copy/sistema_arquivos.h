@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace korvan {
+
 enum class sistema_midia {
     fat,               // FAT12, FAT16 or FAT32: no case in names, files below 4 GiB
     exfat,             // no case in names
@@ -30,3 +32,5 @@ bool ordem_do_disco_legivel(const QString& caminho);
 
 // The largest file a FAT file system can hold: 4 GiB less one byte.
 inline constexpr qint64 maior_arquivo_fat = (qint64(4) << 30) - 1;
+
+}  // namespace korvan

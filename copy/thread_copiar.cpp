@@ -12,6 +12,8 @@
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 qint64 tick_atual() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -369,3 +371,5 @@ resposta_mensagem TCopiarArquivo::mensagem(mensagem_copia tipo, const QString& t
 QString TCopiarArquivo::formatar(entrada e, std::initializer_list<QVariant> argumentos) const {
     return lerid_.formatar_ou_juntar(e, argumentos, QLatin1Char('\n'));
 }
+
+}  // namespace korvan

@@ -24,6 +24,8 @@
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 // Everything a run needs from the copy window and the track list, taken when Start is pressed, so
 // that the worker never reads a window.
 struct instantaneo_copia {
@@ -125,3 +127,5 @@ class TCopiarArquivo : public QThread {
     resumo_copia resumo_;
     std::vector<std::function<void()>> adiadas_;
 };
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 
 #include "copy/painel_copia.h"
 
+using namespace korvan;
+
 namespace {
 
 const QColor azul(0x2F, 0x6D, 0xB5);

@@ -10,6 +10,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 // The in-use entry is also the worker's question and names the file with "%s". A language file
@@ -77,3 +79,5 @@ QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& l
     }
     return linhas;
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 
 #include "settings/idioma.h"
 
+namespace korvan {
+
 class interacao;
 
 // Longest title, in UTF-16 code units, that a track may carry to the medium.
@@ -20,3 +22,5 @@ constexpr int maximo_caracteres_titulo = 150;
 // its events once per row.
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui);
+
+}  // namespace korvan

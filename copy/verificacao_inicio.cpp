@@ -6,6 +6,8 @@
 #include "copy/sistema_arquivos.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 // "003 - Canção.mp3, 007 - CANÇÃO.mp3": the tracks of one group of colliding names.
@@ -41,3 +43,5 @@ QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& direto
     if (!problemas.isEmpty()) problemas << lerid(entrada::inicio_recusado);
     return problemas;
 }
+
+}  // namespace korvan

@@ -9,8 +9,12 @@
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 // The problems of the plan on the medium that holds "diretorio", one text each, followed by the
 // text that says nothing was written; empty when the copy may begin. A name that matches a file
 // already on the medium is not a problem: it is the overwrite or skip the options choose.
 QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& diretorio,
                                  const tabela_traducao& lerid);
+
+}  // namespace korvan

@@ -17,6 +17,8 @@
 #include <windows.h>
 #endif
 
+namespace korvan {
+
 namespace {
 
 struct montagem {
@@ -262,3 +264,5 @@ montagem_volume montagem_do_caminho(const QString& caminho) {
     }
     return achada;
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <memory>
 
+namespace korvan {
+
 struct volume_destino {
     QString raiz;  // root path of the volume
     QString nome;  // label, or empty
@@ -76,3 +78,5 @@ QString raiz_volume(const QString& caminho);
 // The free space of the volume as the copy window shows it; a dash when the volume gives no sizes
 // (its free space is unknown, not zero).
 QString texto_espaco_livre(const QString& caminho);
+
+}  // namespace korvan

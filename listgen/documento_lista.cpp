@@ -6,6 +6,8 @@
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 namespace {
 
 // One field of a template with the texts written before and after it; the run of the piece is
@@ -158,3 +160,5 @@ QString texto_item_modelo(int modelo, const tabela_traducao& lerid) {
 int imagem_modelo(int modelo) {
     return modelo_de(modelo).imagem;
 }
+
+}  // namespace korvan

@@ -10,6 +10,8 @@
 
 #include "listgen/gerar_lista.h"
 
+namespace korvan {
+
 class tabela_traducao;
 
 // A 24-bit colour.
@@ -62,3 +64,5 @@ QVector<trecho> trechos_linha(int modelo, const linha_lista& linha);
 // of the language), and the index of its image in the main window's 16-pixel image list.
 QString texto_item_modelo(int modelo, const tabela_traducao& lerid);
 int imagem_modelo(int modelo);
+
+}  // namespace korvan

@@ -2,6 +2,8 @@
 
 #include "listgen/gerar_lista.h"
 
+namespace korvan {
+
 QString linha_com_artista(const QString& linha, const QString& artista) {
     campos_lista campos = campos_da_linha(linha);
     campos.artista = artista;
@@ -25,3 +27,5 @@ QString linha_artista_musica_trocados(const QString& linha) {
 bool quebra_campos_lista(const QString& texto) {
     return texto.contains(QLatin1Char(';'));
 }
+
+}  // namespace korvan

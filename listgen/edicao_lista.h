@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace korvan {
+
 // The row with "artista" in place of its artist.
 QString linha_com_artista(const QString& linha, const QString& artista);
 // The row with "artista" and "musica" in place of its artist and title.
@@ -16,3 +18,5 @@ QString linha_artista_musica_trocados(const QString& linha);
 // True when a text typed for an artist or a title holds the field separator ";", which would end
 // the field there and push the rest of the row into the next columns.
 bool quebra_campos_lista(const QString& texto);
+
+}  // namespace korvan

@@ -2,6 +2,8 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 namespace {
 
 // The text as page content: the four characters with a meaning in markup as entities, every
@@ -107,3 +109,5 @@ QByteArray escritor_html::gerar(const documento_lista& documento, interacao* ui)
     // Every character beyond Latin-1 is a reference now, so the declared encoding holds.
     return texto.toLatin1();
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include "listgen/documento_lista.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 class interacao;
 
 // The file type of an export as the save dialog offers it.
@@ -27,3 +29,5 @@ class escritor_lista {
     // are worked on. Raises erro_korvan when the document cannot be rendered.
     virtual QByteArray gerar(const documento_lista& documento, interacao* ui) const = 0;
 };
+
+}  // namespace korvan

@@ -3,6 +3,8 @@
 #include "platform/texto_arquivo.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 namespace {
 
 // Colour table indices: 1 is the title's red, then the three colours of the document.
@@ -78,3 +80,5 @@ QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) 
     // Only ASCII is left.
     return r.toLatin1();
 }
+
+}  // namespace korvan

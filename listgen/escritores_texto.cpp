@@ -6,6 +6,8 @@
 #include "settings/entradas.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 const QString recuo = QStringLiteral("   ");
@@ -78,3 +80,5 @@ formato_exportacao formato_sem_formatacao() {
 QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui) {
     return arquivo_texto(linhas_sem_formatacao(linhas_faixa, ui));
 }
+
+}  // namespace korvan

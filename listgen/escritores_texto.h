@@ -6,6 +6,8 @@
 
 #include "listgen/escritor_lista.h"
 
+namespace korvan {
+
 // Text file: two empty lines, a rule of 86 hyphens, the centred title, the rule, an empty line,
 // one line per row by the template's pattern, two empty lines; every line indented by three
 // blanks and ended by CR LF; Windows-1252, or UTF-8 with a byte-order mark when a character does
@@ -44,3 +46,5 @@ QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui
 QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui = nullptr);
 // Its file type (the text file's, without the waiting window).
 formato_exportacao formato_sem_formatacao();
+
+}  // namespace korvan

@@ -8,6 +8,8 @@
 
 #include "platform/interacao.h"
 
+namespace korvan {
+
 namespace {
 
 #ifdef _WIN32
@@ -87,3 +89,5 @@ leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& u
     }
     return leitura;
 }
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 class interacao;
 
 enum class estado_etiquetas {
@@ -35,3 +37,5 @@ struct leitura_etiquetas {
 // Reads the tags of every path, letting events through between files and stopping as soon as
 // the user asks for it through the waiting window.
 leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui);
+
+}  // namespace korvan

@@ -10,6 +10,8 @@
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 namespace {
 
 pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exportacao& formato) {
@@ -67,3 +69,5 @@ QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
     return exportar(ui, lerid, formato_sem_formatacao(),
                     [&] { return gerar_sem_formatacao(linhas_faixa, &ui); });
 }
+
+}  // namespace korvan

@@ -10,6 +10,8 @@
 
 #include "listgen/escritor_lista.h"
 
+namespace korvan {
+
 class interacao;
 class tabela_traducao;
 
@@ -27,3 +29,5 @@ QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escrit
 // its message, otherwise runs the sequence over linhas_sem_formatacao.
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
                                 const QStringList& linhas_faixa);
+
+}  // namespace korvan

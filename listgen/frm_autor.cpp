@@ -8,6 +8,8 @@
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 Tform_autor::Tform_autor(const tabela_traducao& lerid, interacao& ui, QWidget* pai)
     : dialogo_artista(1, ui, lerid(entrada::lista_ponto_virgula), pai),
       label_01(rotulos.at(0)),

@@ -3,13 +3,16 @@
 
 #include "listgen/ui_dialogo_artista.h"
 
+namespace korvan {
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_autor : public dialogo_artista {
     Q_OBJECT
 
   public:
-    Tform_autor(const tabela_traducao& lerid, interacao& ui, QWidget* pai = nullptr);
+    Tform_autor(const korvan::tabela_traducao& lerid, korvan::interacao& ui,
+                QWidget* pai = nullptr);
 
     QLabel* label_01;
     QLineEdit* nome_artista;

@@ -8,6 +8,8 @@
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 Tform_artista_musica::Tform_artista_musica(const tabela_traducao& lerid, interacao& ui,
                                            const QString& artista, const QString& musica,
                                            QWidget* pai)

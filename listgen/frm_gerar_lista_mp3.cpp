@@ -22,6 +22,8 @@
 #include "settings/entradas.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 cor_rgb rgb_de(const QColor& cor) {

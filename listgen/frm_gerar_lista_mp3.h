@@ -24,17 +24,19 @@ class QToolButton;
 class QVBoxLayout;
 class botao_cor;
 class cabecalho_gradiente;
+namespace korvan {
 class escritor_lista;
 class interacao;
 class modelo_faixas;
+}  // namespace korvan
 
 class Tform_gerar_lista_mp3 : public QDialog {
     Q_OBJECT
 
   public:
     // The track list must outlive the window.
-    Tform_gerar_lista_mp3(const modelo_faixas& faixas, const tabela_traducao& lerid, interacao& ui,
-                          QWidget* pai = nullptr);
+    Tform_gerar_lista_mp3(const korvan::modelo_faixas& faixas, const korvan::tabela_traducao& lerid,
+                          korvan::interacao& ui, QWidget* pai = nullptr);
     ~Tform_gerar_lista_mp3() override;
 
     // Runs the window's own modal dialogs and returns their result. Tests replace it.
@@ -42,11 +44,11 @@ class Tform_gerar_lista_mp3 : public QDialog {
 
     // The options of the controls as the generation takes them, and the document the exports
     // write.
-    opcoes_lista opcoes() const;
-    documento_lista documento() const;
+    korvan::opcoes_lista opcoes() const;
+    korvan::documento_lista documento() const;
     // The list rows shown, in their order.
     const QStringList& linhas() const { return lista_.linhas(); }
-    modelo_lista_edicao& modelo_lista() { return lista_; }
+    korvan::modelo_lista_edicao& modelo_lista() { return lista_; }
 
     // Handlers.
     void bt_gerar_faixaClick();
@@ -120,12 +122,12 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QVector<int> linhas_selecionadas() const;
     // Puts the rewritten row in place; it loses its selection mark, the current row stays.
     void reescrever_linha(int i, const QString& linha);
-    void exportar(const escritor_lista& escritor);
+    void exportar(const korvan::escritor_lista& escritor);
     // The generation under the waiting window; returns how many files' tags could not be read.
     int gerar_sob_aguarde();
 
-    const modelo_faixas& faixas_;
-    tabela_traducao lerid_;
-    interacao& ui_;
-    modelo_lista_edicao lista_;
+    const korvan::modelo_faixas& faixas_;
+    korvan::tabela_traducao lerid_;
+    korvan::interacao& ui_;
+    korvan::modelo_lista_edicao lista_;
 };

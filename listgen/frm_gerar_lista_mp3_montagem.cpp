@@ -22,6 +22,8 @@
 #include "settings/entradas.h"
 #include "settings/ui_logotipo.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int altura_cabecalho = 83;
@@ -43,10 +45,10 @@ T* controle(QWidget* pai, const char* nome) {
     return c;
 }
 
-QToolButton* botao(QWidget* pai, const char* nome, desenho_icone desenho) {
+QToolButton* botao(QWidget* pai, const char* nome, const QIcon& icone) {
     auto* b = controle<QToolButton>(pai, nome);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(QIcon(desenhar_icone(desenho, 24)));
+    b->setIcon(icone);
     b->setIconSize(QSize(24, 24));
     b->setMinimumSize(largura_botao, altura_botao);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -216,10 +218,11 @@ QWidget* Tform_gerar_lista_mp3::criar_lista() {
 
 QWidget* Tform_gerar_lista_mp3::criar_botoes() {
     auto* coluna = new QWidget(this);
-    bt_gerar_faixa = botao(coluna, "bt_gerar_faixa", desenho_icone::lista);
-    bt_exportar = botao(coluna, "bt_exportar", desenho_icone::salvar);
+    bt_gerar_faixa =
+        botao(coluna, "bt_gerar_faixa", icone_acao("x-office-document", desenho_icone::lista));
+    bt_exportar = botao(coluna, "bt_exportar", icone_acao("document-save", desenho_icone::salvar));
     bt_exportar->setPopupMode(QToolButton::InstantPopup);
-    bt_fechar = botao(coluna, "bt_fechar", desenho_icone::sair);
+    bt_fechar = botao(coluna, "bt_fechar", icone_acao("window-close", desenho_icone::sair));
     auto* layout = new QVBoxLayout(coluna);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -231,12 +234,11 @@ QWidget* Tform_gerar_lista_mp3::criar_botoes() {
 }
 
 void Tform_gerar_lista_mp3::criar_acoes() {
-    inserir_artista =
-        new QAction(QIcon(desenhar_icone(desenho_icone::artista, 16)), QString(), this);
+    inserir_artista = new QAction(icone_acao("im-user", desenho_icone::artista), QString(), this);
     editar_artista_musica =
-        new QAction(QIcon(desenhar_icone(desenho_icone::renomear, 16)), QString(), this);
-    mudar_artista_musica =
-        new QAction(QIcon(desenhar_icone(desenho_icone::substituir, 16)), QString(), this);
+        new QAction(icone_acao("edit-rename", desenho_icone::renomear), QString(), this);
+    mudar_artista_musica = new QAction(
+        icone_acao("object-flip-horizontal", desenho_icone::substituir), QString(), this);
     inserir_artista->setObjectName(QStringLiteral("inserir_artista"));
     editar_artista_musica->setObjectName(QStringLiteral("editar_artista_musica"));
     mudar_artista_musica->setObjectName(QStringLiteral("mudar_artista_musica"));
@@ -246,10 +248,11 @@ void Tform_gerar_lista_mp3::criar_acoes() {
 
     pop_exportar = new QMenu(this);
     pop_exportar->setObjectName(QStringLiteral("pop_exportar"));
-    ArquivoTexto1 = pop_exportar->addAction(QIcon(desenhar_icone(desenho_icone::lista, 16)), {});
-    ArquivoHTML1 = pop_exportar->addAction(QIcon(desenhar_icone(desenho_icone::lista, 16)), {});
-    ArquivoRTF1 = pop_exportar->addAction(QIcon(desenhar_icone(desenho_icone::lista, 16)), {});
-    ArquivoPDF1 = pop_exportar->addAction(QIcon(desenhar_icone(desenho_icone::lista, 16)), {});
+    const auto documento = [](const char* tipo) { return icone_acao(tipo, desenho_icone::lista); };
+    ArquivoTexto1 = pop_exportar->addAction(icone_acao("text-x-generic", desenho_icone::texto), {});
+    ArquivoHTML1 = pop_exportar->addAction(documento("text-html"), {});
+    ArquivoRTF1 = pop_exportar->addAction(documento("application-rtf"), {});
+    ArquivoPDF1 = pop_exportar->addAction(documento("application-pdf"), {});
     bt_exportar->setMenu(pop_exportar);
 }
 

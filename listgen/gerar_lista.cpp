@@ -7,6 +7,8 @@
 #include "platform/interacao.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 const QString ponto_virgula = QStringLiteral(";");
@@ -114,3 +116,5 @@ QStringList gerar_linhas_lista(const QStringList& linhas_origem, const opcoes_li
     }
     return ordenar_linhas(std::move(campos), opcoes, ui);
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 class interacao;
 
 using linha_lista = QString;
@@ -69,3 +71,5 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
 // the rows are worked on.
 QStringList gerar_linhas_lista(const QStringList& linhas_origem, const opcoes_lista& opcoes,
                                interacao* ui = nullptr);
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include "settings/idioma.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 namespace {
 
 const QString ponto_virgula = QStringLiteral(";");
@@ -64,3 +66,5 @@ geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const o
 QString mensagem_etiquetas_ilegiveis(const tabela_traducao& lerid, int ilegiveis) {
     return lerid.formatar_ou_juntar(entrada::etiquetas_ilegiveis, {ilegiveis});
 }
+
+}  // namespace korvan

@@ -10,6 +10,8 @@
 #include "listgen/etiquetas.h"
 #include "listgen/gerar_lista.h"
 
+namespace korvan {
+
 class interacao;
 class tabela_traducao;
 
@@ -37,3 +39,5 @@ geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const o
 
 // The one message for the files whose tags could not be read.
 QString mensagem_etiquetas_ilegiveis(const tabela_traducao& lerid, int ilegiveis);
+
+}  // namespace korvan

@@ -2,6 +2,8 @@
 
 #include "listgen/gerar_lista.h"
 
+namespace korvan {
+
 namespace {
 constexpr int colunas = 3;
 }
@@ -54,3 +56,5 @@ QVariant modelo_lista_edicao::headerData(int secao, Qt::Orientation orientacao, 
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
 }
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+namespace korvan {
+
 class modelo_lista_edicao : public QAbstractTableModel {
     Q_OBJECT
 
@@ -38,3 +40,5 @@ class modelo_lista_edicao : public QAbstractTableModel {
     QStringList linhas_;
     QStringList cabecalhos_;
 };
+
+}  // namespace korvan

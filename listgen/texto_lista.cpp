@@ -1,5 +1,7 @@
 #include "listgen/texto_lista.h"
 
+namespace korvan {
+
 namespace {
 
 // The accent tables, paired by position.
@@ -120,3 +122,5 @@ QString remover_numeros_iniciais(const QString& texto) {
     r.remove(QLatin1Char('.'));
     return aparar(r);
 }
+
+}  // namespace korvan

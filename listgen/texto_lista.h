@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 // The case formats offered for artist and title, in the order of their combo box items.
 enum tipo_caixa : int {
     caixa_minusculas = 0,  // "aaa"
@@ -39,3 +41,5 @@ QString remover_termos(const QString& texto, const QStringList& termos);
 // The text with every occurrence of its leading run of non-letters deleted, every "." deleted,
 // then trimmed by aparar.
 QString remover_numeros_iniciais(const QString& texto);
+
+}  // namespace korvan

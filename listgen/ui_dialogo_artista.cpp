@@ -11,6 +11,8 @@
 #include "platform/interacao.h"
 #include "platform/ui_cabecalho_dialogo.h"
 
+using namespace korvan;
+
 namespace {
 constexpr int largura_caixa = 260;
 }

@@ -11,14 +11,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cabecalho_dialogo;
+namespace korvan {
 class interacao;
+}  // namespace korvan
 
 class dialogo_artista : public QDialog {
     Q_OBJECT
 
   public:
     // "campos" is the number of text boxes; "ui" shows the refusal, whose text is "recusa".
-    dialogo_artista(int campos, interacao& ui, const QString& recusa, QWidget* pai = nullptr);
+    dialogo_artista(int campos, korvan::interacao& ui, const QString& recusa,
+                    QWidget* pai = nullptr);
 
     // The boxes with their labels, from the top.
     QVector<QLabel*> rotulos;
@@ -32,6 +35,6 @@ class dialogo_artista : public QDialog {
     void accept() override;
 
   private:
-    interacao& ui_;
+    korvan::interacao& ui_;
     QString recusa_;
 };

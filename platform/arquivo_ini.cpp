@@ -6,6 +6,8 @@
 #include "platform/leitura_segura.h"
 #include "platform/texto_arquivo.h"
 
+namespace korvan {
+
 namespace {
 
 constexpr int tamanho_maximo_valor = 2047;
@@ -201,3 +203,5 @@ QList<QPair<QString, QString>> arquivo_ini::valores_secao(const QString& secao) 
         valores.append({chave_da_linha(linha), valor_da_linha(linha)});
     return valores;
 }
+
+}  // namespace korvan

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 class arquivo_ini {
   public:
     explicit arquivo_ini(QString caminho);
@@ -53,3 +55,5 @@ class arquivo_ini {
   private:
     QString caminho_;
 };
+
+}  // namespace korvan

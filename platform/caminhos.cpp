@@ -3,6 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
+namespace korvan {
+
 namespace {
 
 qsizetype fim_da_pasta(const QString& caminho) {
@@ -39,3 +41,5 @@ bool dentro_de(const QString& caminho, const QString& pasta) {
     };
     return pasta.isEmpty() || com_barra(caminho).startsWith(com_barra(pasta));
 }
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+namespace korvan {
+
 // The native path separator ("/" here, "\" on Windows).
 QChar separador_pasta();
 // The folder with a separator at its end (added only when missing).
@@ -17,3 +19,5 @@ QString pasta_do_arquivo(const QString& caminho);
 // True when the path is the folder itself or lies below it ("/" separated; an empty folder holds
 // every path).
 bool dentro_de(const QString& caminho, const QString& pasta);
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace korvan {
+
 class erro_korvan : public std::runtime_error {
   public:
     explicit erro_korvan(const QString& texto)
@@ -14,3 +16,5 @@ class erro_korvan : public std::runtime_error {
   private:
     QString texto_;
 };
+
+}  // namespace korvan

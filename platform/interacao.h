@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 // Caption of every message box of the program.
 inline const QString titulo_programa = QStringLiteral("korvan MP3 1.0");
 
@@ -73,3 +75,5 @@ class aguarde_escopo {
   private:
     interacao& ui_;
 };
+
+}  // namespace korvan

@@ -12,6 +12,8 @@
 #include <cstring>
 #endif
 
+namespace korvan {
+
 namespace {
 
 QString texto_nao_regular(const QString& caminho) {
@@ -97,3 +99,5 @@ std::optional<QByteArray> ler_arquivo_regular(const QString& caminho, qint64 lim
     return ler_por_qfile(caminho, limite, erro);
 #endif
 }
+
+}  // namespace korvan

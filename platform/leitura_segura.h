@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace korvan {
+
 // A settings or language file is a few kilobytes; anything past this is not one of ours.
 constexpr qint64 limite_arquivo_configuracao = qint64(1) << 20;
 
@@ -17,3 +19,5 @@ constexpr qint64 limite_arquivo_configuracao = qint64(1) << 20;
 // resources (":/...") are read as they are.
 std::optional<QByteArray> ler_arquivo_regular(const QString& caminho, qint64 limite,
                                               QString* erro = nullptr);
+
+}  // namespace korvan

@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+namespace korvan {
+
 modelo_arvore_pastas::modelo_arvore_pastas(QObject* pai) : QFileSystemModel(pai) {
     setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     setReadOnly(true);
@@ -23,3 +25,5 @@ bool modelo_arvore_pastas::hasChildren(const QModelIndex& pai) const {
 bool tem_subpasta(const QString& pasta) {
     return QDirIterator(pasta, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
 }
+
+}  // namespace korvan

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+namespace korvan {
+
 class modelo_arvore_pastas : public QFileSystemModel {
   public:
     explicit modelo_arvore_pastas(QObject* pai = nullptr);
@@ -23,3 +25,5 @@ class modelo_arvore_pastas : public QFileSystemModel {
 
 // True when the folder holds a folder that the trees show (not hidden, not "." or "..").
 bool tem_subpasta(const QString& pasta);
+
+}  // namespace korvan

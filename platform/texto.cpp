@@ -1,5 +1,7 @@
 #include "platform/texto.h"
 
+namespace korvan {
+
 QString dobrar_a_z(const QString& texto) {
     QString dobrado = texto;
     for (QChar& c : dobrado) {
@@ -8,3 +10,5 @@ QString dobrar_a_z(const QString& texto) {
     }
     return dobrado;
 }
+
+}  // namespace korvan

@@ -8,6 +8,8 @@
 
 #include "platform/erro.h"
 
+namespace korvan {
+
 namespace {
 
 const QByteArray bom_utf8("\xEF\xBB\xBF");
@@ -144,3 +146,5 @@ QStringList ler_linhas(const QString& caminho) {
     }
     return separar_linhas(decodificar_texto(arquivo.readAll()));
 }
+
+}  // namespace korvan

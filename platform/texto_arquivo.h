@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 // True when every character of the text has a Windows-1252 byte.
 bool cabe_em_1252(const QString& texto);
 
@@ -41,3 +43,5 @@ void gravar_linhas(const QString& caminho, const QStringList& linhas);
 // Reads the lines of a text file (CR LF, LF or CR end a line; no empty last line for a final
 // break). Raises erro_korvan naming the file and the system's error when it cannot be read.
 QStringList ler_linhas(const QString& caminho);
+
+}  // namespace korvan

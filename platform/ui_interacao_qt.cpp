@@ -11,6 +11,8 @@
 
 #include "settings/frm_loading.h"
 
+using namespace korvan;
+
 namespace {
 
 // Often enough to keep the windows painted (well under the 50 ms the animation needs), rarely

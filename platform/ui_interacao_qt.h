@@ -24,14 +24,15 @@ class Tform_loading;
 
 // The box that interacao_qt::mensagem shows, not yet run: the program's caption, the icon, the
 // buttons, and the text as plain text (a file name that looks like markup is shown as it is).
-std::unique_ptr<QMessageBox> montar_caixa_mensagem(const QString& texto, icone_mensagem icone,
-                                                   unsigned botoes, QWidget* dona);
+std::unique_ptr<QMessageBox> montar_caixa_mensagem(const QString& texto,
+                                                   korvan::icone_mensagem icone, unsigned botoes,
+                                                   QWidget* dona);
 
 // The path the file dialogs start from: the starting folder, or the nearest folder above it that
 // exists when it does not, joined with the proposed file name when there is one.
-QString caminho_inicial_dialogo(const pedido_arquivo& pedido);
+QString caminho_inicial_dialogo(const korvan::pedido_arquivo& pedido);
 
-class interacao_qt : public interacao {
+class interacao_qt : public korvan::interacao {
   public:
     explicit interacao_qt(QWidget* janela_principal = nullptr);
     ~interacao_qt() override;
@@ -40,10 +41,10 @@ class interacao_qt : public interacao {
 
     void definir_janela_principal(QWidget* janela);
 
-    resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
-                               unsigned botoes) override;
-    QString escolher_arquivo_abrir(const pedido_arquivo& pedido) override;
-    QString escolher_arquivo_salvar(const pedido_arquivo& pedido) override;
+    korvan::resposta_mensagem mensagem(const QString& texto, korvan::icone_mensagem icone,
+                                       unsigned botoes) override;
+    QString escolher_arquivo_abrir(const korvan::pedido_arquivo& pedido) override;
+    QString escolher_arquivo_salvar(const korvan::pedido_arquivo& pedido) override;
     void abrir_documento(const QString& caminho) override;
 
     void mostrar_aguarde(const QString& texto) override;

@@ -5,6 +5,8 @@
 #include "platform/interacao.h"
 #include "settings/configuracao.h"
 
+namespace korvan {
+
 QString arquivo_ajuda() {
     return pasta_recursos() + QStringLiteral("ajuda_korvan_mp3.html");
 }
@@ -14,3 +16,5 @@ void abrir_ajuda(interacao& ui, const QString& caminho) {
     if (!QFileInfo(caminho).isFile()) return;
     ui.abrir_documento(caminho);
 }
+
+}  // namespace korvan

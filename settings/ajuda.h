@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace korvan {
+
 class interacao;
 
 // Full path of "ajuda_korvan_mp3.html" in the program folder.
@@ -11,3 +13,5 @@ QString arquivo_ajuda();
 // Opens the help page with the program the desktop associates with it. When the page is missing
 // nothing happens and no message is shown.
 void abrir_ajuda(interacao& ui, const QString& caminho = arquivo_ajuda());
+
+}  // namespace korvan

@@ -14,6 +14,8 @@
 #define KORVAN_DADOS_RELATIVO "../share/korvan-mp3"
 #endif
 
+namespace korvan {
+
 namespace {
 
 const QString secao_principal = QStringLiteral("formulario_principal");
@@ -118,3 +120,5 @@ void salvar_verificar_copia(bool verificar) {
     arquivo_ini(arquivo_configuracao())
         .gravar_booleano(QStringLiteral("copia"), QStringLiteral("verificar"), verificar);
 }
+
+}  // namespace korvan

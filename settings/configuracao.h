@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace korvan {
+
 enum class pasta_especial_id { dados_comuns, documentos };
 
 // The path of a desktop special folder, or empty text when the platform cannot name it.
@@ -59,3 +61,5 @@ bool ler_exibir_tutorial();
 bool ler_verificar_copia();
 // Stores it; raises erro_korvan "Unable to write to <path>" when it cannot.
 void salvar_verificar_copia(bool verificar);
+
+}  // namespace korvan

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace korvan {
+
 // The entries of the language files: entry aK of section [traducao] is the member whose value
 // is K. A new text is appended after the last member, with the next number, in every language
 // file; ultima_entrada follows it, because the loader reads a1..aN and a gap hides later keys.
@@ -274,3 +277,5 @@ inline constexpr entrada ultima_entrada = entrada::motivo_removida_na_parada;
 constexpr int numero_entrada(entrada e) {
     return static_cast<int>(e);
 }
+
+}  // namespace korvan

@@ -14,6 +14,8 @@
 #include "platform/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 namespace {
 
 constexpr int tamanho_bandeira = 16;
@@ -88,7 +90,7 @@ Tform_idiomas::Tform_idiomas(const tabela_traducao& lerid, interacao& ui, QWidge
 
 void Tform_idiomas::listar_idiomas(const QString& pasta, const QString& arquivo_config) {
     pasta_ = pasta;
-    lista_ = ::listar_idiomas(pasta, arquivo_config);
+    lista_ = korvan::listar_idiomas(pasta, arquivo_config);
     QStringList problemas = lista_.ilegiveis;
     QList<QIcon> bandeiras;
     for (const QString& caminho : lista_.bandeiras) {

@@ -10,19 +10,22 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class cabecalho_dialogo;
+namespace korvan {
 class interacao;
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_idiomas : public QDialog {
     Q_OBJECT
 
   public:
-    Tform_idiomas(const tabela_traducao& lerid, interacao& ui, QWidget* pai = nullptr);
+    Tform_idiomas(const korvan::tabela_traducao& lerid, korvan::interacao& ui,
+                  QWidget* pai = nullptr);
 
     // Fills the choice from the folder and rebuilds the settings section "idiomas". Files and
     // images that cannot be read are named in one message; the window opens all the same.
-    void listar_idiomas(const QString& pasta = pasta_idiomas(),
-                        const QString& arquivo_config = arquivo_configuracao());
+    void listar_idiomas(const QString& pasta = korvan::pasta_idiomas(),
+                        const QString& arquivo_config = korvan::arquivo_configuracao());
     // Selects the first language whose name matches the remembered one (accents folded), or
     // none.
     void selecionar_idioma(const QString& nome_definido);
@@ -39,8 +42,8 @@ class Tform_idiomas : public QDialog {
     QPushButton* bt_cancel;
 
   private:
-    const tabela_traducao& lerid_;
-    interacao& ui_;
+    const korvan::tabela_traducao& lerid_;
+    korvan::interacao& ui_;
     QString pasta_;
-    lista_idiomas lista_;
+    korvan::lista_idiomas lista_;
 };

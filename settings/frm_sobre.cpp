@@ -8,6 +8,8 @@
 #include "settings/sobre.h"
 #include "settings/ui_logotipo.h"
 
+using namespace korvan;
+
 Tform_sobre::Tform_sobre(const tabela_traducao& lerid, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("form_sobre"));

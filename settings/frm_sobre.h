@@ -15,7 +15,7 @@ class Tform_sobre : public QDialog {
 
   public:
     // Raises erro_korvan when the entries of the about text do not take their values.
-    Tform_sobre(const tabela_traducao& lerid, QWidget* pai);
+    Tform_sobre(const korvan::tabela_traducao& lerid, QWidget* pai);
 
     QFrame* painel_sobre;
     QLabel* imagem_about;

@@ -14,6 +14,8 @@ static void iniciar_textos_embutidos() {
     Q_INIT_RESOURCE(textos_embutidos);
 }
 
+namespace korvan {
+
 namespace {
 
 const QString secao_traducao = QStringLiteral("traducao");
@@ -148,6 +150,11 @@ QString formatar_texto(const QString& formato, std::initializer_list<QVariant> a
             formato_invalido(formato);
         }
     }
+    // A translation that lost a placeholder still shows every value, after its text.
+    for (; argumento != argumentos.end(); ++argumento) {
+        if (!resultado.isEmpty()) resultado += QLatin1Char(' ');
+        resultado += argumento->toString();
+    }
     return resultado;
 }
 
@@ -184,3 +191,5 @@ tabela_traducao carregar_idioma(const QString& caminho) {
 QString localidade_idioma(const QString& caminho) {
     return arquivo_ini(caminho).ler_texto(QStringLiteral("info"), QStringLiteral("locale"));
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 inline const QString idioma_nao_encontrado = QStringLiteral("NotFound");
 
 class tabela_traducao {
@@ -27,8 +29,8 @@ class tabela_traducao {
     // The entry with its "&" Alt-key mark, for menu items and menu titles.
     QString com_atalho(entrada e) const;
     // The entry used as a printf-style format: each "%s" takes a text argument and each "%d" an
-    // integer argument, in order; "%%" is a percent sign. Raises erro_korvan when the
-    // placeholders do not fit the arguments.
+    // integer argument, in order; "%%" is a percent sign. Raises erro_korvan when a placeholder
+    // has no argument of its type; arguments left over follow the text (see formatar_texto).
     QString formatar(entrada e, std::initializer_list<QVariant> argumentos) const;
     // As formatar, but a language file whose placeholders do not fit still gets its text shown:
     // the entry's text followed by the arguments, each after the separator.
@@ -47,7 +49,9 @@ class tabela_traducao {
 // a letter or a digit is ordinary text.
 QString sem_atalho(const QString& texto);
 
-// Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when it does not fit.
+// Fills a printf-style format ("%s", "%d", "%%"); raises erro_korvan when a placeholder has no
+// argument of its type. Arguments left over follow the text, separated by spaces, so a value is
+// never lost to a format that lacks its placeholder.
 QString formatar_texto(const QString& formato, std::initializer_list<QVariant> argumentos);
 
 // The path of a language file named in the settings, or empty text when the name is not a plain
@@ -65,3 +69,5 @@ QString localidade_idioma(const QString& caminho);
 // Loads the translation table from a language file, reading the file once; the built-in language
 // fills what the file lacks.
 tabela_traducao carregar_idioma(const QString& caminho);
+
+}  // namespace korvan

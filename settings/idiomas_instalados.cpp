@@ -9,6 +9,8 @@
 #include "platform/leitura_segura.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 namespace {
 
 const QString secao_idiomas = QStringLiteral("idiomas");
@@ -103,3 +105,5 @@ QString ler_idioma_definido(const QString& arquivo_config) {
     return arquivo_ini(arquivo_config)
         .ler_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"));
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 
 #include "settings/configuracao.h"
 
+namespace korvan {
+
 struct idioma_listado {
     QString nome;     // display name, "info"/"idioma"
     QString arquivo;  // file name without folder
@@ -54,3 +56,5 @@ tradutor_idioma ler_tradutor(const QString& pasta, const QString& arquivo);
 void definir_idioma(const QString& nome, const QString& arquivo_config = arquivo_configuracao());
 // The display name of the chosen language, "idioma_definido"/"idioma"; empty when none.
 QString ler_idioma_definido(const QString& arquivo_config = arquivo_configuracao());
+
+}  // namespace korvan

@@ -4,6 +4,8 @@
 
 #include "platform/interacao.h"
 
+namespace korvan {
+
 QString texto_sobre(const tabela_traducao& lerid, const QLocale& local) {
     const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(endereco_site.toHtmlEscaped());
     QStringList linhas;
@@ -20,3 +22,5 @@ QString texto_sobre(const tabela_traducao& lerid, const QLocale& local) {
     // The lines make one text: breaks come only from the <br> tags.
     return linhas.join(QLatin1Char('\n'));
 }
+
+}  // namespace korvan

@@ -8,6 +8,8 @@
 
 #include "settings/idioma.h"
 
+namespace korvan {
+
 // Version number shown by the splash and about windows.
 inline const QString versao_programa = QStringLiteral("1.0.0.0");
 inline const QDate data_lancamento(2011, 10, 7);
@@ -17,3 +19,5 @@ inline const QString endereco_site = QStringLiteral("https://korvan-mp3.example/
 // date (a166) in the short date format of the locale, the version (a165) and a link to the web
 // site (a170). Raises erro_korvan when one of those entries does not take its one text.
 QString texto_sobre(const tabela_traducao& lerid, const QLocale& local = QLocale());
+
+}  // namespace korvan

@@ -13,6 +13,8 @@
 #include "tracklist/lista_arquivos.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 class adicionar_teste : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 
+using namespace korvan;
+
 TEST(ajuda, pagina_ao_lado_do_programa_e_aberta) {
     // The program folder is known only once an application object exists.
     int argc = 1;

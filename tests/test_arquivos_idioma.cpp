@@ -21,6 +21,8 @@
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 // Entries used as formats, with their placeholders in argument order; every other entry and

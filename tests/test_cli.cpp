@@ -26,6 +26,8 @@
 #include "support/midia_corrompida.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 // The line of a track up to its elapsed time, which depends on the machine's speed.

@@ -20,6 +20,8 @@
 #include "support/mp3_teste.h"
 #include "tracklist/faixa.h"
 
+using namespace korvan;
+
 namespace {
 
 QByteArray conteudo(const QString& caminho) {

@@ -12,6 +12,8 @@
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 bool operator==(const retangulo& a, const retangulo& b) {

@@ -18,6 +18,8 @@
 #include "copy/disco.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 QByteArray bytes_variados(qint64 tamanho, unsigned semente = 7) {

@@ -4,6 +4,8 @@
 #include "listgen/edicao_lista.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 TEST(edicao_lista, reescreve_os_campos_e_mantem_a_faixa) {
     EXPECT_EQ(linha_com_artista("007;Velho ;Canção", "Novo"), "007;Novo;Canção");
     EXPECT_EQ(linha_com_artista("007;Velho;Canção", ""), "007;;Canção");

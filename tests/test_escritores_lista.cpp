@@ -11,6 +11,8 @@
 #include "listgen/escritores_texto.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 documento_lista minha_lista() {

@@ -10,6 +10,8 @@
 #include "support/interacao_roteirizada.h"
 #include "support/mp3_teste.h"
 
+using namespace korvan;
+
 namespace {
 
 class etiquetas : public ::testing::Test {

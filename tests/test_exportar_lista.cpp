@@ -14,6 +14,8 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 
+using namespace korvan;
+
 namespace {
 
 documento_lista documento() {

@@ -21,6 +21,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 // Rows numbered from 001 with the given titles.

@@ -4,6 +4,8 @@
 #include "copy/formatar_tempo.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 TEST(formatar_tempo, horas_minutos_segundos) {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     const QLocale eua(QLocale::English, QLocale::UnitedStates);

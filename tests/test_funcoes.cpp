@@ -12,6 +12,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 void criar_arquivo(const QString& caminho, qint64 tamanho) {
@@ -204,6 +206,38 @@ TEST(modelo_faixas, tamanho_total_soma_cada_arquivo_e_menos_um_por_ausente) {
               "-1,00 Bytes");
 }
 
+// The running total follows every change of the rows; each file is read when its row comes in or
+// takes another file, not when the row is only renamed, moved or renumbered.
+TEST(modelo_faixas, tamanho_total_acompanha_cada_mudanca) {
+    QTemporaryDir dir;
+    const auto arquivo = [&](const char* nome, qint64 bytes) {
+        criar_arquivo(dir.filePath(nome), bytes);
+        return dir.filePath(nome);
+    };
+    const QString a = arquivo("a.mp3", 1000), b = arquivo("b.mp3", 200), c = arquivo("c.mp3", 30);
+    modelo_faixas faixas;
+    faixas.definir_linhas({linha(1, "a", a), linha(2, "b", b)});
+    EXPECT_EQ(faixas.tamanho_total(), 1200.0L);
+    faixas.acrescentar_varias({linha(3, "c", c), linha(4, "x", dir.filePath("x.mp3"))});
+    EXPECT_EQ(faixas.tamanho_total(), 1229.0L);  // a missing file counts -1
+    faixas.mover_linhas({3}, 0);
+    faixas.remover({0});
+    EXPECT_EQ(faixas.tamanho_total(), 1230.0L);
+    EXPECT_EQ(faixas.tamanho_total(), tamanho_total_projeto(faixas.linhas()));
+
+    arquivo("a.mp3", 5000);  // grows after it was read
+    faixas.substituir_linha(0, linha(1, "renomeada", a));
+    faixas.renumerar();
+    faixas.reescrever_linhas({linha(1, "A", a), linha(2, "B", b), linha(3, "C", c)});
+    EXPECT_EQ(faixas.tamanho_total(), 1230.0L);
+    faixas.substituir_linha(1, linha(2, "b", c));  // b's track takes c's file
+    EXPECT_EQ(faixas.tamanho_total(), 1060.0L);
+    faixas.reescrever_linhas({linha(1, "A", b), linha(2, "b", c), linha(3, "C", c)});
+    EXPECT_EQ(faixas.tamanho_total(), 260.0L);
+    faixas.limpar();
+    EXPECT_EQ(faixas.tamanho_total(), 0.0L);
+}
+
 TEST(caminhos, nome_pasta_e_dentro_de) {
     const struct {
         const char* caminho;
@@ -234,6 +268,29 @@ TEST(faixa, campos_numeracao_e_titulo_dobrado) {
     EXPECT_EQ(numerar_linha(linha, 11), "012;Canção;1,00 KB;/m/Canção.mp3");
     EXPECT_EQ(numerar_linha("sem campos", 0), "001");
     EXPECT_EQ(dobrar_a_z("ÁUDIO Mix.MP3"), "Áudio mix.mp3");
+}
+
+// A row's fields read exactly as pegar_campo reads them, also from rows that are not well formed.
+TEST(faixa, campos_como_pegar_campo) {
+    const char* const linhas[] = {"007;Song;4,77 MB;/m/Song.mp3",
+                                  "001;A;1,00 KB;",
+                                  "001;A;",
+                                  ";B",
+                                  "a;;b",
+                                  "",
+                                  "sem campos",
+                                  "1;t;s;/a;b.mp3",
+                                  "1;t\r\nx;s;/c.mp3",
+                                  "1;t;s;/c.mp3\n"};
+    for (const char* texto : linhas) {
+        for (const campo_faixa campo : {campo_faixa::numero, campo_faixa::titulo,
+                                        campo_faixa::tamanho, campo_faixa::caminho}) {
+            const int n = static_cast<int>(campo);
+            EXPECT_EQ(campo_da_faixa(QString::fromUtf8(texto), campo),
+                      pegar_campo(n, ";", QString::fromUtf8(texto)))
+                << texto << " field " << n;
+        }
+    }
 }
 
 }  // namespace

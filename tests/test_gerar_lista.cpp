@@ -7,6 +7,8 @@
 #include "listgen/texto_lista.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 opcoes_lista hifen() {

@@ -13,6 +13,8 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 void escrever(const QString& caminho, const QByteArray& bytes) {
@@ -189,6 +191,17 @@ TEST(formatar_texto, argumentos_que_cabem) {
     const tabela_traducao tabela(QStringList{"", "Tradutor: %s <%s>"});
     EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {"Ana", "ana@example.org"}),
               QStringLiteral("Tradutor: Ana <ana@example.org>"));
+}
+
+TEST(formatar_texto, argumentos_a_mais_seguem_o_texto) {
+    // A translation that lost its placeholder must not hide the value it was meant to show.
+    EXPECT_EQ(formatar_texto(QStringLiteral("Arquivo em uso"), {QStringLiteral("a.mp3")}),
+              QStringLiteral("Arquivo em uso a.mp3"));
+    EXPECT_EQ(formatar_texto(QStringLiteral("%d faixa(s)"), {12, QStringLiteral("4,77 MB")}),
+              QStringLiteral("12 faixa(s) 4,77 MB"));
+    const tabela_traducao tabela(QStringList{"", "Copiadas: %d."});
+    EXPECT_EQ(tabela.formatar(entrada::menu_arquivo, {8, 3}), QStringLiteral("Copiadas: 8. 3"));
+    EXPECT_EQ(formatar_texto(QString(), {QStringLiteral("1.0.0.0")}), QStringLiteral("1.0.0.0"));
 }
 
 TEST(formatar_texto, ou_juntar_mostra_o_texto_e_os_argumentos_quando_nao_cabem) {

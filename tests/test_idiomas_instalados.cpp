@@ -12,6 +12,8 @@
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 class idiomas_teste : public ::testing::Test {

@@ -11,6 +11,8 @@
 #include "platform/erro.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 class ini_teste : public ::testing::Test {

@@ -14,6 +14,8 @@
 #include "support/mp3_teste.h"
 #include "tracklist/faixa.h"
 
+using namespace korvan;
+
 namespace {
 
 opcoes_lista hifen() {

@@ -17,6 +17,8 @@
 #include "support/midia_teste.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 QByteArray ler(const QString& caminho) {

@@ -8,6 +8,8 @@
 #include "copy/plano_copia.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 TEST(nomes_midia, dobra_de_caixa_completa) {

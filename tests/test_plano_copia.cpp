@@ -6,6 +6,8 @@
 #include "support/impressao_qt.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 const QString sep = QString(separador_pasta());

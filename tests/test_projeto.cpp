@@ -17,6 +17,8 @@
 #include "tracklist/projeto.h"
 #include "tracklist/reordenar.h"
 
+using namespace korvan;
+
 namespace {
 
 QByteArray ler_bytes(const QString& caminho) {

@@ -8,6 +8,8 @@
 #include "tracklist/modelo_faixas.h"
 #include "tracklist/reordenar.h"
 
+using namespace korvan;
+
 namespace {
 
 class reordenar_teste : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "platform/texto_arquivo.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 QByteArray ler_bytes(const QString& caminho) {

@@ -24,6 +24,8 @@
 #include "support/midia_teste.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 QCoreApplication& aplicacao() {

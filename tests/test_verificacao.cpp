@@ -12,6 +12,8 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 
+using namespace korvan;
+
 namespace {
 
 // Holds a file open for writing in another process while the object lives.

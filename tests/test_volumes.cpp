@@ -10,6 +10,8 @@
 #include "support/impressao_qt.h"
 #include "support/midia_teste.h"
 
+using namespace korvan;
+
 TEST(volumes, tipos_e_lugares_aceitos) {
     struct caso {
         const char* tipo;

@@ -8,6 +8,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 namespace {
 
 // Names the first track whose new title cannot be a file name; false when there is one.
@@ -87,3 +89,5 @@ int auto_renomear(modelo_faixas& faixas, interacao& ui, const tabela_traducao& l
     }
     return alteradas;
 }
+
+}  // namespace korvan

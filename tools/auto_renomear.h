@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 class tabela_traducao;
@@ -50,3 +52,5 @@ bool verificar_renomeacao(const modelo_faixas& faixas, const regras_renomeacao& 
 // aceitar_regras or verificar_renomeacao refuse change nothing. Returns the number changed.
 int auto_renomear(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                   const regras_renomeacao& regras);
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 QVector<int> estrutura_faixas::filtrar(const QString& busca) const {
     QVector<int> indices;
     if (busca.isEmpty()) {
@@ -68,3 +70,5 @@ bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traduc
     faixas.definir_linhas(nova_ordem);
     return true;
 }
+
+}  // namespace korvan

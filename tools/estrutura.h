@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 class tabela_traducao;
@@ -42,3 +44,5 @@ class estrutura_faixas {
 // tracks out asks a139 first and changes nothing on No. Returns whether the list was replaced.
 bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                        const QStringList& nova_ordem);
+
+}  // namespace korvan

@@ -19,6 +19,8 @@
 #include "tools/textos_faixa.h"
 #include "tools/ui_vistas.h"
 
+using namespace korvan;
+
 namespace {
 
 const QString de_obj1 = QStringLiteral("obj1");

@@ -13,15 +13,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cabecalho_dialogo;
+namespace korvan {
 class modelo_linhas;
 class tabela_traducao;
+}  // namespace korvan
 class vista_arrastavel;
 
 class Tform_estrutura : public QDialog {
     Q_OBJECT
 
   public:
-    Tform_estrutura(const QStringList& linhas, const tabela_traducao& lerid,
+    Tform_estrutura(const QStringList& linhas, const korvan::tabela_traducao& lerid,
                     QWidget* pai = nullptr);
 
     const QStringList& nova_ordem() const { return estrutura_.nova_ordem(); }
@@ -61,10 +63,10 @@ class Tform_estrutura : public QDialog {
     void mostrar_nova_ordem(int atual);
     int linha_atual_direita() const;
 
-    const tabela_traducao& lerid_;
-    estrutura_faixas estrutura_;
+    const korvan::tabela_traducao& lerid_;
+    korvan::estrutura_faixas estrutura_;
     // Rows of faixas_restantes that the left list shows, in its order.
     QVector<int> visiveis_;
-    modelo_linhas* modelo_01_;
-    modelo_linhas* modelo_02_;
+    korvan::modelo_linhas* modelo_01_;
+    korvan::modelo_linhas* modelo_02_;
 };

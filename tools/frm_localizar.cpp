@@ -13,6 +13,8 @@
 #include "tools/ui_vistas.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 Tform_localizar::Tform_localizar(const modelo_faixas& faixas, const tabela_traducao& lerid,
                                  QWidget* pai)
     : QDialog(pai),

@@ -12,16 +12,18 @@ class QLineEdit;
 class QModelIndex;
 class QTableView;
 class cabecalho_dialogo;
+namespace korvan {
 class modelo_faixas;
 class modelo_linhas;
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_localizar : public QDialog {
     Q_OBJECT
 
   public:
     // The track list is read on every change of the search text; it must outlive the window.
-    Tform_localizar(const modelo_faixas& faixas, const tabela_traducao& lerid,
+    Tform_localizar(const korvan::modelo_faixas& faixas, const korvan::tabela_traducao& lerid,
                     QWidget* pai = nullptr);
 
     cabecalho_dialogo* titulo_form;
@@ -40,8 +42,8 @@ class Tform_localizar : public QDialog {
   private:
     void mostrar_quantidade();
 
-    const modelo_faixas& faixas_;
-    const tabela_traducao& lerid_;
-    modelo_linhas* resultado_;
-    QVector<faixa_localizada> achadas_;
+    const korvan::modelo_faixas& faixas_;
+    const korvan::tabela_traducao& lerid_;
+    korvan::modelo_linhas* resultado_;
+    QVector<korvan::faixa_localizada> achadas_;
 };

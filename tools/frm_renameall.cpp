@@ -18,6 +18,8 @@
 #include "settings/idioma.h"
 #include "tools/textos_faixa.h"
 
+using namespace korvan;
+
 namespace {
 
 bool tecla_enter(const QEvent* evento) {

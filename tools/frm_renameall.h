@@ -17,19 +17,22 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cabecalho_dialogo;
+namespace korvan {
 class interacao;
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_renameall : public QDialog {
     Q_OBJECT
 
   public:
-    Tform_renameall(const tabela_traducao& lerid, interacao& ui, QWidget* pai = nullptr);
+    Tform_renameall(const korvan::tabela_traducao& lerid, korvan::interacao& ui,
+                    QWidget* pai = nullptr);
 
     // The rules as entered.
-    regras_renomeacao regras() const;
+    korvan::regras_renomeacao regras() const;
     // Asked on Aplicar with the rules; false keeps the window open (nothing applied).
-    std::function<bool(const regras_renomeacao&)> verificar;
+    std::function<bool(const korvan::regras_renomeacao&)> verificar;
 
     cabecalho_dialogo* titulo_form;
     QTabWidget* tab_renomearall;
@@ -62,6 +65,6 @@ class Tform_renameall : public QDialog {
     void montar_pagina_pares();
     void montar_pagina_termo();
 
-    const tabela_traducao& lerid_;
-    interacao& ui_;
+    const korvan::tabela_traducao& lerid_;
+    korvan::interacao& ui_;
 };

@@ -10,6 +10,8 @@
 #include "settings/idioma.h"
 #include "tools/textos_faixa.h"
 
+using namespace korvan;
+
 Tform_renomear::Tform_renomear(const tabela_traducao& lerid, interacao& ui, QWidget* pai)
     : QDialog(pai),
       titulo_form(new cabecalho_dialogo(this)),

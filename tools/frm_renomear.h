@@ -8,14 +8,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cabecalho_dialogo;
+namespace korvan {
 class interacao;
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_renomear : public QDialog {
     Q_OBJECT
 
   public:
-    Tform_renomear(const tabela_traducao& lerid, interacao& ui, QWidget* pai = nullptr);
+    Tform_renomear(const korvan::tabela_traducao& lerid, korvan::interacao& ui,
+                   QWidget* pai = nullptr);
 
     cabecalho_dialogo* titulo_form;
     QLabel* label_01;
@@ -26,6 +29,6 @@ class Tform_renomear : public QDialog {
     void accept() override;
 
   private:
-    const tabela_traducao& lerid_;
-    interacao& ui_;
+    const korvan::tabela_traducao& lerid_;
+    korvan::interacao& ui_;
 };

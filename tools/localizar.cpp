@@ -3,6 +3,8 @@
 #include "platform/texto.h"
 #include "tracklist/faixa.h"
 
+namespace korvan {
+
 QVector<faixa_localizada> localizar_faixas(const QStringList& linhas, const QString& trecho) {
     QVector<faixa_localizada> achadas;
     if (trecho.isEmpty()) return achadas;
@@ -14,3 +16,5 @@ QVector<faixa_localizada> localizar_faixas(const QStringList& linhas, const QStr
     }
     return achadas;
 }
+
+}  // namespace korvan

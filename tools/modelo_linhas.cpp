@@ -3,6 +3,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
 modelo_linhas::modelo_linhas(int colunas, QObject* pai)
     : QAbstractTableModel(pai), colunas_(colunas) {}
 
@@ -50,3 +52,5 @@ Qt::ItemFlags modelo_linhas::flags(const QModelIndex& indice) const {
     if (arrastavel_ && indice.isValid()) f |= Qt::ItemIsDragEnabled;
     return f;
 }
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+namespace korvan {
+
 class modelo_linhas : public QAbstractTableModel {
     Q_OBJECT
 
@@ -33,3 +35,5 @@ class modelo_linhas : public QAbstractTableModel {
     QStringList linhas_;
     QStringList cabecalhos_;
 };
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, int indice,
                     const QString& titulo) {
     if (indice < 0 || indice >= faixas.quantidade()) return false;
@@ -20,3 +22,5 @@ bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao&
     faixas.selecionar(indice, true);
     return true;
 }
+
+}  // namespace korvan

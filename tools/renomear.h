@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 class tabela_traducao;
@@ -13,3 +15,5 @@ class tabela_traducao;
 // "\" or a control character, each with its own message. Returns whether the row was rewritten.
 bool renomear_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, int indice,
                     const QString& titulo);
+
+}  // namespace korvan

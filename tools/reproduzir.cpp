@@ -6,6 +6,8 @@
 #include "settings/idioma.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 void reproduzir_faixa(const modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                       int indice) {
     if (indice < 0 || indice >= faixas.quantidade()) return;
@@ -18,3 +20,5 @@ void reproduzir_faixa(const modelo_faixas& faixas, interacao& ui, const tabela_t
                     icone_mensagem::aviso, botao_ok);
     }
 }
+
+}  // namespace korvan

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace korvan {
+
 // Playing a track with the program the desktop associates with its file.
 
 class interacao;
@@ -9,3 +12,5 @@ class tabela_traducao;
 // name when the file is gone. No row (-1) does nothing.
 void reproduzir_faixa(const modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                       int indice);
+
+}  // namespace korvan

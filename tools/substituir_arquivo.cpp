@@ -7,6 +7,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 bool substituir_arquivo_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                               int indice) {
     if (indice < 0 || indice >= faixas.quantidade()) return false;
@@ -29,3 +31,5 @@ bool substituir_arquivo_faixa(modelo_faixas& faixas, interacao& ui, const tabela
     preencher_faixa(faixas, ui, caminho, indice);
     return true;
 }
+
+}  // namespace korvan

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace korvan {
+
 // Exchanging the file behind one track for another MP3 or WMA file; the track keeps its place.
 
 class interacao;
@@ -10,3 +13,5 @@ class tabela_traducao;
 // with a186 when the path holds ";". Returns whether the row was rebuilt.
 bool substituir_arquivo_faixa(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                               int indice);
+
+}  // namespace korvan

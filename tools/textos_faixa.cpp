@@ -3,6 +3,8 @@
 #include "platform/interacao.h"
 #include "settings/idioma.h"
 
+namespace korvan {
+
 bool contem_separador(const QString& texto) {
     return texto.contains(QLatin1Char(';'));
 }
@@ -27,3 +29,5 @@ bool aceitar_titulo(const QString& titulo, interacao& ui, const tabela_traducao&
     ui.mensagem(lerid(entrada::aviso_titulo_invalido), icone_mensagem::aviso, botao_ok);
     return false;
 }
+
+}  // namespace korvan

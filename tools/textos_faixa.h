@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace korvan {
+
 class interacao;
 class tabela_traducao;
 
@@ -19,3 +21,5 @@ bool aceitar_texto(const QString& texto, interacao& ui, const tabela_traducao& l
 
 // Shows the refusal for a text that cannot be a title and returns false; true when accepted.
 bool aceitar_titulo(const QString& titulo, interacao& ui, const tabela_traducao& lerid);
+
+}  // namespace korvan

@@ -12,6 +12,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 namespace {
 
 bool extensao_musica(const QString& caminho) {
@@ -103,3 +105,5 @@ QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabel
     }
     return recusados;
 }
+
+}  // namespace korvan

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 class tabela_traducao;
@@ -42,3 +44,5 @@ void preencher_faixa(modelo_faixas& faixas, interacao& ui, const QString& caminh
 QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                                const QStringList& candidatos,
                                const perguntar_substituicao& perguntar);
+
+}  // namespace korvan

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 enum class campo_faixa : int { numero = 1, titulo = 2, tamanho = 3, caminho = 4 };
 
 inline const QString separador_campos = QStringLiteral(";");
@@ -22,5 +24,10 @@ QString numerar_linha(const QString& linha, int indice);
 // The row with its title replaced; the number, size text and path are written back as they were.
 QString trocar_titulo(const QString& linha, const QString& titulo);
 
+// Size of the row's file, read from the file now; -1 when it is missing.
+qint64 tamanho_da_faixa(const QString& linha);
+
 // Sum of the sizes of the files of the rows, read from the files now (a missing file adds -1).
 long double tamanho_total_projeto(const QStringList& linhas);
+
+}  // namespace korvan

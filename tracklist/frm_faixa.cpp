@@ -13,6 +13,8 @@
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 namespace {
 
 // A spin box that keeps a typed number as it stands, even outside its range, so that the window

@@ -9,7 +9,9 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class cabecalho_dialogo;
+namespace korvan {
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_faixa : public QDialog {
     Q_OBJECT
@@ -18,7 +20,7 @@ class Tform_faixa : public QDialog {
     explicit Tform_faixa(QWidget* pai = nullptr);
 
     // Puts the texts of the table on the window and limits the choice to the positions allowed.
-    void preparar(const tabela_traducao& lerid, const intervalo_posicao& intervalo);
+    void preparar(const korvan::tabela_traducao& lerid, const korvan::intervalo_posicao& intervalo);
 
     // OK with a position outside the range keeps the window open and says which are allowed.
     void accept() override;

@@ -9,6 +9,8 @@
 #include "platform/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 Tform_substituir::Tform_substituir(QWidget* pai)
     : QDialog(pai),
       cabecalho(new cabecalho_dialogo(this)),

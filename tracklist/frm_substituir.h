@@ -10,7 +10,9 @@
 class QLabel;
 class QPushButton;
 class cabecalho_dialogo;
+namespace korvan {
 class tabela_traducao;
+}  // namespace korvan
 
 class Tform_substituir : public QDialog {
     Q_OBJECT
@@ -27,10 +29,11 @@ class Tform_substituir : public QDialog {
     explicit Tform_substituir(QWidget* pai = nullptr);
 
     // Puts the texts of the table and of the question on the window.
-    void preparar(const tabela_traducao& lerid, const pergunta_substituir& pergunta);
+    void preparar(const korvan::tabela_traducao& lerid,
+                  const korvan::pergunta_substituir& pergunta);
 
     // The answer that a modal result stands for; anything else is the window closed.
-    static resposta_substituir resposta_de(int resultado);
+    static korvan::resposta_substituir resposta_de(int resultado);
 
     cabecalho_dialogo* cabecalho;
     QLabel* label_01;

@@ -6,6 +6,8 @@
 
 #include "platform/caminhos.h"
 
+namespace korvan {
+
 QString pegar_campo(int n, const QString& separador, const QString& texto) {
     if (n < 1) return QString();
     QString quebrado = texto;
@@ -101,3 +103,5 @@ void listar_arquivos(QStringList& lista, const QString& pasta, const QString& ma
     if (mascaras.isEmpty()) separadas = {QStringLiteral("*")};
     listar_pasta(lista, pasta, separadas, subpastas);
 }
+
+}  // namespace korvan

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace korvan {
+
 // Field n (1-based) of the text split at the separator (matched without regard to case), or empty
 // text when there are fewer fields. Line breaks also end a field; a trailing separator opens none.
 QString pegar_campo(int n, const QString& separador, const QString& texto);
@@ -38,3 +40,5 @@ QString abreviar_texto(const QString& texto, int n);
 // list is emptied first; with "subpastas" subfolders are listed too, recursively.
 void listar_arquivos(QStringList& lista, const QString& pasta, const QString& mascaras,
                      bool acrescentar, bool subpastas);
+
+}  // namespace korvan

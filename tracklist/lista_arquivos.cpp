@@ -10,6 +10,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 void ordenar_nomes(QStringList& nomes) {
     QCollator ordem;
     ordem.setCaseSensitivity(Qt::CaseInsensitive);
@@ -41,3 +43,5 @@ QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& f
     ordenar_nomes(nomes);
     return nomes;
 }
+
+}  // namespace korvan

@@ -1,10 +1,12 @@
 #pragma once
 // The music files of one folder as the main window's file list shows them: bare file names,
 // sorted by name without regard to case, either every normal file of the folder or only those
-// whose titles are not in the project yet.
+// whose titles are not in the project yet. A folder that vanished or cannot be read has no files.
 
 #include <QString>
 #include <QStringList>
+
+namespace korvan {
 
 class interacao;
 class modelo_faixas;
@@ -21,3 +23,5 @@ QStringList musicas_da_pasta(const QString& pasta);
 // project has.
 QStringList musicas_fora_do_projeto(const QString& pasta, const modelo_faixas& faixas,
                                     interacao& ui);
+
+}  // namespace korvan

@@ -1,16 +1,51 @@
 #include "tracklist/modelo_faixas.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/texto.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
+namespace korvan {
+
+namespace {
+
+QVector<qint64> ler_tamanhos(const QStringList& linhas) {
+    QVector<qint64> tamanhos;
+    tamanhos.reserve(linhas.size());
+    for (const QString& linha : linhas) tamanhos.append(tamanho_da_faixa(linha));
+    return tamanhos;
+}
+
+// The text after the third separator: the path and whatever follows it.
+QStringView a_partir_do_caminho(const QString& linha) {
+    qsizetype corte = -1;
+    for (int campo = 0; campo < 3; ++campo) {
+        corte = linha.indexOf(separador_campos, corte + 1);
+        if (corte < 0) return {};
+    }
+    return QStringView(linha).mid(corte + 1);
+}
+
+// Rows that agree from the path on name the same file: its size need not be read again.
+bool mesmo_arquivo(const QString& antes, const QString& depois) {
+    return antes == depois || a_partir_do_caminho(antes) == a_partir_do_caminho(depois);
+}
+
+}  // namespace
+
 modelo_faixas::modelo_faixas(QObject* pai) : QAbstractTableModel(pai) {}
+
+void modelo_faixas::definir_tamanhos(QVector<qint64> tamanhos) {
+    tamanhos_ = std::move(tamanhos);
+    total_ = std::accumulate(tamanhos_.cbegin(), tamanhos_.cend(), qint64{0});
+}
 
 void modelo_faixas::definir_linhas(const QStringList& linhas) {
     beginResetModel();
     linhas_ = linhas;
+    definir_tamanhos(ler_tamanhos(linhas_));
     selecionadas_ = QVector<char>(linhas_.size(), 0);
     n_selecionadas_ = 0;
     foco_ = -1;
@@ -37,11 +72,18 @@ void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
         }
         linhas_.append(linha);
         selecionadas_.append(0);
+        tamanhos_.append(tamanho_da_faixa(linha));
+        total_ += tamanhos_.constLast();
     }
     endInsertRows();
 }
 
 void modelo_faixas::substituir_linha(int i, const QString& linha) {
+    if (!mesmo_arquivo(linhas_.at(i), linha)) {
+        total_ -= tamanhos_.at(i);
+        tamanhos_[i] = tamanho_da_faixa(linha);
+        total_ += tamanhos_.at(i);
+    }
     linhas_[i] = linha;
     invalidar_indice();
     Q_EMIT dataChanged(index(i, 0), index(i, 3));
@@ -49,6 +91,12 @@ void modelo_faixas::substituir_linha(int i, const QString& linha) {
 
 void modelo_faixas::reescrever_linhas(const QStringList& linhas) {
     Q_ASSERT(linhas.size() == linhas_.size());
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (mesmo_arquivo(linhas_.at(i), linhas.at(i))) continue;
+        total_ -= tamanhos_.at(i);
+        tamanhos_[i] = tamanho_da_faixa(linhas.at(i));
+        total_ += tamanhos_.at(i);
+    }
     linhas_ = linhas;
     invalidar_indice();
     if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 3));
@@ -61,18 +109,23 @@ void modelo_faixas::remover(QVector<int> indices) {
     beginResetModel();
     QStringList restantes;
     QVector<char> marcas;
+    QVector<qint64> tamanhos;
     restantes.reserve(linhas_.size());
+    tamanhos.reserve(linhas_.size());
     int k = 0;
     for (int i = 0; i < linhas_.size(); ++i) {
         if (k < indices.size() && indices.at(k) == i) {
             ++k;
+            total_ -= tamanhos_.at(i);
             continue;
         }
         restantes.append(linhas_.at(i));
         marcas.append(selecionadas_.at(i));
+        tamanhos.append(tamanhos_.at(i));
     }
     linhas_ = restantes;
     selecionadas_ = marcas;
+    tamanhos_ = tamanhos;
     n_selecionadas_ = static_cast<int>(std::count(marcas.begin(), marcas.end(), 1));
     // The focus follows its row; when its row went, it stays at the same place in the list.
     if (foco_ >= 0) {
@@ -110,16 +163,20 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
     QVector<int> nova_posicao(n);
     QStringList linhas;
     QVector<char> marcas;
+    QVector<qint64> tamanhos;
     linhas.reserve(n);
     marcas.reserve(n);
+    tamanhos.reserve(n);
     for (int nova = 0; nova < n; ++nova) {
         const int antiga = ordem.at(nova);
         nova_posicao[antiga] = nova;
         linhas.append(linhas_.at(antiga));
         marcas.append(selecionadas_.at(antiga));
+        tamanhos.append(tamanhos_.at(antiga));
     }
     linhas_ = linhas;
     selecionadas_ = marcas;
+    tamanhos_ = tamanhos;
     if (foco_ >= 0) foco_ = nova_posicao.at(foco_);
     const QModelIndexList persistentes = persistentIndexList();
     for (const QModelIndex& p : persistentes)
@@ -178,12 +235,14 @@ QVector<int> modelo_faixas::indices_selecionados() const {
 }
 
 estado_faixas modelo_faixas::estado() const {
-    return {linhas_, indices_selecionados(), foco_};
+    return {linhas_, indices_selecionados(), foco_, tamanhos_};
 }
 
 void modelo_faixas::restaurar(const estado_faixas& estado) {
     beginResetModel();
     linhas_ = estado.linhas;
+    definir_tamanhos(estado.tamanhos.size() == linhas_.size() ? estado.tamanhos
+                                                              : ler_tamanhos(linhas_));
     selecionadas_ = QVector<char>(linhas_.size(), 0);
     n_selecionadas_ = 0;
     for (int i : estado.selecionadas) {
@@ -256,3 +315,5 @@ QVariant modelo_faixas::headerData(int secao, Qt::Orientation orientacao, int pa
 int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
     return faixas.indice_por_titulo(titulo_arquivo(caminho));
 }
+
+}  // namespace korvan

@@ -1,19 +1,26 @@
 #pragma once
 // The track list: the ordered track rows of the project with a selected flag per row, the row
-// with the keyboard focus and the first visible row. It is a Qt item model with four columns
-// (number, title, size text, path) that the main window's list control shows; the control mirrors
-// the selection kept here.
+// with the keyboard focus and the first visible row. It keeps the project's size as a running
+// total: each row's file size is read once, when the row comes in or its file changes, and taken
+// off again when the row leaves, so that no edit reads every file of a large project again. It is a
+// Qt item model with four columns (number, title, size text, path) that the main window's list
+// control shows; the control mirrors the selection kept here.
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
 #include <QVector>
 
-// The rows with the selected rows and the focused row: what an undo step brings back.
+namespace korvan {
+
+// The rows with the selected rows and the focused row: what an undo step brings back. The sizes
+// are those of the rows' files as the list read them, one per row; without them (another count),
+// the files are read again.
 struct estado_faixas {
     QStringList linhas;
     QVector<int> selecionadas;
     int foco = -1;
+    QVector<qint64> tamanhos;
 };
 
 class modelo_faixas : public QAbstractTableModel {
@@ -26,12 +33,13 @@ class modelo_faixas : public QAbstractTableModel {
     int quantidade() const { return linhas_.size(); }
     const QStringList& linhas() const { return linhas_; }
     const QString& linha(int i) const { return linhas_.at(i); }
-    // Replaces every row; no row is selected afterwards.
+    // Replaces every row, reading the size of every file; no row is selected afterwards.
     void definir_linhas(const QStringList& linhas);
     void acrescentar(const QString& linha);
     void acrescentar_varias(const QStringList& linhas);
     void substituir_linha(int i, const QString& linha);
-    // Rewrites every row in place (as many rows as before); the selection and the focus stay.
+    // Rewrites every row in place (as many rows as before); the selection and the focus stay. A row
+    // whose path is unchanged keeps the size read before.
     void reescrever_linhas(const QStringList& linhas);
     // Removes the rows at the given indices (any order, duplicates ignored).
     void remover(QVector<int> indices);
@@ -46,6 +54,10 @@ class modelo_faixas : public QAbstractTableModel {
     QString titulo(int i) const;
     // The path (field 4) of row i.
     QString caminho(int i) const;
+    // The size of row i's file as read when the row came in or changed its path; -1 when missing.
+    qint64 tamanho(int i) const { return tamanhos_.at(i); }
+    // The project's size: the sum of the rows' sizes (a missing file counts -1).
+    long double tamanho_total() const { return static_cast<long double>(total_); }
 
     // Selection.
     bool selecionada(int i) const { return selecionadas_.at(i) != 0; }
@@ -90,10 +102,13 @@ class modelo_faixas : public QAbstractTableModel {
 
   private:
     void invalidar_indice() { indice_valido_ = false; }
+    void definir_tamanhos(QVector<qint64> tamanhos);
     void reconstruir_indice() const;
 
     QStringList linhas_;
     QVector<char> selecionadas_;
+    QVector<qint64> tamanhos_;
+    qint64 total_ = 0;
     int n_selecionadas_ = 0;
     int foco_ = -1;
     int primeira_visivel_ = 0;
@@ -107,3 +122,5 @@ class modelo_faixas : public QAbstractTableModel {
 // 0-based index of the first row whose title equals the title of the file at the path, folding
 // only the letters a to z; -1 when none.
 int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho);
+
+}  // namespace korvan

@@ -11,6 +11,8 @@
 #include "settings/idioma.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 namespace {
 
 QString texto_projeto(const QStringList& linhas) {
@@ -184,3 +186,5 @@ bool projeto::perguntar_salvar() {
     Q_EMIT projeto_fechado();
     return true;
 }
+
+}  // namespace korvan

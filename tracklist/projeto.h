@@ -12,6 +12,8 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 class modelo_faixas;
 class tabela_traducao;
 
@@ -87,3 +89,5 @@ class projeto : public QObject {
     QString arquivo_aberto_;
     QString valor_SHA_;
 };
+
+}  // namespace korvan

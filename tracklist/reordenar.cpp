@@ -8,6 +8,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+namespace korvan {
+
 namespace {
 
 // Field 1 of row i := i + 1, the rest of the row as it was.
@@ -71,3 +73,5 @@ void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_tradu
     for (int k = 0; k < movidas.size(); ++k) faixas.selecionar(destino + k, true);
     faixas.definir_foco(destino);
 }
+
+}  // namespace korvan

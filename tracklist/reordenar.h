@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+namespace korvan {
+
 class interacao;
 class modelo_faixas;
 class tabela_traducao;
@@ -34,3 +36,5 @@ intervalo_posicao intervalo_mover(int selecionadas, int total);
 // and leaves the moved rows selected. The position is kept within intervalo_mover.
 void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                         int origem, int posicao);
+
+}  // namespace korvan

@@ -16,6 +16,8 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
+namespace korvan {
+
 namespace {
 
 const QString nome_programa = QStringLiteral("korvan MP3 1.0");
@@ -39,16 +41,19 @@ QColor cor_qt(const cor_rgb& c) {
     return QColor(c.vermelho, c.verde, c.azul);
 }
 
-// The user's short date and long time; the time is left out at exactly midnight. The long
-// time's zone name is dropped, as the desktop's long time shows none.
-QString data_hora(const QDateTime& momento) {
-    const QLocale local;
+}  // namespace
+
+QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local) {
     QString texto = local.toString(momento.date(), QLocale::ShortFormat);
     if (momento.time() == QTime(0, 0)) return texto;
+    // Some locales put the zone in parentheses ("H:mm:ss (t)" in Spanish): they go with it.
+    static const QRegularExpression zona(QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\bt+\\b)"));
     QString formato = local.timeFormat(QLocale::LongFormat);
-    formato.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    formato.remove(zona);
     return texto + QLatin1Char(' ') + local.toString(momento.time(), formato.trimmed());
 }
+
+namespace {
 
 // The list document: the red bold italic centred title, an empty centred paragraph, then one
 // left-aligned paragraph of coloured runs per row, every paragraph 20 points.
@@ -171,7 +176,7 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
         texto.setPageSize(QSizeF(pdf.width(), moldura.altura_corpo()));
         const int paginas = texto.pageCount();
         const QString momento =
-            data_hora(momento_.isValid() ? momento_ : QDateTime::currentDateTime());
+            data_hora_cabecalho(momento_.isValid() ? momento_ : QDateTime::currentDateTime());
 
         for (int p = 0; p < paginas; ++p) {
             if (p > 0) pdf.newPage();
@@ -192,3 +197,5 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
     }
     return definir_informacao_pdf(bytes, {aparar(documento.titulo), autor_pdf, nome_programa});
 }
+
+}  // namespace korvan

@@ -5,9 +5,12 @@
 // trimmed title, the creator and the author. Needs a QGuiApplication (fonts).
 
 #include <QDateTime>
+#include <QLocale>
 
 #include "listgen/escritor_lista.h"
 #include "settings/idioma.h"
+
+namespace korvan {
 
 class escritor_pdf : public escritor_lista {
   public:
@@ -22,3 +25,9 @@ class escritor_pdf : public escritor_lista {
     const tabela_traducao& lerid_;
     QDateTime momento_;
 };
+
+// The header's date and time: the locale's short date and long time, the time left out at exactly
+// midnight. The long time's zone name is dropped, as the desktop's long time shows none.
+QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local = QLocale());
+
+}  // namespace korvan

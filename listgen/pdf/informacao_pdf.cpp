@@ -9,6 +9,8 @@
 
 #include "platform/erro.h"
 
+namespace korvan {
+
 namespace {
 
 QPDFObjectHandle texto_pdf(const QString& texto) {
@@ -41,3 +43,5 @@ QByteArray definir_informacao_pdf(const QByteArray& pdf, const informacao_pdf& i
         throw erro_korvan(QString::fromLocal8Bit(e.what()));
     }
 }
+
+}  // namespace korvan

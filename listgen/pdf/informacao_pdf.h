@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace korvan {
+
 struct informacao_pdf {
     QString titulo;
     QString autor;
@@ -14,3 +16,5 @@ struct informacao_pdf {
 // The same PDF with Title, Author and Creator set in its information dictionary. Raises
 // erro_korvan when the bytes are not a PDF that qpdf can read.
 QByteArray definir_informacao_pdf(const QByteArray& pdf, const informacao_pdf& informacao);
+
+}  // namespace korvan

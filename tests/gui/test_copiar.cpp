@@ -34,6 +34,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 QString criar_arquivo(const QString& caminho, const QByteArray& bytes = "mp3") {

@@ -24,6 +24,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 const QString dash = QStringLiteral("\u2014");

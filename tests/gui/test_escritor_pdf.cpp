@@ -12,6 +12,8 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
+using namespace korvan;
+
 namespace {
 
 QString executar(const QString& programa, const QStringList& argumentos) {
@@ -69,4 +71,24 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
     const QString tudo = executar(pdftotext, {caminho, QStringLiteral("-")});
     EXPECT_TRUE(tudo.contains(QStringLiteral(u"001. Artista 001 - Música 001\n")));
     EXPECT_TRUE(tudo.contains(QStringLiteral(u"070. Artista 070 - Música 070\n")));
+}
+
+TEST(escritor_pdf, data_hora_sem_fuso_em_cada_localidade) {
+    const QDateTime momento(QDate(2026, 3, 7), QTime(21, 5, 9));
+    const QString fuso = momento.timeZoneAbbreviation();
+    // Spanish and Catalan put the zone in parentheses, Chinese before the time.
+    for (const char* nome : {"pt_BR", "en_US", "es_ES", "ca_ES", "zh_CN", "bg_BG"}) {
+        const QLocale local(QString::fromLatin1(nome));
+        const QString texto = data_hora_cabecalho(momento, local);
+        EXPECT_TRUE(texto.startsWith(local.toString(momento.date(), QLocale::ShortFormat) + ' '))
+            << nome << ": " << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\b(21|9):05:09"))))
+            << nome << ": " << texto.toStdString();
+        EXPECT_FALSE(texto.contains('(') || texto.contains(')') || texto.contains(fuso))
+            << nome << ": " << texto.toStdString();
+        EXPECT_EQ(texto, texto.trimmed()) << nome;
+    }
+    const QLocale c(QLocale::C);
+    EXPECT_EQ(data_hora_cabecalho(QDateTime(QDate(2026, 3, 7), QTime(0, 0)), c),
+              c.toString(QDate(2026, 3, 7), QLocale::ShortFormat));
 }

@@ -29,6 +29,8 @@
 #include "tools/ui_vistas.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 class ferramentas_gui_teste : public ::testing::Test {

@@ -33,6 +33,8 @@
 #include "tracklist/faixa.h"
 #include "tracklist/modelo_faixas.h"
 
+using namespace korvan;
+
 namespace {
 
 QStringList faixas_de(const QStringList& titulos) {

@@ -22,6 +22,8 @@
 #include "support/interacao_roteirizada.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 tabela_traducao tabela_ingles() {

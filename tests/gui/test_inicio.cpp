@@ -18,9 +18,10 @@ TEST(ler_textos_splash, versao_formatada_e_linha_de_carregamento) {
     const caso casos[] = {
         {"[splash]\r\nversao=Versão %s\r\nloading=Carregando...\r\n", "Versão 1.0.0.0",
          "Carregando..."},
-        {"[splash]\r\nversao=Sem número\r\n", "Sem número", ""},  // no placeholder: as it stands
-        {"[splash]\r\nversao=%s e %s\r\n", "%s e %s", ""},        // placeholders that do not fit
-        {"[traducao]\r\na1=x\r\n", "", ""},                       // no section at all
+        // No placeholder, or no line at all: the version still shows, after the text.
+        {"[splash]\r\nversao=Sem número\r\n", "Sem número 1.0.0.0", ""},
+        {"[traducao]\r\na1=x\r\n", "1.0.0.0", ""},
+        {"[splash]\r\nversao=%s e %s\r\n", "%s e %s", ""},  // placeholders that do not fit
     };
     QTemporaryDir dir;
     for (const caso& c : casos) {

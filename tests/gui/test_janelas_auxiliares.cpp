@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -25,6 +25,8 @@
 #include "settings/idioma.h"
 #include "settings/sobre.h"
 #include "support/impressao_qt.h"
+
+using namespace korvan;
 
 namespace {
 

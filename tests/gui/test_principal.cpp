@@ -39,6 +39,8 @@
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"
 
+using namespace korvan;
+
 namespace {
 
 class principal_teste : public ::testing::Test {
@@ -280,6 +282,31 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     janela->remove_list->setChecked(false);
     janela->remove_listClick();
     EXPECT_EQ(arquivos_listados().size(), 4);
+}
+
+// The file list shows the folder chosen last, even when it was chosen while the filtered listing
+// of another folder let events in; a folder that vanished lists nothing, in both modes.
+TEST_F(principal_teste, lista_de_arquivos_segue_a_ultima_pasta) {
+    criar("a/1.mp3");
+    criar("b/2.mp3");
+    janela->remove_list->setChecked(true);
+    escolher_pasta(dir.filePath("a"));
+    ui.ao_processar_eventos = [&] {
+        ui.ao_processar_eventos = nullptr;
+        escolher_pasta(dir.filePath("b"));
+    };
+    janela->remove_listClick();
+    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("b"));
+    EXPECT_EQ(arquivos_listados(), QStringList{"2.mp3"});
+
+    ASSERT_TRUE(QDir(dir.filePath("b")).removeRecursively());
+    for (const bool ocultar : {true, false}) {
+        janela->remove_list->setChecked(ocultar);
+        janela->remove_listClick();
+        EXPECT_TRUE(arquivos_listados().isEmpty()) << ocultar;
+        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {0}));
+    }
+    EXPECT_TRUE(ui.mensagens.isEmpty());
 }
 
 TEST_F(principal_teste, faixas_adicionadas_ficam_a_vista) {

@@ -7,6 +7,8 @@
 #include "app/ui_traducao_qt.h"
 #include "settings/idioma.h"
 
+using namespace korvan;
+
 namespace {
 
 QString texto_do_botao_sim() {

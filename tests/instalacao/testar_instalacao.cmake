@@ -19,7 +19,9 @@ set(esperados
     share/icons/hicolor/scalable/apps/${id}.svg share/icons/hicolor/48x48/apps/${id}.png
     share/icons/hicolor/256x256/apps/${id}.png
     share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-    share/mime/packages/${id}.xml share/man/man1/korvan_mp3_cli.1.gz)
+    share/mime/packages/${id}.xml share/man/man1/korvan_mp3_cli.1.gz
+    share/man/man1/korvan_mp3.1.gz
+    share/doc/korvan-mp3/copyright share/doc/korvan-mp3/changelog.gz)
 foreach(f ${esperados})
   if(NOT EXISTS ${prefixo}/${f})
     message(FATAL_ERROR "not installed: ${f}")
@@ -27,6 +29,11 @@ foreach(f ${esperados})
 endforeach()
 if(EXISTS ${prefixo}/bin/idiomas)
   message(FATAL_ERROR "the language files belong in the data folder, not beside the program")
+endif()
+file(GLOB sobras LIST_DIRECTORIES true ${prefixo}/share/korvan-mp3/idiomas/*)
+list(FILTER sobras EXCLUDE REGEX "\\.(ini|png)$")
+if(sobras)
+  message(FATAL_ERROR "only languages and flags belong in the languages folder: ${sobras}")
 endif()
 
 function(validar programa)

@@ -6,6 +6,8 @@
 #include "tracklist/funcoes.h"
 #include "tracklist/projeto.h"
 
+using namespace korvan;
+
 saida_cli rodar_programa(const QString& programa, const QStringList& argumentos) {
     saida_cli r;
     QProcess processo;

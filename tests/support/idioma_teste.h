@@ -3,6 +3,7 @@
 
 #include "settings/idioma.h"
 
-inline tabela_traducao tabela_portugues() {
-    return carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/portugues_br.ini"));
+inline korvan::tabela_traducao tabela_portugues() {
+    return korvan::carregar_idioma(
+        QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/portugues_br.ini"));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace korvan;
+
 resposta_mensagem interacao_roteirizada::mensagem(const QString& texto, icone_mensagem icone,
                                                   unsigned botoes) {
     mensagens.append({texto, icone, botoes});
@@ -58,6 +60,7 @@ void interacao_roteirizada::fechar_aguarde() {
 
 void interacao_roteirizada::processar_eventos() {
     ++eventos_processados;
+    if (ao_processar_eventos) ao_processar_eventos();
 }
 
 void interacao_roteirizada::oferecer_parada(const QString& texto_botao) {

@@ -7,26 +7,27 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <functional>
 
 #include "platform/interacao.h"
 
-class interacao_roteirizada : public interacao {
+class interacao_roteirizada : public korvan::interacao {
   public:
     struct mensagem_mostrada {
         QString texto;
-        icone_mensagem icone;
+        korvan::icone_mensagem icone;
         unsigned botoes;
     };
 
     // Answers, used from the front.
-    std::deque<resposta_mensagem> respostas;
+    std::deque<korvan::resposta_mensagem> respostas;
     std::deque<QString> arquivos_abrir;   // "" stands for a cancelled dialog
     std::deque<QString> arquivos_salvar;  // "" stands for a cancelled dialog
 
     // What was shown.
     QVector<mensagem_mostrada> mensagens;
-    QVector<pedido_arquivo> pedidos_abrir;
-    QVector<pedido_arquivo> pedidos_salvar;
+    QVector<korvan::pedido_arquivo> pedidos_abrir;
+    QVector<korvan::pedido_arquivo> pedidos_salvar;
     QStringList documentos_abertos;
     QStringList textos_aguarde;  // every text given to mostrar_aguarde and mudar_aguarde
     int aguarde_abertos = 0;     // mostrar_aguarde calls not yet closed
@@ -35,11 +36,13 @@ class interacao_roteirizada : public interacao {
     QStringList paradas_oferecidas;  // captions given to oferecer_parada
     // The user presses the stop button at this processar_eventos call (1 = the first); 0 never.
     int parar_no_evento = 0;
+    // Runs at every processar_eventos call: what the user does while an operation lets events in.
+    std::function<void()> ao_processar_eventos;
 
-    resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
-                               unsigned botoes) override;
-    QString escolher_arquivo_abrir(const pedido_arquivo& pedido) override;
-    QString escolher_arquivo_salvar(const pedido_arquivo& pedido) override;
+    korvan::resposta_mensagem mensagem(const QString& texto, korvan::icone_mensagem icone,
+                                       unsigned botoes) override;
+    QString escolher_arquivo_abrir(const korvan::pedido_arquivo& pedido) override;
+    QString escolher_arquivo_salvar(const korvan::pedido_arquivo& pedido) override;
     void abrir_documento(const QString& caminho) override;
     void mostrar_aguarde(const QString& texto) override;
     void mudar_aguarde(const QString& texto) override;
