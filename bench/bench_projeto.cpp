@@ -130,24 +130,25 @@ void BM_abrir_projeto(benchmark::State& estado) {
     estado.counters["pico_MB"] = pico_mb();
 }
 
-// A project of 100,000 tracks is open and a folder with one more file is chosen.
+// A project of 100,000 tracks is open; the file to add is dropped on the track list, so that
+// whatever the file list shows from the benchmarks before plays no part.
 Tform_principal_korvan& janela_com_projeto_grande() {
-    static QTemporaryDir outra;
-    static const QString nova = outra.filePath("Faixa nova.mp3");
     Tform_principal_korvan& j = janela().janela;
-    if (!QFile::exists(nova)) {
-        QFile f(nova);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(64, 'x')) != 64) std::abort();
-    }
-    if (j.faixas().quantidade() < 100000) j.estado_projeto().abrir_projeto(pasta(100000).projeto());
-    j.lista_diretorios->setCurrentIndex(j.modelo_pastas->index(outra.path()));
+    if (j.faixas().quantidade() != 100000)
+        j.estado_projeto().abrir_projeto(pasta(100000).projeto());
     QApplication::processEvents();
     return j;
 }
 
 void adicionar_uma(Tform_principal_korvan& j) {
-    j.musicas_listadas->selectAll();
-    j.adicionar_musicasExecute();
+    static QTemporaryDir outra;
+    static const QString nova = [] {
+        const QString caminho = outra.filePath("Faixa nova.mp3");
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(64, 'x')) != 64) std::abort();
+        return caminho;
+    }();
+    j.dragdropFMDragDrop({nova});
     QApplication::processEvents();
 }
 

@@ -107,6 +107,11 @@ TEST(tamanho_arquivo, arquivos_pastas_e_ausentes) {
     EXPECT_EQ(tamanho_arquivo(dir.filePath(".oculto.mp3")), 1536);
     EXPECT_EQ(tamanho_arquivo(dir.filePath("nada.mp3")), -1);
     EXPECT_EQ(tamanho_arquivo(dir.path()), -1);
+    // Names beyond ASCII, and a link that stands for its file.
+    criar_arquivo(dir.filePath("Canção — 日本.mp3"), 7);
+    EXPECT_EQ(tamanho_arquivo(dir.filePath("Canção — 日本.mp3")), 7);
+    ASSERT_TRUE(QFile::link(dir.filePath(".oculto.mp3"), dir.filePath("ligacao.mp3")));
+    EXPECT_EQ(tamanho_arquivo(dir.filePath("ligacao.mp3")), 1536);
 }
 
 TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
@@ -234,6 +239,10 @@ TEST(modelo_faixas, tamanho_total_acompanha_cada_mudanca) {
     EXPECT_EQ(faixas.tamanho_total(), 1060.0L);
     faixas.reescrever_linhas({linha(1, "A", b), linha(2, "b", c), linha(3, "C", c)});
     EXPECT_EQ(faixas.tamanho_total(), 260.0L);
+    // Rows put in another order keep their sizes; a file new to the list is read.
+    arquivo("b.mp3", 999);
+    faixas.reorganizar_linhas({linha(1, "C", c), linha(2, "A", b), linha(3, "novo", a)});
+    EXPECT_EQ(faixas.tamanho_total(), 5230.0L);
     faixas.limpar();
     EXPECT_EQ(faixas.tamanho_total(), 0.0L);
 }

@@ -72,6 +72,39 @@ TEST(historico_faixas, desfazer_e_refazer_devolvem_o_tamanho_total) {
     }
 }
 
+// Steps that follow one another, and steps taken after an undo, each bring back exactly the list
+// they started from, though unchanged rows are kept once between them.
+TEST(historico_faixas, passos_seguidos_e_depois_de_desfazer_voltam_exatos) {
+    modelo_faixas faixas;
+    faixas.definir_linhas(linhas(5));
+    historico_faixas historico(faixas);
+    QVector<QStringList> listas{faixas.linhas()};
+    const auto passo = [&](const std::function<void()>& mudanca) {
+        historico.registrar(mudanca);
+        listas.append(faixas.linhas());
+    };
+    passo([&] { faixas.acrescentar(linhas(6).last()); });
+    passo([&] {
+        faixas.remover({1});
+        renumerar_faixas(faixas);
+    });
+    faixas.selecionar(2, true);
+    passo([&] { subir_faixa(faixas); });
+    ASSERT_TRUE(historico.desfazer());
+    listas.removeLast();
+    passo([&] { faixas.substituir_linha(0, "001;Outra;1,00 KB;/m/Outra.mp3"); });
+    passo([&] { faixas.acrescentar(linhas(7).last()); });
+
+    for (int i = listas.size() - 2; i >= 0; --i) {
+        ASSERT_TRUE(historico.desfazer());
+        EXPECT_EQ(faixas.linhas(), listas.at(i)) << i;
+    }
+    for (int i = 1; i < listas.size(); ++i) {
+        ASSERT_TRUE(historico.refazer());
+        EXPECT_EQ(faixas.linhas(), listas.at(i)) << i;
+    }
+}
+
 TEST(historico_faixas, passos_guardados_so_quando_as_linhas_mudam) {
     modelo_faixas faixas;
     faixas.definir_linhas(linhas(3));

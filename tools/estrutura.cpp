@@ -67,7 +67,7 @@ bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traduc
         ui.mensagem(lerid(entrada::pergunta_estrutura_incompleta), icone_mensagem::pergunta,
                     botao_sim | botao_nao) != resposta_mensagem::sim)
         return false;
-    faixas.definir_linhas(nova_ordem);
+    faixas.reorganizar_linhas(nova_ordem);
     return true;
 }
 

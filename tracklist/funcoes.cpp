@@ -2,7 +2,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "platform/caminhos.h"
 
@@ -39,9 +44,19 @@ QString titulo_arquivo(const QString& caminho) {
 }
 
 qint64 tamanho_arquivo(const QString& caminho) {
+#ifdef Q_OS_UNIX
+    // Read once for every track of a project that opens: one system call, without QFileInfo's
+    // own bookkeeping, which costs as much again on a large project.
+    struct stat estado {};
+    if (caminho.isEmpty() || ::stat(QFile::encodeName(caminho).constData(), &estado) != 0 ||
+        S_ISDIR(estado.st_mode))
+        return -1;
+    return static_cast<qint64>(estado.st_size);
+#else
     const QFileInfo info(caminho);
     if (!info.exists() || info.isDir()) return -1;
     return info.size();
+#endif
 }
 
 QString formatar_tamanho(long double bytes, const QLocale& local) {

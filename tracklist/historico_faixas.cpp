@@ -18,7 +18,12 @@ void historico_faixas::registrar(const std::function<void()>& mudanca) {
     const auto fechar_passo = [&] {
         --em_mudanca_;
         if (faixas_.linhas() == antes.linhas) return;
-        desfazer_.push_back({guardar(antes), guardar(faixas_.estado())});
+        instantaneo guardado_antes = guardar(antes);
+        lembrar_ultimo(antes.linhas, guardado_antes);
+        const estado_faixas depois = faixas_.estado();
+        instantaneo guardado_depois = guardar(depois);
+        lembrar_ultimo(depois.linhas, guardado_depois);
+        desfazer_.push_back({std::move(guardado_antes), std::move(guardado_depois)});
         if (static_cast<int>(desfazer_.size()) > limite_passos) desfazer_.pop_front();
         refazer_.clear();
         Q_EMIT alterado();
@@ -37,6 +42,7 @@ bool historico_faixas::desfazer() {
     passo p = std::move(desfazer_.back());
     desfazer_.pop_back();
     faixas_.restaurar(montar(p.antes));
+    lembrar_ultimo(faixas_.linhas(), p.antes);
     refazer_.push_back(std::move(p));
     Q_EMIT alterado();
     return true;
@@ -47,12 +53,14 @@ bool historico_faixas::refazer() {
     passo p = std::move(refazer_.back());
     refazer_.pop_back();
     faixas_.restaurar(montar(p.depois));
+    lembrar_ultimo(faixas_.linhas(), p.depois);
     desfazer_.push_back(std::move(p));
     Q_EMIT alterado();
     return true;
 }
 
 void historico_faixas::limpar() {
+    lembrar_ultimo({}, {});
     if (desfazer_.empty() && refazer_.empty()) return;
     desfazer_.clear();
     refazer_.clear();
@@ -68,13 +76,27 @@ historico_faixas::instantaneo historico_faixas::guardar(const estado_faixas& est
     instantaneo g{{}, {}, estado.selecionadas, estado.foco, estado.tamanhos};
     g.numeros.reserve(estado.linhas.size());
     g.restos.reserve(estado.linhas.size());
-    for (const QString& linha : estado.linhas) {
+    for (qsizetype i = 0; i < estado.linhas.size(); ++i) {
+        const QString& linha = estado.linhas.at(i);
+        // The same text, not merely an equal one: an edit of a few rows of a large list costs
+        // those rows only.
+        if (i < ultimas_linhas_.size() && linha.constData() == ultimas_linhas_.at(i).constData() &&
+            linha.size() == ultimas_linhas_.at(i).size()) {
+            g.numeros.append(ultimo_.numeros.at(i));
+            g.restos.append(ultimo_.restos.at(i));
+            continue;
+        }
         const qsizetype corte = linha.indexOf(separador_campos);
         const qsizetype fim = corte < 0 ? linha.size() : corte;
         g.numeros.append(unico(linha.left(fim)));
         g.restos.append(unico(linha.mid(fim)));
     }
     return g;
+}
+
+void historico_faixas::lembrar_ultimo(const QStringList& linhas, const instantaneo& guardado) {
+    ultimas_linhas_ = linhas;
+    ultimo_ = guardado;
 }
 
 estado_faixas historico_faixas::montar(const instantaneo& guardado) {

@@ -58,12 +58,17 @@ class historico_faixas : public QObject {
     instantaneo guardar(const estado_faixas& estado);
     static estado_faixas montar(const instantaneo& guardado);
     const QString& unico(const QString& texto);
+    void lembrar_ultimo(const QStringList& linhas, const instantaneo& guardado);
 
     modelo_faixas& faixas_;
     std::deque<passo> desfazer_;
     std::vector<passo> refazer_;
     int em_mudanca_ = 0;
     QSet<QString> pedacos_;
+    // The list last kept or put back, with its pieces: rows of the next list that are still the
+    // very same texts take their pieces from here instead of being cut and looked up again.
+    QStringList ultimas_linhas_;
+    instantaneo ultimo_;
 };
 
 }  // namespace korvan

@@ -43,9 +43,27 @@ void modelo_faixas::definir_tamanhos(QVector<qint64> tamanhos) {
 }
 
 void modelo_faixas::definir_linhas(const QStringList& linhas) {
+    trocar_linhas(linhas, ler_tamanhos(linhas));
+}
+
+void modelo_faixas::reorganizar_linhas(const QStringList& linhas) {
+    QHash<QStringView, qint64> conhecidos;
+    conhecidos.reserve(linhas_.size());
+    for (int i = 0; i < linhas_.size(); ++i)
+        conhecidos.insert(a_partir_do_caminho(linhas_.at(i)), tamanhos_.at(i));
+    QVector<qint64> tamanhos;
+    tamanhos.reserve(linhas.size());
+    for (const QString& linha : linhas) {
+        const auto it = conhecidos.constFind(a_partir_do_caminho(linha));
+        tamanhos.append(it != conhecidos.cend() ? it.value() : tamanho_da_faixa(linha));
+    }
+    trocar_linhas(linhas, std::move(tamanhos));
+}
+
+void modelo_faixas::trocar_linhas(const QStringList& linhas, QVector<qint64> tamanhos) {
     beginResetModel();
     linhas_ = linhas;
-    definir_tamanhos(ler_tamanhos(linhas_));
+    definir_tamanhos(std::move(tamanhos));
     selecionadas_ = QVector<char>(linhas_.size(), 0);
     n_selecionadas_ = 0;
     foco_ = -1;

@@ -35,6 +35,9 @@ class modelo_faixas : public QAbstractTableModel {
     const QString& linha(int i) const { return linhas_.at(i); }
     // Replaces every row, reading the size of every file; no row is selected afterwards.
     void definir_linhas(const QStringList& linhas);
+    // The same, for rows of this list put in another order, some perhaps left out: a row that
+    // names a file of the list keeps the size read for it, and only other files are read.
+    void reorganizar_linhas(const QStringList& linhas);
     void acrescentar(const QString& linha);
     void acrescentar_varias(const QStringList& linhas);
     void substituir_linha(int i, const QString& linha);
@@ -103,6 +106,7 @@ class modelo_faixas : public QAbstractTableModel {
   private:
     void invalidar_indice() { indice_valido_ = false; }
     void definir_tamanhos(QVector<qint64> tamanhos);
+    void trocar_linhas(const QStringList& linhas, QVector<qint64> tamanhos);
     void reconstruir_indice() const;
 
     QStringList linhas_;
