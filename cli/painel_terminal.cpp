@@ -62,8 +62,8 @@ void painel_terminal::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {
 }
 
 void painel_terminal::definir_posicao_progresso(int posicao) {
-    // Rows are done between two files: none is being written now.
-    em_gravacao_.clear();
+    // A row is done while a later file may already be written: the file being written stays as
+    // it is.
     if (posicao > maior_posicao_) maior_posicao_ = posicao;
 }
 

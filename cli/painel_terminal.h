@@ -23,8 +23,8 @@ class painel_terminal : public korvan::painel_copia {
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
     // The destination of the file being handled when it is shorter than its source, so that a
-    // forced end would leave it incomplete; empty between two files, for a file that the run
-    // leaves as it is, and for one not yet begun or already whole.
+    // forced end would leave it incomplete; empty for a file that the run leaves as it is, and
+    // for one not yet begun or already whole.
     QString arquivo_em_gravacao() const;
 
     QObject* contexto() override { return &contexto_; }

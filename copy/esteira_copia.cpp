@@ -4,9 +4,11 @@
 
 namespace korvan {
 
-esteira_copia::esteira_copia(const QString& pasta, bool verificar, limites limite)
+esteira_copia::esteira_copia(const QString& pasta, bool verificar, aviso_concluida ao_concluir,
+                             limites limite)
     : pasta_(pasta),
       verificar_(verificar),
+      ao_concluir_(std::move(ao_concluir)),
       limite_(limite),
       pasta_fd_(abrir_pasta(pasta)),
       descarga_do_sistema_(descarga_do_sistema_confiavel(pasta_fd_)) {
@@ -230,6 +232,7 @@ void esteira_copia::remover_pela_parada(item& it) {
 
 void esteira_copia::publicar(item& it) {
     it.arquivo.reset();
+    if (ao_concluir_ && it.indice < primeira_falha_.load()) ao_concluir_(it.indice);
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         if (it.em_voo) {

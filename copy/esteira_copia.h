@@ -51,10 +51,17 @@ class esteira_copia {
         std::chrono::milliseconds espera{300};
     };
 
+    // Called on a thread of the pipeline, in order, as each row is done without a failure of the
+    // medium before it or on it: what a progress bar follows, while the caller's thread may be
+    // busy writing a long file.
+    using aviso_concluida = std::function<void(int indice)>;
+
     // "pasta" is the folder every file of the run goes into.
-    esteira_copia(const QString& pasta, bool verificar, limites limite);
-    explicit esteira_copia(const QString& pasta, bool verificar = false)
-        : esteira_copia(pasta, verificar, limites{}) {}
+    esteira_copia(const QString& pasta, bool verificar, aviso_concluida ao_concluir,
+                  limites limite);
+    explicit esteira_copia(const QString& pasta, bool verificar = false,
+                           aviso_concluida ao_concluir = {})
+        : esteira_copia(pasta, verificar, std::move(ao_concluir), limites{}) {}
     // Flushes what is still in flight and ends the flusher; events not collected are lost.
     ~esteira_copia();
     esteira_copia(const esteira_copia&) = delete;
@@ -105,6 +112,7 @@ class esteira_copia {
 
     const QString pasta_;
     const bool verificar_;
+    const aviso_concluida ao_concluir_;
     const limites limite_;
     // Opened before any file is written, so that a flush of the file system through it reports
     // every failure of their write-back.

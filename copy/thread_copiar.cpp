@@ -99,7 +99,14 @@ void TCopiarArquivo::preparar() {
 }
 
 void TCopiarArquivo::copiar_faixas() {
-    esteira_copia esteira(base_destino_, instantaneo_.verificar);
+    // The progress bar follows the rows done at once, also while a long file is written; the
+    // window runs the call when it can, without holding the copy.
+    painel_copia* const painel = &painel_;
+    esteira_copia esteira(base_destino_, instantaneo_.verificar, [this, painel](int indice) {
+        QMetaObject::invokeMethod(
+            contexto_, [painel, indice] { painel->definir_posicao_progresso(indice + 1); },
+            Qt::QueuedConnection);
+    });
     for (int i = 0; i < plano_.size(); ++i) {
         tratar_eventos(esteira.colher(false));
         // The bounds keep a stop soon and the files in flight few.
@@ -169,10 +176,7 @@ void TCopiarArquivo::tratar_linha(int indice, esteira_copia& esteira) {
     }
     // Asked last, right before the file is made, so that nothing goes to a mount point left
     // behind.
-    if (!destino_no_mesmo_dispositivo()) {
-        esteira.passar(indice, [] {});
-        return;
-    }
+    if (!destino_no_mesmo_dispositivo()) return;
     esteira.gravar(indice, linha.origem, linha.destino);
 }
 
@@ -201,11 +205,6 @@ void TCopiarArquivo::tratar_eventos(std::vector<evento_esteira> eventos) {
             continue;
         }
         concluir_linha(evento);
-        // After a failure of the medium no row is done any more.
-        if (!interrompida_)
-            adiar([this, posicao = evento.indice + 1] {
-                painel_.definir_posicao_progresso(posicao);
-            });
     }
 }
 
