@@ -268,7 +268,8 @@ enum class entrada : int {
     estrutura_dica = 259,
     acao_desfazer = 260,
     acao_refazer = 261,
-    lendo_pasta = 262,
+    motivo_removida_na_parada = 262,
+    lendo_pasta = 263,
 };
 
 inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
