@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "app/frm_principal.h"
+#include "platform/modelo_arvore_pastas.h"
 #include "platform/ui_interacao_qt.h"
 #include "tracklist/adicionar.h"
 #include "tracklist/faixa.h"
@@ -101,6 +102,8 @@ void BM_adicionar_pasta(benchmark::State& estado) {
     pasta_de_teste& p = pasta(n);
     Tform_principal_korvan& j = janela().janela;
     j.lista_diretorios->setCurrentIndex(j.modelo_pastas->index(p.pasta()));
+    // The folder's files are read on a thread of their own; the list is filled when they come.
+    while (j.lendo_pasta()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     for (auto _ : estado) {
         estado.PauseTiming();
         j.faixas().limpar();
