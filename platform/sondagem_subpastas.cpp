@@ -11,14 +11,12 @@ namespace korvan {
 
 using relogio = std::chrono::steady_clock;
 
-// Shared by the owner and its worker threads. A worker hands an answer over while holding the
-// lock, and the owner clears "destino" under the same lock when it goes: an answer is posted only
-// to an owner that still exists, and Qt drops the posted call if the owner is deleted before it
-// runs. "turno" names the worker in charge of the queue; one that finds it changed was given up
-// on and ends after its folder.
+// Shared by the owner and its worker threads. "turno" names the worker in charge of the queue;
+// one that finds it changed was given up on and ends after its folder.
 struct sondagem_subpastas::estado {
+    explicit estado(sondagem_subpastas* dono) : entregas(dono) {}
+    canal entregas;
     std::mutex trava;
-    sondagem_subpastas* destino = nullptr;
     std::deque<QString> fila;
     quint64 turno = 0;
     bool trabalhando = false;
@@ -27,16 +25,17 @@ struct sondagem_subpastas::estado {
 };
 
 sondagem_subpastas::sondagem_subpastas(std::chrono::milliseconds paciencia, QObject* pai)
-    : QObject(pai), paciencia_(paciencia), estado_(std::make_shared<estado>()) {
-    estado_->destino = this;
+    : QObject(pai), paciencia_(paciencia), estado_(std::make_shared<estado>(this)) {
     vigia_.setInterval(std::max(paciencia_ / 2, std::chrono::milliseconds(50)));
     connect(&vigia_, &QTimer::timeout, this, &sondagem_subpastas::vigiar);
 }
 
 sondagem_subpastas::~sondagem_subpastas() {
-    const std::lock_guard<std::mutex> trava(estado_->trava);
-    estado_->destino = nullptr;
-    estado_->fila.clear();
+    {
+        const std::lock_guard<std::mutex> trava(estado_->trava);
+        estado_->fila.clear();
+    }
+    estado_->entregas.fechar(espera_trabalhadores);
 }
 
 void sondagem_subpastas::pedir(const QString& pasta) {
@@ -66,28 +65,30 @@ void sondagem_subpastas::vigiar() {
     if (!estado_->fila.empty()) iniciar_trabalhador(estado_);
 }
 
-// Called with the lock held.
+// Called with the queue's lock held.
 void sondagem_subpastas::iniciar_trabalhador(const std::shared_ptr<estado>& e) {
-    // Detached: a worker stuck on a volume that never answers must not hold up the owner nor the
-    // end of the program. It owns what it touches (its copies of the paths, the shared state), so
-    // it is safe whenever it returns; when the program ends first, the process takes it down with
-    // it (a pending FUSE or network request is ended by the kill).
+    // Detached rather than joined: a worker stuck on a volume that never answers must hold up
+    // neither the owner nor the end of the program. It owns what it touches (its copies of the
+    // paths, the shared state), so it is safe whenever it returns.
+    e->entregas.comecou();
     try {
         std::thread(&sondagem_subpastas::trabalhar, e, e->turno).detach();
         e->trabalhando = true;
     } catch (const std::system_error&) {
+        e->entregas.terminou();
         // No thread to be had now: the queue waits for the next folder asked.
         e->trabalhando = false;
     }
 }
 
 void sondagem_subpastas::trabalhar(const std::shared_ptr<estado>& e, quint64 turno) {
+    const terminar_ao_sair<canal> fim(e->entregas);
     for (;;) {
         QString pasta;
         {
             const std::lock_guard<std::mutex> trava(e->trava);
             if (e->turno != turno) return;
-            if (e->fila.empty() || !e->destino) {
+            if (e->fila.empty()) {
                 e->trabalhando = false;
                 return;
             }
@@ -97,12 +98,8 @@ void sondagem_subpastas::trabalhar(const std::shared_ptr<estado>& e, quint64 tur
             e->desde = relogio::now();
         }
         const bool tem = tem_subpasta(pasta);
+        e->entregas.entregar([pasta, tem](sondagem_subpastas& dono) { dono.chegou(pasta, tem); });
         const std::lock_guard<std::mutex> trava(e->trava);
-        if (sondagem_subpastas* destino = e->destino) {
-            QMetaObject::invokeMethod(
-                destino, [destino, pasta, tem] { destino->chegou(pasta, tem); },
-                Qt::QueuedConnection);
-        }
         if (e->turno != turno) return;
         e->ocupado = false;
     }

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/canal_trabalhadores.h"
+
 namespace korvan {
 
 class sondagem_subpastas : public QObject {
@@ -35,6 +37,8 @@ class sondagem_subpastas : public QObject {
     void vigiar();
     static void iniciar_trabalhador(const std::shared_ptr<estado>& e);
     static void trabalhar(const std::shared_ptr<estado>& e, quint64 turno);
+
+    using canal = canal_trabalhadores<sondagem_subpastas>;
 
     std::chrono::milliseconds paciencia_;
     std::shared_ptr<estado> estado_;

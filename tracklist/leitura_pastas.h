@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/canal_trabalhadores.h"
 #include "tracklist/lista_arquivos.h"
 
 namespace korvan {
@@ -30,9 +31,8 @@ class leitura_pastas : public QObject {
     void lida(const korvan::listagem_pasta& listagem);
 
   private:
-    struct canal;
+    using canal = canal_trabalhadores<leitura_pastas>;
     void chegou(const listagem_pasta& listagem);
-    static void entregar(const std::shared_ptr<canal>& c, listagem_pasta listagem);
 
     std::shared_ptr<canal> canal_;
     QSet<QString> pendentes_;

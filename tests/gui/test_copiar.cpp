@@ -163,7 +163,8 @@ TEST_F(janela_copiar, arvore_de_pastas_com_setas_certas_e_linhas_folgadas) {
     abrir(1);
     QFileSystemModel* m = form->modelo_diretorios;
     EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("com"))));
-    EXPECT_FALSE(m->hasChildren(m->index(dir.filePath("sem"))));
+    // Whether a folder holds one is found out in the background.
+    EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(m->index(dir.filePath("sem"))); }));
     QTreeView* arvore = form->diretorios_lista;
     EXPECT_GE(arvore->visualRect(arvore->currentIndex()).height(),
               arvore->fontMetrics().height() + 8);
