@@ -1,11 +1,18 @@
-// Copying music files with copiar_arquivo, each file flushed to the medium, against cp of the same
-// files followed by one sync, side by side:
+// Copying music files as the program does (the copy worker and its pipeline: each file flushed to
+// the medium and its entry with it before the track counts as copied, the summary and the order
+// read back at the end), against cp of the same files followed by one sync, side by side:
 //   - big files: about 200 MB in a few dozen files of 1 to 10 MB (goal: at most 1.0 times);
 //   - small files: 2,000 files of 5 KB (goal: at most 2.0 times);
 //   - verification: the big files with read-back verification against the same copy without it
 //     (goal: at most 1.6 times).
 // The destination is a folder beside the sources, or the folder named by KORVAN_BENCH_DESTINO (a
-// mounted exFAT or FAT medium, for instance).
+// mounted exFAT or FAT medium, for instance). An exFAT medium as the tests make one, as root:
+//   truncate -s 1G exfat.img && mkfs.exfat exfat.img && dispositivo=$(losetup -f --show exfat.img)
+//   mkdir -p /tmp/exfat && mount.exfat-fuse "$dispositivo" /tmp/exfat
+//   KORVAN_BENCH_DESTINO=/tmp/exfat build/bench_copia
+//   umount /tmp/exfat && losetup -d "$dispositivo"
+// Over a loop device, "sync" leaves the image's own pages to be written later, while a flush of
+// the program goes down to the disk: that baseline does less than the copy it is compared with.
 //
 // Each paired benchmark runs both ways in every iteration, alternating which goes first, so that
 // other work on the machine weighs on both alike; its "razao" counter (median against median) is
@@ -14,9 +21,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,7 +35,8 @@
 #include <random>
 #include <vector>
 
-#include "copy/copia_arquivo.h"
+#include "copy/painel_copia.h"
+#include "copy/thread_copiar.h"
 
 using namespace korvan;
 
@@ -34,6 +45,7 @@ namespace {
 struct arquivos_de_teste {
     QTemporaryDir dir;
     QStringList nomes;
+    QStringList faixas;  // the track rows of a project holding the files
     qint64 total = 0;
 
     arquivos_de_teste(qint64 menor, qint64 maior, qint64 soma, int maximo) {
@@ -47,6 +59,9 @@ struct arquivos_de_teste {
             QFile f(origem() + "/" + nome);
             if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) std::abort();
             nomes << nome;
+            faixas << QString("%1;%2;1 KB;%3")
+                          .arg(i + 1, 4, 10, QLatin1Char('0'))
+                          .arg(QString(nome).chopped(4), origem() + "/" + nome);
             total += dados.size();
         }
     }
@@ -76,11 +91,45 @@ const arquivos_de_teste& pequenos() {
 
 using copia = std::function<void(const arquivos_de_teste&)>;
 
+// The copy window's part, doing nothing: the worker still hands every file over to it.
+class painel_mudo : public QObject, public painel_copia {
+  public:
+    bool falhou = false;
+    QObject* contexto() override { return this; }
+    void definir_status(const QString&, int) override {}
+    void mostrar_info_musicas() override {}
+    void mostrar_faixa_atual(const faixa_em_copia&) override {}
+    void habilitar_controles(bool) override {}
+    void definir_travarbtform(bool) override {}
+    void habilitar_bt_copiar(bool) override {}
+    void habilitar_bt_parar(bool) override {}
+    void definir_animacao(bool) override {}
+    void definir_tempo_corrido(bool, qint64) override {}
+    void definir_maximo_progresso(int) override {}
+    void definir_posicao_progresso(int) override {}
+    void definir_espaco_livre(const QString&) override {}
+    void mostrar_resumo(const resumo_copia& resumo, const QString&) override {
+        falhou = resumo.parada || resumo.nao_copiadas > 0;
+    }
+    resposta_mensagem mensagem(mensagem_copia, const QString&, icone_mensagem, unsigned) override {
+        falhou = true;
+        return resposta_mensagem::ok;
+    }
+};
+
 void copiar_com_korvan(const arquivos_de_teste& a, bool verificar) {
-    for (const QString& nome : a.nomes)
-        if (copiar_arquivo(a.origem() + "/" + nome, a.destino() + "/" + nome, verificar).situacao !=
-            situacao_copia::copiado)
-            std::abort();
+    instantaneo_copia instantaneo;
+    instantaneo.faixas = a.faixas;
+    instantaneo.diretorio = a.destino();
+    instantaneo.verificar = verificar;
+    painel_mudo painel;
+    QPointer<TCopiarArquivo> trabalhador = new TCopiarArquivo(instantaneo, painel, {});
+    trabalhador->definir_pausa(std::chrono::milliseconds(0));
+    QEventLoop laco;
+    QObject::connect(trabalhador, &QThread::finished, &laco, &QEventLoop::quit);
+    trabalhador->start();
+    laco.exec();
+    if (painel.falhou) std::abort();
 }
 
 void copiar_com_cp(const arquivos_de_teste& a) {
@@ -152,4 +201,11 @@ BENCHMARK(BM_grandes_contra_cp)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(BM_pequenos_contra_cp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 BENCHMARK(BM_verificacao_contra_sem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
-BENCHMARK_MAIN();
+// The worker hands its calls over to the thread of an application.
+int main(int argc, char** argv) {
+    QCoreApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,6 +17,7 @@
 #include "cli/interrupcao.h"
 #include "cli/painel_terminal.h"
 #include "cli/terminal.h"
+#include "copy/copia_arquivo.h"
 #include "copy/disco.h"
 #include "copy/formatar_tempo.h"
 #include "copy/plano_copia.h"
@@ -96,7 +97,7 @@ bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
     const QString incompleto = painel.arquivo_em_gravacao();
     if (!incompleto.isEmpty()) {
         // The medium may have gone read-only or away: only a removal that happened is reported.
-        const bool removido = QFile::remove(incompleto) || !QFileInfo::exists(incompleto);
+        const bool removido = remover_destino(incompleto);
         escrever_saida(lerid.formatar_ou_juntar(
             removido ? entrada::cli_arquivo_removido : entrada::arquivo_pode_ter_ficado,
             {incompleto}));
@@ -115,13 +116,11 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     instantaneo.em_uso_conta_como_falha = true;
     instantaneo.verificar = args.verificar;
 
-    painel_terminal painel(lerid, static_cast<int>(faixas.size()),
-                           args.opcao_copiar[opcao_nao_substituir]);
+    painel_terminal painel(lerid, static_cast<int>(faixas.size()));
     QPointer<TCopiarArquivo> trabalhador = new TCopiarArquivo(instantaneo, painel, lerid);
     // The pauses give a person time to read the status lines in the copy window; on a terminal
     // the lines stay on the screen, and a script should not wait for nothing.
     trabalhador->definir_pausa(std::chrono::milliseconds(0));
-    painel.definir_pedido_parar(&trabalhador->pedido_parar);
 
     QEventLoop laco;
     QObject::connect(trabalhador, &QThread::finished, &laco, &QEventLoop::quit);
@@ -130,7 +129,11 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
         if (vezes >= 2) encerrar_ja(painel, lerid);
-        if (vezes > avisadas) escrever_saida(lerid(entrada::cli_parando));
+        if (vezes > avisadas) {
+            // The worker stops after the file it is writing; the files written are flushed.
+            if (trabalhador) trabalhador->pedido_parar = true;
+            escrever_saida(lerid(entrada::cli_parando));
+        }
         avisadas = vezes;
     });
     vigia.start(intervalo_interrupcao);

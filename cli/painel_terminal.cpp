@@ -11,11 +11,8 @@
 
 using namespace korvan;
 
-namespace {}  // namespace
-
-painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas,
-                                 bool nao_substituir)
-    : lerid_(lerid), total_faixas_(total_faixas), nao_substituir_(nao_substituir) {}
+painel_terminal::painel_terminal(const tabela_traducao& lerid, int total_faixas)
+    : lerid_(lerid), total_faixas_(total_faixas) {}
 
 qint64 painel_terminal::segundos_decorridos() const {
     const qint64 fim = tick_fim_ >= 0 ? tick_fim_ : tick_atual();
@@ -28,8 +25,7 @@ void painel_terminal::definir_status(const QString& texto, int) {
 
 void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     // With --skip-existing a file already there is left alone, so it is never incomplete.
-    const bool sera_gravado =
-        !(nao_substituir_ && destino_pode_ficar(faixa.origem_atual, faixa.destino_atual));
+    const bool sera_gravado = faixa.sera_gravada;
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
@@ -66,10 +62,9 @@ void painel_terminal::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {
 }
 
 void painel_terminal::definir_posicao_progresso(int posicao) {
-    // The worker asks whether to stop right after this, between two files.
-    em_gravacao_.clear();
+    // A row is done while a later file may already be written: the file being written stays as
+    // it is.
     if (posicao > maior_posicao_) maior_posicao_ = posicao;
-    if (pedido_parar_ && interrupcoes() > 0) *pedido_parar_ = true;
 }
 
 resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& texto,

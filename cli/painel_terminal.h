@@ -6,17 +6,13 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 
 #include "copy/painel_copia.h"
 #include "settings/idioma.h"
 
 class painel_terminal : public korvan::painel_copia {
   public:
-    painel_terminal(const korvan::tabela_traducao& lerid, int total_faixas, bool nao_substituir);
-
-    // The worker's stop flag, set from the first Ctrl+C on; valid while the run lasts.
-    void definir_pedido_parar(std::atomic<bool>* pedido_parar) { pedido_parar_ = pedido_parar; }
+    painel_terminal(const korvan::tabela_traducao& lerid, int total_faixas);
 
     // True when every track was handled (copied or deliberately skipped), none was reported as
     // not copied, no write failed and the files on the medium are not out of order.
@@ -27,8 +23,8 @@ class painel_terminal : public korvan::painel_copia {
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
     // The destination of the file being handled when it is shorter than its source, so that a
-    // forced end would leave it incomplete; empty between two files, for a file that the run
-    // leaves as it is, and for one not yet begun or already whole.
+    // forced end would leave it incomplete; empty for a file that the run leaves as it is, and
+    // for one not yet begun or already whole.
     QString arquivo_em_gravacao() const;
 
     QObject* contexto() override { return &contexto_; }
@@ -53,9 +49,7 @@ class painel_terminal : public korvan::painel_copia {
   private:
     const korvan::tabela_traducao& lerid_;
     const int total_faixas_;
-    const bool nao_substituir_;
     QObject contexto_;
-    std::atomic<bool>* pedido_parar_ = nullptr;
 
     qint64 tick_inicio_ = 0;
     qint64 tick_fim_ = -1;

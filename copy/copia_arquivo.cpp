@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <system_error>
-#include <vector>
+#include <utility>
 
 #include "copy/disco.h"
 
@@ -18,11 +17,18 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include <filesystem>
 #else
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/utsname.h>
+#include <sys/vfs.h>
+
+#include <cstdio>
 #endif
 
 namespace korvan {
@@ -31,7 +37,6 @@ namespace {
 
 // The few file primitives the copy needs, over the system's descriptors.
 #ifdef Q_OS_WIN
-using tamanho_es = int;
 int abrir_fd(const QString& caminho, int modos) {
     return ::_wopen(reinterpret_cast<const wchar_t*>(caminho.utf16()), modos | _O_BINARY,
                     _S_IREAD | _S_IWRITE);
@@ -51,6 +56,9 @@ int fechar_fd(int fd) {
 qint64 tamanho_fd(int fd) {
     struct _stat64 info {};
     return ::_fstat64(fd, &info) == 0 ? info.st_size : -1;
+}
+bool voltar_ao_inicio(int fd) {
+    return ::_lseeki64(fd, 0, SEEK_SET) == 0;
 }
 constexpr int modo_leitura = _O_RDONLY;
 constexpr int modo_escrita = _O_WRONLY | _O_CREAT | _O_TRUNC;
@@ -86,12 +94,15 @@ qint64 tamanho_fd(int fd) {
     struct stat info {};
     return ::fstat(fd, &info) == 0 ? info.st_size : -1;
 }
+bool voltar_ao_inicio(int fd) {
+    return ::lseek(fd, 0, SEEK_SET) == 0;
+}
 // Without blocking: a pipe given as a source must not hang the copy before it is refused.
 constexpr int modo_leitura = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 constexpr int modo_escrita = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
 #endif
 
-// Closes the descriptor at the end of its scope, whatever path leaves it.
+// Closes the descriptor at the end of its scope, whatever path leaves it, unless it was taken.
 class descritor {
   public:
     explicit descritor(int fd) : fd_(fd) {}
@@ -103,11 +114,8 @@ class descritor {
     int fd() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
     // Closes now, reporting the error a late write-back may only give here.
-    bool fechar() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fechar_fd(fd) == 0;
-    }
+    bool fechar() { return fechar_fd(std::exchange(fd_, -1)) == 0; }
+    int tomar() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -136,15 +144,8 @@ struct falha_origem {
     QString erro;
 };
 
-constexpr QFile::Permissions escrita_de_alguem =
-    QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-
-// True when both paths name one file, so that writing the destination would destroy the source.
-bool mesmo_arquivo(const QString& a, const QString& b) {
-    std::error_code erro;
-    return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(),
-                                       QFileInfo(b).filesystemFilePath(), erro);
-}
+// The caller gave the file up between two blocks.
+struct desistencia {};
 
 QString erro_atual() {
     return texto_erro_sistema(errno);
@@ -162,26 +163,18 @@ void gravar_tudo(int fd, const char* dados, qint64 tamanho, const QString& orige
     }
 }
 
-// Reads "tamanho" bytes at the current position; fewer only at the end of the file.
-qint64 ler_tudo(int fd, char* dados, qint64 tamanho) {
+// Reads at the current position until "esperados" bytes are there or the file ends; fewer only
+// at the end of the file. Every read asks for the rest of "capacidade" bytes: reading the medium
+// past the cache wants whole blocks, and such a read usually comes back whole at once.
+qint64 ler_ate(int fd, char* dados, qint64 esperados, qint64 capacidade) {
     qint64 lidos = 0;
-    while (lidos < tamanho) {
-        const qint64 n = ler_fd(fd, dados + lidos, tamanho - lidos);
+    while (lidos < esperados) {
+        const qint64 n = ler_fd(fd, dados + lidos, capacidade - lidos);
         if (n < 0) return -1;
         if (n == 0) break;
         lidos += n;
     }
     return lidos;
-}
-
-// Starts writing a block to the medium at once instead of leaving it in memory until the flush,
-// so that the medium works while the next block is read. Only a hint: errors surface at the
-// flush.
-void iniciar_gravacao([[maybe_unused]] int fd, [[maybe_unused]] qint64 posicao,
-                      [[maybe_unused]] qint64 tamanho) {
-#ifdef Q_OS_LINUX
-    ::sync_file_range(fd, posicao, tamanho, SYNC_FILE_RANGE_WRITE);
-#endif
 }
 
 // Moves one block inside the kernel when the two files allow it: no copy through this program's
@@ -200,12 +193,13 @@ qint64 copiar_no_kernel([[maybe_unused]] int fonte, [[maybe_unused]] int alvo,
 #endif
 }
 
-void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem,
-                const QString& destino) {
+void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem, const QString& destino,
+                const std::function<bool()>& desistir) {
     std::unique_ptr<char[]> bloco;
     bool no_kernel = true;
     qint64 copiados = 0;
     while (copiados < tamanho) {
+        if (desistir && desistir()) throw desistencia{};
         const qint64 pedido = std::min(tamanho_bloco_copia, tamanho - copiados);
         qint64 n = no_kernel ? copiar_no_kernel(fonte, alvo, pedido) : -1;
         if (n < 0) {
@@ -217,103 +211,138 @@ void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem,
         }
         // The source holds fewer bytes than when it was opened.
         if (n == 0) throw falha_origem{QString()};
-        iniciar_gravacao(alvo, copiados, n);
         copiados += n;
     }
     // Bytes added while the copy ran would be missing from it.
     if (tamanho_fd(fonte) != tamanho) throw falha_origem{QString()};
 }
 
-#ifndef Q_OS_WIN
-
-// True when some of the file's pages are still in memory, so that reading it would not ask the
-// medium. A file that cannot be mapped is taken as read from the medium.
-bool paginas_em_memoria(int fd, qint64 tamanho) {
-    if (tamanho <= 0) return false;
-    void* mapa = ::mmap(nullptr, static_cast<size_t>(tamanho), PROT_READ, MAP_SHARED, fd, 0);
-    if (mapa == MAP_FAILED) return false;
-    const long pagina = ::sysconf(_SC_PAGESIZE);
-    std::vector<unsigned char> presentes(static_cast<size_t>((tamanho + pagina - 1) / pagina));
-    const bool alguma = ::mincore(mapa, static_cast<size_t>(tamanho), presentes.data()) == 0 &&
-                        std::any_of(presentes.begin(), presentes.end(),
-                                    [](unsigned char p) { return (p & 1) != 0; });
-    ::munmap(mapa, static_cast<size_t>(tamanho));
-    return alguma;
-}
-
-#endif
-
-// Opens the written file for reading from the medium itself: its pages are dropped from memory,
-// and where they cannot be the file is read past the page cache.
-int abrir_do_meio(const QString& destino, qint64 tamanho) {
-    const int leitura = abrir_fd(destino, O_RDONLY);
-#ifndef Q_OS_WIN
-    if (leitura < 0) return leitura;
-    ::posix_fadvise(leitura, 0, 0, POSIX_FADV_DONTNEED);
-    if (paginas_em_memoria(leitura, tamanho)) {
-        const int direto = abrir_fd(destino, O_RDONLY | O_DIRECT);
-        if (direto >= 0) {
-            fechar_fd(leitura);
-            return direto;
-        }
+// File systems of the kernel's own on a disk, whose behaviour the copy relies on: reads past the
+// page cache, and one flush of the whole file system that reports every failure. A FUSE driver
+// may handle either as it likes.
+bool sistema_de_disco_do_nucleo([[maybe_unused]] int fd) {
+#ifdef Q_OS_LINUX
+    struct statfs info {};
+    if (::fstatfs(fd, &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x4d44UL:      // vfat
+        case 0x2011BAB0UL:  // exfat
+        case 0x7366746eUL:  // ntfs3
+        case 0x9123683EUL:  // btrfs
+        case 0x58465342UL:  // xfs
+        case 0xF2F52010UL:  // f2fs
+            return true;
+        default:
+            return false;
     }
 #else
-    Q_UNUSED(tamanho);
+    return false;
 #endif
-    return leitura;
 }
 
-// Reads the file back from the medium and compares it with the source. False when they differ.
-bool conferir(int fonte, const QString& origem, const QString& destino, qint64 tamanho) {
-    const descritor lido(abrir_do_meio(destino, tamanho));
-    if (!lido) throw erro_copia(origem, destino, erro_atual());
-    if (tamanho_fd(lido.fd()) != tamanho) return false;
-#ifdef Q_OS_WIN
-    if (::_lseeki64(fonte, 0, SEEK_SET) != 0) throw falha_origem{erro_atual()};
-#else
-    if (::lseek(fonte, 0, SEEK_SET) != 0) throw falha_origem{erro_atual()};
-#endif
+enum class leitura_de_volta { igual, diferente, direta_recusada };
+
+// Reads the file back through "lido" and compares it with the source from its start. A read past
+// the cache that the file system refuses (EINVAL) is told apart, so that the caller can read
+// through the cache instead.
+leitura_de_volta comparar_com_a_origem(int lido, bool direto, int fonte, const QString& origem,
+                                       const QString& destino, qint64 tamanho) {
+    if (tamanho_fd(lido) != tamanho) return leitura_de_volta::diferente;
+    if (!voltar_ao_inicio(fonte)) throw falha_origem{erro_atual()};
     const bloco_alinhado do_meio;
     const std::unique_ptr<char[]> da_origem(new char[static_cast<size_t>(tamanho_bloco_copia)]);
     for (qint64 conferidos = 0; conferidos < tamanho;) {
         const qint64 pedido = std::min(tamanho_bloco_copia, tamanho - conferidos);
-        // Reads past the cache want whole blocks; the end of the file shortens the last one.
-        const qint64 n = ler_tudo(lido.fd(), do_meio.get(), tamanho_bloco_copia);
+        // Reads past the cache want whole blocks at whole offsets; the end of the file shortens
+        // the last one.
+        const qint64 n = ler_ate(lido, do_meio.get(), pedido, tamanho_bloco_copia);
+        if (n < 0 && direto && errno == EINVAL && conferidos == 0)
+            return leitura_de_volta::direta_recusada;
         if (n < 0) throw erro_copia(origem, destino, erro_atual());
-        if (n != pedido) return false;
-        const qint64 m = ler_tudo(fonte, da_origem.get(), pedido);
+        if (n != pedido) return leitura_de_volta::diferente;
+        const qint64 m = ler_ate(fonte, da_origem.get(), pedido, pedido);
         if (m < 0) throw falha_origem{erro_atual()};
         if (m != pedido) throw falha_origem{QString()};
-        if (std::memcmp(do_meio.get(), da_origem.get(), static_cast<size_t>(n)) != 0) return false;
+        if (std::memcmp(do_meio.get(), da_origem.get(), static_cast<size_t>(n)) != 0)
+            return leitura_de_volta::diferente;
         conferidos += n;
     }
-    return true;
+    return leitura_de_volta::igual;
 }
 
-// The new name must reach the medium too. The file's own flush has already reported any trouble
-// with the medium, so a folder that cannot be flushed (some file systems refuse) is let pass.
-void gravar_pasta_no_meio([[maybe_unused]] const QString& destino) {
+// Reads the file back from the medium itself and compares it with the source. False when they
+// differ. Its pages are dropped from memory first (they are not needed any more), so that reading
+// through the cache asks the medium; where the kernel's own file system allows it, the file is
+// read past the cache, which also spares copying every byte through it.
+bool conferir_bytes(int fonte, const QString& origem, const QString& destino, qint64 tamanho) {
+    const descritor lido(abrir_fd(destino, O_RDONLY));
+    if (!lido) throw erro_copia(origem, destino, erro_atual());
 #ifndef Q_OS_WIN
-    const descritor pasta(abrir_fd(QFileInfo(destino).absolutePath(), O_RDONLY | O_DIRECTORY));
-    if (pasta) ::fsync(pasta.fd());
+    ::posix_fadvise(lido.fd(), 0, 0, POSIX_FADV_DONTNEED);
+    if (sistema_de_disco_do_nucleo(lido.fd())) {
+        const descritor direto(abrir_fd(destino, O_RDONLY | O_DIRECT));
+        if (direto) {
+            const leitura_de_volta r =
+                comparar_com_a_origem(direto.fd(), true, fonte, origem, destino, tamanho);
+            if (r != leitura_de_volta::direta_recusada) return r == leitura_de_volta::igual;
+        }
+    }
 #endif
+    return comparar_com_a_origem(lido.fd(), false, fonte, origem, destino, tamanho) ==
+           leitura_de_volta::igual;
 }
 
-// A regular file, looked at through the descriptor opened: a pipe put in its place after the check
-// is still refused.
-bool fonte_comum(int fd) {
+// The source as the descriptor opened sees it.
+struct fonte_aberta {
+    qint64 tamanho = -1;  // -1: not a regular file with contents of its own
+    quint64 dispositivo = 0;
+    quint64 inode = 0;
+};
+
+// A pipe put in the source's place after the check is still refused, and so is a device or a file
+// of the kernel's pseudo file systems, whose size says nothing of its bytes.
+fonte_aberta examinar_fonte(int fd) {
+    fonte_aberta f;
 #ifdef Q_OS_WIN
     struct _stat64 info {};
-    return ::_fstat64(fd, &info) == 0 && (info.st_mode & _S_IFREG);
+    if (::_fstat64(fd, &info) == 0 && (info.st_mode & _S_IFREG)) f.tamanho = info.st_size;
 #else
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || descritor_em_sistema_pseudo(fd))
+        return f;
+    f.tamanho = info.st_size;
+    f.dispositivo = static_cast<quint64>(info.st_dev);
+    f.inode = static_cast<quint64>(info.st_ino);
 #endif
+    return f;
 }
 
-// Removes a destination that must not stay on the medium; false when it is still there.
-bool remover(const QString& destino) {
-    return QFile::remove(destino) || !QFileInfo::exists(destino);
+// Why the destination must not be opened for writing, as an error number; 0 when it may. Writing
+// the source itself (the same file under another name) would destroy it, and a read-only file is
+// left alone, also by an administrator. One question to the file system.
+int destino_recusado([[maybe_unused]] const fonte_aberta& fonte,
+                     [[maybe_unused]] const QString& origem, const QString& destino) {
+#ifdef Q_OS_WIN
+    const QFileInfo existente(destino);
+    if (!existente.exists()) return 0;
+    std::error_code erro;
+    if (std::filesystem::equivalent(QFileInfo(origem).filesystemFilePath(),
+                                    existente.filesystemFilePath(), erro))
+        return EBUSY;
+    constexpr QFile::Permissions escrita_de_alguem =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (existente.isFile() && !(existente.permissions() & escrita_de_alguem)) return EACCES;
+    return 0;
+#else
+    struct stat alvo {};
+    if (::stat(QFile::encodeName(destino).constData(), &alvo) != 0) return 0;
+    if (static_cast<quint64>(alvo.st_dev) == fonte.dispositivo &&
+        static_cast<quint64>(alvo.st_ino) == fonte.inode)
+        return EBUSY;
+    if (S_ISREG(alvo.st_mode) && !(alvo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return EACCES;
+    return 0;
+#endif
 }
 
 }  // namespace
@@ -330,56 +359,175 @@ QString texto_erro_sistema(int numero) {
     return QString::fromStdString(std::generic_category().message(numero));
 }
 
+bool remover_destino(const QString& destino) {
+    return QFile::remove(destino) || !QFileInfo::exists(destino);
+}
+
 bool destino_pode_ficar(const QString& origem, const QString& destino) {
     const QFileInfo existente(destino);
     return existente.isFile() && existente.size() == QFileInfo(origem).size();
 }
 
-resultado_copia copiar_arquivo(const QString& origem, const QString& destino, bool verificar,
-                               const std::function<void()>& ao_verificar) {
-    descritor fonte(abrir_fd(origem, modo_leitura));
-    if (!fonte) return {situacao_copia::origem_indisponivel, erro_atual()};
-    if (!fonte_comum(fonte.fd()) || !arquivo_comum(origem))
-        return {situacao_copia::origem_nao_comum, texto_erro_sistema(EINVAL)};
-#ifndef Q_OS_WIN
-    ::fcntl(fonte.fd(), F_SETFL, ::fcntl(fonte.fd(), F_GETFL) & ~O_NONBLOCK);
-    ::posix_fadvise(fonte.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
-    const qint64 tamanho = tamanho_fd(fonte.fd());
-    // Where sharing is not enforced, opening the source itself for writing would empty it.
-    if (mesmo_arquivo(origem, destino))
-        return {situacao_copia::destino_indisponivel, texto_erro_sistema(EBUSY)};
-    // A read-only file is left alone, also by an administrator.
-    const QFileInfo existente(destino);
-    if (existente.isFile() && !(existente.permissions() & escrita_de_alguem))
-        return {situacao_copia::destino_indisponivel, texto_erro_sistema(EACCES)};
-    descritor alvo(abrir_fd(destino, modo_escrita));
-    if (!alvo) return {situacao_copia::destino_indisponivel, erro_atual()};
+arquivo_gravado::arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte,
+                                 int alvo)
+    : origem_(std::move(origem)),
+      destino_(std::move(destino)),
+      tamanho_(tamanho),
+      fonte_(fonte),
+      alvo_(alvo) {}
 
+arquivo_gravado::arquivo_gravado(arquivo_gravado&& outro) noexcept
+    : origem_(std::move(outro.origem_)),
+      destino_(std::move(outro.destino_)),
+      tamanho_(outro.tamanho_),
+      fonte_(std::exchange(outro.fonte_, -1)),
+      alvo_(std::exchange(outro.alvo_, -1)) {}
+
+arquivo_gravado::~arquivo_gravado() {
+    if (fonte_ >= 0) fechar_fd(fonte_);
+    if (alvo_ >= 0) fechar_fd(alvo_);
+}
+
+bool arquivo_gravado::remover() {
+    if (alvo_ >= 0) fechar_fd(std::exchange(alvo_, -1));
+    return remover_destino(destino_);
+}
+
+void arquivo_gravado::descarregar() {
+    if (alvo_ < 0) return;
+    QString erro;
+    if (!descarregar_fd(alvo_)) erro = erro_atual();
+    // The close may report a late write-back of its own.
+    if (fechar_fd(std::exchange(alvo_, -1)) != 0 && erro.isEmpty()) erro = erro_atual();
+    if (!erro.isEmpty()) throw erro_copia(origem_, destino_, erro, remover());
+}
+
+void arquivo_gravado::fechar() {
+    if (alvo_ < 0) return;
+    if (fechar_fd(std::exchange(alvo_, -1)) != 0) {
+        const QString erro = erro_atual();
+        throw erro_copia(origem_, destino_, erro, remover());
+    }
+}
+
+resultado_copia arquivo_gravado::conferir() {
     resultado_copia resultado;
     try {
-        transferir(fonte.fd(), alvo.fd(), tamanho, origem, destino);
-        if (!descarregar_fd(alvo.fd())) throw erro_copia(origem, destino, erro_atual());
-        if (!alvo.fechar()) throw erro_copia(origem, destino, erro_atual());
-        gravar_pasta_no_meio(destino);
-        if (verificar) {
-            if (ao_verificar) ao_verificar();
-            if (!conferir(fonte.fd(), origem, destino, tamanho)) {
-                resultado.situacao = situacao_copia::difere_na_leitura;
-                resultado.removido = remover(destino);
-                return resultado;
-            }
+        if (fonte_ < 0) throw falha_origem{texto_erro_sistema(EBADF)};
+        if (conferir_bytes(fonte_, origem_, destino_, tamanho_)) {
             resultado.verificado = true;
+            return resultado;
         }
+        resultado.situacao = situacao_copia::difere_na_leitura;
+    } catch (const falha_origem& f) {
+        resultado.situacao = situacao_copia::origem_falhou;
+        resultado.erro = f.erro;
+    } catch (const erro_copia& e) {
+        throw erro_copia(e.origem(), e.destino(), e.erro_sistema(), remover());
+    }
+    resultado.removido = remover();
+    return resultado;
+}
+
+gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem,
+                        const std::function<bool()>& desistir) {
+    gravacao g;
+    descritor fonte(abrir_fd(origem, modo_leitura));
+    if (!fonte) {
+        g.resultado = {situacao_copia::origem_indisponivel, erro_atual()};
+        return g;
+    }
+    const fonte_aberta examinada = examinar_fonte(fonte.fd());
+    const qint64 tamanho = examinada.tamanho;
+    if (tamanho < 0) {
+        g.resultado = {situacao_copia::origem_nao_comum, texto_erro_sistema(EINVAL)};
+        return g;
+    }
+#ifndef Q_OS_WIN
+    // Only the non-blocking flag was set when opening; a regular file reads as usual without it.
+    ::fcntl(fonte.fd(), F_SETFL, 0);
+    if (tamanho > tamanho_bloco_copia) ::posix_fadvise(fonte.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    if (const int recusa = destino_recusado(examinada, origem, destino)) {
+        g.resultado = {situacao_copia::destino_indisponivel, texto_erro_sistema(recusa)};
+        return g;
+    }
+    descritor alvo(abrir_fd(destino, modo_escrita));
+    if (!alvo) {
+        g.resultado = {situacao_copia::destino_indisponivel, erro_atual()};
+        return g;
+    }
+    try {
+        transferir(fonte.fd(), alvo.fd(), tamanho, origem, destino, desistir);
     } catch (const falha_origem& f) {
         // A partial file must not stay on the medium looking like a finished track.
-        if (alvo) alvo.fechar();
-        return {situacao_copia::origem_falhou, f.erro, false, remover(destino)};
+        alvo.fechar();
+        g.resultado = {situacao_copia::origem_falhou, f.erro, false, remover_destino(destino)};
+        return g;
+    } catch (const desistencia&) {
+        alvo.fechar();
+        g.resultado = {situacao_copia::removido_na_parada, QString(), false,
+                       remover_destino(destino)};
+        return g;
     } catch (const erro_copia& e) {
-        if (alvo) alvo.fechar();
-        throw erro_copia(e.origem(), e.destino(), e.erro_sistema(), remover(destino));
+        alvo.fechar();
+        throw erro_copia(e.origem(), e.destino(), e.erro_sistema(), remover_destino(destino));
     }
-    return resultado;
+    if (!manter_origem) fonte.fechar();
+    g.arquivo.emplace(origem, destino, tamanho, fonte.tomar(), alvo.tomar());
+    return g;
+}
+
+resultado_copia copiar_arquivo(const QString& origem, const QString& destino, bool verificar,
+                               const std::function<void()>& ao_verificar) {
+    gravacao g = gravar_arquivo(origem, destino, verificar);
+    if (!g.arquivo) return g.resultado;
+    g.arquivo->descarregar();
+    const int pasta = abrir_pasta(QFileInfo(destino).absolutePath());
+    gravar_pasta_no_meio(pasta);
+    fechar_pasta(pasta);
+    if (!verificar) return g.resultado;
+    if (ao_verificar) ao_verificar();
+    return g.arquivo->conferir();
+}
+
+int abrir_pasta([[maybe_unused]] const QString& pasta) {
+#ifdef Q_OS_WIN
+    return -1;
+#else
+    return abrir_fd(pasta, O_RDONLY | O_DIRECTORY);
+#endif
+}
+
+void fechar_pasta(int pasta) {
+    if (pasta >= 0) fechar_fd(pasta);
+}
+
+bool descarga_do_sistema_confiavel([[maybe_unused]] int pasta) {
+#ifdef Q_OS_LINUX
+    struct utsname sistema {};
+    int versao = 0;
+    int revisao = 0;
+    return pasta >= 0 && ::uname(&sistema) == 0 &&
+           std::sscanf(sistema.release, "%d.%d", &versao, &revisao) == 2 &&
+           versao * 1000 + revisao >= 5008 && sistema_de_disco_do_nucleo(pasta);
+#else
+    return false;
+#endif
+}
+
+bool descarregar_sistema([[maybe_unused]] int pasta) {
+#ifdef Q_OS_LINUX
+    return pasta >= 0 && ::syncfs(pasta) == 0;
+#else
+    return false;
+#endif
+}
+
+void gravar_pasta_no_meio([[maybe_unused]] int pasta) {
+#ifndef Q_OS_WIN
+    if (pasta >= 0) ::fsync(pasta);
+#endif
 }
 
 }  // namespace korvan

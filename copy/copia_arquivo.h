@@ -1,12 +1,16 @@
 #pragma once
-// The copy of one file onto the medium: move the source's bytes to the destination, make sure they
-// are on the medium before the next file starts and, when asked, read them back from the medium
-// and compare them with the source. The outcome is reported so that a copy that did not happen
-// never passes for one that did, and a failure of the source is told apart from one of the medium.
+// The copy of one file onto the medium, in steps: move the source's bytes to the destination
+// (gravar_arquivo), make sure they are on the medium (descarregar, then the folder once with
+// gravar_pasta_no_meio) and, when asked, read them back from the medium and compare them with the
+// source (conferir_gravado). The steps may run on different threads, so that the medium flushes
+// one file while the next is written; copiar_arquivo runs them all for one file. The outcome is
+// reported so that a copy that did not happen never passes for one that did, and a failure of the
+// source is told apart from one of the medium.
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 #include "platform/erro.h"
 
@@ -23,6 +27,8 @@ enum class situacao_copia {
     origem_falhou,         // the source ended early, grew or failed while read; partial removed
     destino_indisponivel,  // the destination could not be created; nothing was written
     difere_na_leitura,     // read back from the medium, the file differs from the source; removed
+    removido_na_parada,    // written, but the run stopped on a failure of the medium before the
+                           // file was known to be on it; removed
 };
 
 struct resultado_copia {
@@ -51,14 +57,89 @@ class erro_copia : public erro_korvan {
     bool removido_;
 };
 
+// A file whose bytes were all handed to the medium, not yet known to be on it. The destination
+// stays open until the flush, which then reports the errors of this file's own writes; the source
+// stays open when the file is to be read back. Both are closed when the object goes.
+class arquivo_gravado {
+  public:
+    arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte, int alvo);
+    ~arquivo_gravado();
+    arquivo_gravado(arquivo_gravado&& outro) noexcept;
+    arquivo_gravado& operator=(arquivo_gravado&&) = delete;
+    arquivo_gravado(const arquivo_gravado&) = delete;
+    arquivo_gravado& operator=(const arquivo_gravado&) = delete;
+
+    const QString& origem() const { return origem_; }
+    const QString& destino() const { return destino_; }
+    qint64 tamanho() const { return tamanho_; }
+
+    // Flushes the file to the medium and closes it. Raises erro_copia, after removing the file,
+    // when the medium failed.
+    void descarregar();
+    // Closes the file once a flush of its whole file system (descarregar_sistema) put it on the
+    // medium. Raises erro_copia, after removing the file, when the close reports a failure.
+    void fechar();
+    // Reads the flushed file back from the medium (its pages dropped from memory first) and
+    // compares it with the source: copiado with verificado, difere_na_leitura, or origem_falhou
+    // when the source could not be read again; a file that is not copiado has been removed.
+    // Raises erro_copia, after removing the file, when the medium cannot be read.
+    resultado_copia conferir();
+    // Removes the destination that must not stay on the medium; false when it is still there.
+    bool remover();
+
+  private:
+    QString origem_;
+    QString destino_;
+    qint64 tamanho_;
+    int fonte_;
+    int alvo_;
+};
+
+// What writing one file gave: the file waiting for its flush, or why it was not written (with
+// "arquivo" empty and resultado.situacao other than copiado).
+struct gravacao {
+    std::optional<arquivo_gravado> arquivo;
+    resultado_copia resultado;
+};
+
+// Writes the source's bytes to the destination (created, or truncated when it exists) and starts
+// moving them to the medium, without waiting for them to get there. "manter_origem" keeps the
+// source open for conferir(). "desistir" is asked between blocks: when it answers true the file
+// is removed and reported removido_na_parada. Raises erro_copia, after removing the partial file,
+// when the medium fails.
+gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem = false,
+                        const std::function<bool()>& desistir = {});
+
 // Copies the source's bytes to the destination (created, or truncated when it exists) and flushes
-// them to the medium before returning. With "verificar" the file's pages are then dropped from
-// memory and the file is read back from the medium and compared with the source; "ao_verificar"
-// is called when the reading back begins. Raises erro_copia when the medium fails; both files are
-// closed on every path.
+// them and the folder's entry to the medium before returning. With "verificar" the file's pages
+// are then dropped from memory and the file is read back from the medium and compared with the
+// source; "ao_verificar" is called when the reading back begins. Raises erro_copia when the
+// medium fails; both files are closed on every path.
 resultado_copia copiar_arquivo(const QString& origem, const QString& destino,
                                bool verificar = false,
                                const std::function<void()>& ao_verificar = {});
+
+// The new names of the folder reach the medium too. The files' own flushes have already reported
+// any trouble with the medium, so a folder that cannot be flushed (some file systems refuse) is
+// let pass. "pasta" is an open descriptor of the folder (see abrir_pasta); -1 does nothing.
+void gravar_pasta_no_meio(int pasta);
+// An open descriptor of the folder for gravar_pasta_no_meio, or -1; close it with fechar_pasta.
+int abrir_pasta(const QString& pasta);
+void fechar_pasta(int pasta);
+
+// True when one flush of the whole file system (descarregar_sistema) puts every file written
+// through it, and their entries, on the medium, and reports a failure of any of them: a file
+// system of the kernel's own on a disk, on a kernel that reports those failures (Linux 5.8 and
+// later). A FUSE file system answers such a flush without asking its driver, and others are not
+// known well enough: their files are flushed one by one. "pasta" must have been opened (see
+// abrir_pasta) before the files were written, so that it sees their failures.
+bool descarga_do_sistema_confiavel(int pasta);
+// Flushes everything written to the file system of the folder; false when some write-back
+// failed since the folder was opened or last flushed.
+bool descarregar_sistema(int pasta);
+
+// Removes a destination that must not stay on the medium; false when it is still there.
+bool remover_destino(const QString& destino);
 
 // True when a file already at the destination may be kept by a copy that does not replace existing
 // files: it has the source's size, so it is not a file left half written.

@@ -61,7 +61,8 @@ bool aberto_por_outro(const QString& caminho) {
     // Non-blocking, so that a named pipe in the list cannot hang the test.
     const int fd = ::open(QFile::encodeName(caminho).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return true;
+    // A missing file is not in use; one that cannot be opened for reading is.
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
     // The kernel refuses a read lease while any process has the file open for writing. Other
     // refusals (a file of another user, a file system without leases) say nothing about writers.
     const bool escrito = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
@@ -71,9 +72,7 @@ bool aberto_por_outro(const QString& caminho) {
 }
 
 // The kernel's pseudo file systems: their files claim a size of 0 or 4096 whatever they hold.
-bool sistema_pseudo(const QByteArray& caminho) {
-    struct statfs info {};
-    if (::statfs(caminho.constData(), &info) != 0) return false;
+bool tipo_pseudo(const struct statfs& info) {
     switch (static_cast<unsigned long>(info.f_type)) {
         case 0x9fa0UL:      // proc
         case 0x62656572UL:  // sysfs
@@ -92,13 +91,28 @@ bool sistema_pseudo(const QByteArray& caminho) {
     }
 }
 
+bool sistema_pseudo(const QByteArray& caminho) {
+    struct statfs info {};
+    return ::statfs(caminho.constData(), &info) == 0 && tipo_pseudo(info);
+}
+
 #endif
 
 }  // namespace
 
+#ifndef Q_OS_WIN
+bool descritor_em_sistema_pseudo(int fd) {
+    struct statfs info {};
+    return ::fstatfs(fd, &info) == 0 && tipo_pseudo(info);
+}
+#endif
+
 bool arquivo_em_uso(const QString& caminho) {
+#ifdef Q_OS_WIN
     const QFileInfo info(caminho);
     if (!info.exists() || info.isDir()) return false;
+#endif
+    // A folder opens too, and refuses a lease without saying anything of writers.
     return aberto_por_outro(caminho);
 }
 

@@ -28,11 +28,12 @@ enum imagem_status : int {
 
 // The track being handled, as the track panel shows it.
 struct faixa_em_copia {
-    int indice_copia = 0;   // 0-based index of the row in the copy order
-    QString faixa_atual;    // the track's own number
-    QString destino_atual;  // destination path
-    QString total_faixas;   // number of tracks, zero-padded to three digits
-    QString origem_atual;   // source path
+    int indice_copia = 0;      // 0-based index of the row in the copy order
+    QString faixa_atual;       // the track's own number
+    QString destino_atual;     // destination path
+    QString total_faixas;      // number of tracks, zero-padded to three digits
+    QString origem_atual;      // source path
+    bool sera_gravada = true;  // false when the file is left as it is (already on the medium)
 
     // The destination's file name without folder and extension ("007.Song").
     QString musica() const;

@@ -31,11 +31,16 @@ TCopiarArquivo::TCopiarArquivo(instantaneo_copia instantaneo, painel_copia& pain
 
 template <typename F>
 void TCopiarArquivo::no_painel(F&& f) {
-    if (QThread::currentThread() == contexto_->thread()) {
+    const auto tudo = [this, &f] {
+        for (const std::function<void()>& chamada : adiadas_) chamada();
+        adiadas_.clear();
         f();
+    };
+    if (QThread::currentThread() == contexto_->thread()) {
+        tudo();
         return;
     }
-    QMetaObject::invokeMethod(contexto_, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(contexto_, tudo, Qt::BlockingQueuedConnection);
 }
 
 void TCopiarArquivo::run() {
@@ -94,20 +99,30 @@ void TCopiarArquivo::preparar() {
 }
 
 void TCopiarArquivo::copiar_faixas() {
-    for (indice_copia_ = 0; indice_copia_ < plano_.size(); ++indice_copia_) {
-        const linha_copia& linha = plano_.at(indice_copia_);
-        faixa_atual_ = linha.numero;
-        destino_atual_ = linha.destino;
-        if (!destino_no_mesmo_dispositivo()) return;
-        if (esperar_origem_livre(linha)) copiar_linha(linha);
-        if (interrompida_) return;
-        no_painel([this, p = indice_copia_ + 1] { painel_.definir_posicao_progresso(p); });
-        if (pedido_parar && confirmar_parada()) return;
+    // The progress bar follows the rows done at once, also while a long file is written; the
+    // window runs the call when it can, without holding the copy.
+    painel_copia* const painel = &painel_;
+    esteira_copia esteira(base_destino_, instantaneo_.verificar, [this, painel](int indice) {
+        QMetaObject::invokeMethod(
+            contexto_, [painel, indice] { painel->definir_posicao_progresso(indice + 1); },
+            Qt::QueuedConnection);
+    });
+    for (int i = 0; i < plano_.size(); ++i) {
+        tratar_eventos(esteira.colher(false));
+        // The bounds keep a stop soon and the files in flight few.
+        while (!interrompida_ && esteira.cheia()) tratar_eventos(esteira.colher(true));
+        if (interrompida_ || esteira.falhou()) break;
+        tratar_linha(i, esteira);
+        if (interrompida_) break;
+        if (pedido_parar && confirmar_parada()) break;
     }
+    // The files written are flushed and reported, also after a stop: they are whole.
+    while (!esteira.vazia()) tratar_eventos(esteira.colher(true));
 }
 
-faixa_em_copia TCopiarArquivo::faixa_atual(const linha_copia& linha) const {
-    return {indice_copia_, faixa_atual_, destino_atual_, total_faixas_, linha.origem};
+faixa_em_copia TCopiarArquivo::faixa_de(int indice) const {
+    const linha_copia& linha = plano_.at(indice);
+    return {indice, linha.numero, linha.destino, total_faixas_, linha.origem};
 }
 
 // A medium pulled out or unmounted leaves its mount point behind as an ordinary folder of the
@@ -122,51 +137,88 @@ bool TCopiarArquivo::destino_no_mesmo_dispositivo() {
     return false;
 }
 
-bool TCopiarArquivo::esperar_origem_livre(const linha_copia& linha) {
-    const faixa_em_copia faixa = faixa_atual(linha);
-    const QString aviso = formatar(entrada::aviso_arquivo_em_uso, {nome_arquivo(linha.origem)});
-    for (;;) {
-        no_painel([this, &faixa] { painel_.mostrar_faixa_atual(faixa); });
-        if (!arquivo_em_uso(linha.origem)) return true;
-        const resposta_mensagem resposta =
-            mensagem(mensagem_copia::arquivo_em_uso, aviso, icone_mensagem::aviso,
-                     botao_repetir | botao_cancelar);
-        if (resposta == resposta_mensagem::repetir) continue;
-        mensagem(mensagem_copia::copia_cancelada, lerid_(entrada::aviso_copia_cancelada),
-                 icone_mensagem::aviso, botao_ok);
-        if (instantaneo_.em_uso_conta_como_falha) registrar_falha(linha, aviso);
-        return false;
-    }
+void TCopiarArquivo::mostrar_linha(int indice, bool sera_gravada) {
+    faixa_em_copia faixa = faixa_de(indice);
+    faixa.sera_gravada = sera_gravada;
+    no_painel([this, &faixa, sera_gravada] {
+        painel_.mostrar_faixa_atual(faixa);
+        if (sera_gravada) painel_.definir_fase(fase_copia::gravando, faixa);
+    });
 }
 
-void TCopiarArquivo::copiar_linha(const linha_copia& linha) {
+void TCopiarArquivo::tratar_linha(int indice, esteira_copia& esteira) {
+    const linha_copia& linha = plano_.at(indice);
     if (!destino_dentro_de(linha.destino, base_destino_)) {
-        registrar_falha(linha, lerid_(entrada::motivo_nome_invalido));
+        mostrar_linha(indice, false);
+        esteira.passar(indice, [this, indice] {
+            registrar_falha(indice, lerid_(entrada::motivo_nome_invalido));
+        });
         return;
     }
     // A file of another size is not this track: perhaps one left half written by a run that was
     // cut off. It is replaced.
-    if (instantaneo_.opcao_copiar[opcao_nao_substituir] &&
-        destino_pode_ficar(linha.origem, linha.destino)) {
-        ++resumo_.puladas;
+    const bool manter = instantaneo_.opcao_copiar[opcao_nao_substituir] &&
+                        destino_pode_ficar(linha.origem, linha.destino);
+    mostrar_linha(indice, !manter);
+    if (manter) {
+        esteira.passar(indice, [this] { ++resumo_.puladas; });
         return;
     }
-    const faixa_em_copia faixa = faixa_atual(linha);
-    const auto ao_verificar = [this, &faixa] {
-        no_painel([this, &faixa] { painel_.definir_fase(fase_copia::verificando, faixa); });
-    };
-    no_painel([this, &faixa] { painel_.definir_fase(fase_copia::gravando, faixa); });
-    try {
-        tratar_resultado(
-            linha, copiar_arquivo(linha.origem, linha.destino, instantaneo_.verificar,
-                                  instantaneo_.verificar ? ao_verificar : std::function<void()>()));
-    } catch (const erro_copia& e) {
-        falha_do_meio(e);
+    if (!esperar_origem_livre(indice)) {
+        if (instantaneo_.em_uso_conta_como_falha)
+            esteira.passar(indice, [this, indice] {
+                registrar_falha(indice, formatar(entrada::aviso_arquivo_em_uso,
+                                                 {nome_arquivo(plano_.at(indice).origem)}));
+            });
+        else
+            esteira.passar(indice, [] {});
+        return;
+    }
+    // Asked last, right before the file is made, so that nothing goes to a mount point left
+    // behind.
+    if (!destino_no_mesmo_dispositivo()) return;
+    esteira.gravar(indice, linha.origem, linha.destino);
+}
+
+bool TCopiarArquivo::esperar_origem_livre(int indice) {
+    const QString origem = plano_.at(indice).origem;
+    const QString aviso = formatar(entrada::aviso_arquivo_em_uso, {nome_arquivo(origem)});
+    for (;;) {
+        if (!arquivo_em_uso(origem)) return true;
+        const resposta_mensagem resposta =
+            mensagem(mensagem_copia::arquivo_em_uso, aviso, icone_mensagem::aviso,
+                     botao_repetir | botao_cancelar);
+        if (resposta != resposta_mensagem::repetir) break;
+        mostrar_linha(indice, true);
+    }
+    mensagem(mensagem_copia::copia_cancelada, lerid_(entrada::aviso_copia_cancelada),
+             icone_mensagem::aviso, botao_ok);
+    return false;
+}
+
+void TCopiarArquivo::tratar_eventos(std::vector<evento_esteira> eventos) {
+    for (evento_esteira& evento : eventos) {
+        if (evento.tipo_evento == evento_esteira::tipo::verificando) {
+            adiar([this, faixa = faixa_de(evento.indice)] {
+                painel_.definir_fase(fase_copia::verificando, faixa);
+            });
+            continue;
+        }
+        concluir_linha(evento);
     }
 }
 
-void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_copia& r) {
-    const QString nome = nome_arquivo(linha.destino);
+void TCopiarArquivo::concluir_linha(const evento_esteira& evento) {
+    if (evento.falha_meio)
+        falha_do_meio(*evento.falha_meio);
+    else if (evento.acao)
+        evento.acao();
+    else
+        tratar_resultado(evento.indice, evento.resultado);
+}
+
+void TCopiarArquivo::tratar_resultado(int indice, const resultado_copia& r) {
+    const QString nome = nome_arquivo(plano_.at(indice).destino);
     const auto restou = [&](const QString& motivo) {
         return r.removido ? motivo
                           : motivo + QStringLiteral(". ") +
@@ -176,27 +228,30 @@ void TCopiarArquivo::tratar_resultado(const linha_copia& linha, const resultado_
         case situacao_copia::copiado:
             ++resumo_.copiadas;
             if (r.verificado) ++resumo_.verificadas;
-            escritas_.append(indice_copia_);
+            escritas_.append(indice);
             return;
         case situacao_copia::origem_indisponivel:
-            registrar_falha(linha, lerid_(entrada::motivo_sem_origem));
+            registrar_falha(indice, lerid_(entrada::motivo_sem_origem));
             return;
         case situacao_copia::origem_nao_comum:
-            registrar_falha(linha, lerid_(entrada::origem_nao_comum));
+            registrar_falha(indice, lerid_(entrada::origem_nao_comum));
             return;
         case situacao_copia::origem_falhou: {
             // The next track has a source of its own: the run goes on.
             const QString erro = r.erro.isEmpty() ? lerid_(entrada::origem_diferente_erro) : r.erro;
-            registrar_falha(linha, restou(formatar(entrada::motivo_origem_falhou, {erro})));
+            registrar_falha(indice, restou(formatar(entrada::motivo_origem_falhou, {erro})));
             return;
         }
         case situacao_copia::destino_indisponivel:
-            registrar_falha(linha, formatar(entrada::motivo_sem_destino, {r.erro}));
+            registrar_falha(indice, formatar(entrada::motivo_sem_destino, {r.erro}));
+            return;
+        case situacao_copia::removido_na_parada:
+            registrar_falha(indice, restou(lerid_(entrada::motivo_removida_na_parada)));
             return;
         case situacao_copia::difere_na_leitura:
             // The medium hands back other bytes than it was given: every later file would be at
             // risk as well.
-            registrar_falha(linha, restou(lerid_(entrada::motivo_difere)));
+            registrar_falha(indice, restou(lerid_(entrada::motivo_difere)));
             interrompida_ = true;
             mensagem(mensagem_copia::copia_difere, formatar(entrada::aviso_difere, {nome}),
                      icone_mensagem::aviso, botao_ok);
@@ -216,7 +271,7 @@ void TCopiarArquivo::falha_do_meio(const erro_copia& e) {
 }
 
 bool TCopiarArquivo::confirmar_parada() {
-    no_painel([this] { painel_.definir_animacao(false); });
+    adiar([this] { painel_.definir_animacao(false); });
     const resposta_mensagem resposta =
         mensagem(mensagem_copia::parar_copia, lerid_(entrada::pergunta_parar_copia),
                  icone_mensagem::pergunta, botao_sim | botao_nao);
@@ -230,6 +285,8 @@ bool TCopiarArquivo::confirmar_parada() {
 // where that order is the order a player meets them in.
 void TCopiarArquivo::conferir_ordem() {
     if (escritas_.isEmpty()) return;
+    // A folder no longer on the medium of the start says nothing of the medium.
+    if (dispositivo_de(base_destino_) != dispositivo_) return;
     QStringList escritos;
     for (const int i : escritas_) escritos << nome_arquivo(plano_.at(i).destino);
     const QString pasta = base_destino_.isEmpty() ? instantaneo_.diretorio : base_destino_;
@@ -294,7 +351,8 @@ void TCopiarArquivo::mostrar_faixas_nao_copiadas() {
              icone_mensagem::aviso, botao_ok);
 }
 
-void TCopiarArquivo::registrar_falha(const linha_copia& linha, const QString& motivo) {
+void TCopiarArquivo::registrar_falha(int indice, const QString& motivo) {
+    const linha_copia& linha = plano_.at(indice);
     nao_copiadas_.append({linha.numero, linha.origem, motivo});
 }
 

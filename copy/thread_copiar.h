@@ -1,9 +1,10 @@
 #pragma once
 // The copy worker: one copy run on its own thread. It builds the copy plan from a snapshot of the
-// track list and the options, creates the folder when asked, copies every file in plan order,
-// asks about files in use and about stopping, and keeps the front end informed through
-// painel_copia. It reports every track it could not copy, and a failed write stops the run
-// without leaving a partial file behind.
+// track list and the options, creates the folder when asked, writes every file in plan order
+// while the pipeline (esteira_copia) flushes the files already written, asks about files in use
+// and about stopping, and keeps the front end informed through painel_copia, once per file. It
+// reports every track it could not copy, and a failure of the medium stops the run without
+// leaving a partial file behind.
 
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "copy/copia_arquivo.h"
+#include "copy/esteira_copia.h"
 #include "copy/painel_copia.h"
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
@@ -70,11 +74,17 @@ class TCopiarArquivo : public QThread {
   private:
     void preparar();
     void copiar_faixas();
-    // Shows the row and waits while its source is in use; false when the user gave up on it.
-    bool esperar_origem_livre(const linha_copia& linha);
-    void copiar_linha(const linha_copia& linha);
-    // Handles the outcome of copiar_arquivo for the row.
-    void tratar_resultado(const linha_copia& linha, const resultado_copia& r);
+    // Shows the row, then writes it, or hands its decision to the pipeline to be told in turn.
+    void tratar_linha(int indice, esteira_copia& esteira);
+    // Shows the row in the track panel, with whatever waits to be shown, in one hand-over.
+    void mostrar_linha(int indice, bool sera_gravada);
+    // Waits while the row's source is in use; false when the user gave up on it.
+    bool esperar_origem_livre(int indice);
+    // What the pipeline reports: rows done (in plan order) and files being read back.
+    void tratar_eventos(std::vector<evento_esteira> eventos);
+    void concluir_linha(const evento_esteira& evento);
+    // Handles the outcome of a file the pipeline wrote.
+    void tratar_resultado(int indice, const resultado_copia& r);
     void falha_do_meio(const erro_copia& e);
     // False, after telling the user, when the destination folder left the device of the start.
     bool destino_no_mesmo_dispositivo();
@@ -83,8 +93,8 @@ class TCopiarArquivo : public QThread {
     void encerrar();
     void mostrar_faixas_nao_copiadas();
 
-    void registrar_falha(const linha_copia& linha, const QString& motivo);
-    faixa_em_copia faixa_atual(const linha_copia& linha) const;
+    void registrar_falha(int indice, const QString& motivo);
+    faixa_em_copia faixa_de(int indice) const;
     void pausar() const;
     resposta_mensagem mensagem(mensagem_copia tipo, const QString& texto, icone_mensagem icone,
                                unsigned botoes);
@@ -92,7 +102,10 @@ class TCopiarArquivo : public QThread {
     // shows its text, with the arguments on lines of their own.
     QString formatar(entrada e, std::initializer_list<QVariant> argumentos) const;
 
-    // Runs f on the user-interface thread and waits for it.
+    // Keeps a call to the panel for the next hand-over, so that a file costs one hand-over
+    // whatever the pipeline reported meanwhile.
+    void adiar(std::function<void()> chamada) { adiadas_.push_back(std::move(chamada)); }
+    // Runs the calls put off, then f, on the user-interface thread, and waits for them.
     template <typename F>
     void no_painel(F&& f);
 
@@ -102,18 +115,17 @@ class TCopiarArquivo : public QThread {
     tabela_traducao lerid_;
     std::chrono::milliseconds pausa_{1000};
 
-    // State of the run, touched only by the worker's thread.
+    // State of the run, touched only by the worker's thread (and the calls put off, by the
+    // user-interface thread while the worker waits for them).
     plano_copia plano_;
     QString base_destino_;  // directory and folder every destination must lie directly in
-    int indice_copia_ = 0;
-    QString faixa_atual_;
-    QString destino_atual_;
     QString total_faixas_;
     QVector<faixa_nao_copiada> nao_copiadas_;
     bool interrompida_ = false;           // a write failed or something unexpected went wrong
     std::optional<quint64> dispositivo_;  // the device of the destination at Start
     QVector<int> escritas_;               // plan rows written by this run, in plan order
     resumo_copia resumo_;
+    std::vector<std::function<void()>> adiadas_;
 };
 
 }  // namespace korvan

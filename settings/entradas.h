@@ -268,9 +268,10 @@ enum class entrada : int {
     estrutura_dica = 259,
     acao_desfazer = 260,
     acao_refazer = 261,
+    motivo_removida_na_parada = 262,
 };
 
-inline constexpr entrada ultima_entrada = entrada::acao_refazer;
+inline constexpr entrada ultima_entrada = entrada::motivo_removida_na_parada;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

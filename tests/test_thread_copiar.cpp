@@ -20,6 +20,8 @@
 #include "copy/copia_arquivo.h"
 #include "copy/thread_copiar.h"
 #include "support/impressao_qt.h"
+#include "support/midia_corrompida.h"
+#include "support/midia_teste.h"
 #include "tracklist/funcoes.h"
 
 using namespace korvan;
@@ -42,6 +44,9 @@ tabela_traducao traducao_de_teste() {
     slots[numero_entrada(entrada::aviso_faixas_nao_copiadas)] = "a188 %d\n%s";
     slots[numero_entrada(entrada::aviso_falha_gravacao)] = "a189 %s: %s";
     slots[numero_entrada(entrada::motivo_sem_destino)] = "a193 %s";
+    slots[numero_entrada(entrada::aviso_falha_sem_remocao)] = "a242 %s: %s: %s";
+    slots[numero_entrada(entrada::arquivo_pode_ter_ficado)] = "a243 %s";
+    slots[numero_entrada(entrada::aviso_dispositivo_mudou)] = "a244 %s";
     return tabela_traducao(slots);
 }
 
@@ -188,30 +193,24 @@ TEST_F(worker, roteiro_de_uma_copia_simples) {
     faixa("A");
     faixa("B");
     executar();
-    const QStringList esperado = {"travarbtform 0",
-                                  "status a118 10",
-                                  "tempo 1",
-                                  "maximo 2",
-                                  "controles 0",
-                                  "bt_copiar 0",
-                                  "bt_parar 1",
-                                  "animacao 1",
-                                  "status a119 10",
-                                  "info_musicas",
-                                  "faixa 001 001/002 A",
-                                  "posicao 1",
-                                  "faixa 002 002/002 B",
-                                  "posicao 2",
-                                  "bt_copiar 1",
-                                  "bt_parar 0",
-                                  "controles 1",
-                                  "animacao 0",
-                                  "espaco_livre",
-                                  "posicao 0",
-                                  "status a121 11",
-                                  "tempo 0",
-                                  "travarbtform 1"};
-    EXPECT_EQ(painel().registro, esperado);
+    const QStringList inicio = {"travarbtform 0", "status a118 10", "tempo 1",    "maximo 2",
+                                "controles 0",    "bt_copiar 0",    "bt_parar 1", "animacao 1",
+                                "status a119 10", "info_musicas"};
+    const QStringList fim = {"bt_copiar 1",    "bt_parar 0",   "controles 1",
+                             "animacao 0",     "espaco_livre", "posicao 0",
+                             "status a121 11", "tempo 0",      "travarbtform 1"};
+    const QStringList& r = painel().registro;
+    ASSERT_EQ(r.size(), inicio.size() + 4 + fim.size()) << r.join(" | ").toStdString();
+    EXPECT_EQ(r.mid(0, inicio.size()), inicio);
+    EXPECT_EQ(r.mid(r.size() - fim.size()), fim);
+    // A file is flushed while the next one is written, so a track may be done before or after
+    // the next one is shown; it is never done before it is shown.
+    const QStringList meio = r.mid(inicio.size(), 4);
+    const QStringList um_a_um = {"faixa 001 001/002 A", "posicao 1", "faixa 002 002/002 B",
+                                 "posicao 2"};
+    const QStringList sobrepostos = {"faixa 001 001/002 A", "faixa 002 002/002 B", "posicao 1",
+                                     "posicao 2"};
+    EXPECT_TRUE(meio == um_a_um || meio == sobrepostos) << meio.join(" | ").toStdString();
     EXPECT_EQ(no_pen(), QStringList({"A.mp3", "B.mp3"}));
     EXPECT_EQ(conteudo(pen() + "/A.mp3"), "A");
 }
@@ -463,6 +462,55 @@ TEST_F(worker, falha_de_gravacao_para_a_copia_e_encerra) {
     EXPECT_EQ(painel().registro.mid(i + 1),
               QStringList({"bt_copiar 1", "bt_parar 0", "controles 1", "animacao 0", "espaco_livre",
                            "posicao 0", "status a120 12", "tempo 0", "travarbtform 1"}));
+}
+
+// The medium fails to flush a file while the next ones are already written (the pipeline writes on
+// while it flushes): that file and every later one are removed and named, the earlier one stays.
+// When the medium refuses the removal, the message names the file that may remain.
+TEST_F(worker, falha_ao_descarregar_remove_a_faixa_e_as_seguintes) {
+    for (const bool recusa : {false, true}) {
+        SCOPED_TRACE(recusa ? "removal refused" : "removal done");
+        midia_corrompida midia(mentiras_midia{{}, {}, {}, "Ruim", recusa ? "Ruim" : ""});
+        ASSERT_NE(midia.estado(), estado_midia::falhou) << midia.motivo().toStdString();
+        if (!midia.montada()) GTEST_SKIP() << midia.motivo().toStdString();
+        instantaneo = {};
+        instantaneo.diretorio = midia.ponto_montagem();
+        novo_painel();
+        for (const char* t : {"A", "Ruim", "C", "D"}) faixa(t);
+        // Ruim's flush fails only once the last track is being written.
+        painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
+            if (f.indice_copia == 3) midia.liberar();
+        };
+        executar();
+        const QString ruim = QDir::toNativeSeparators(midia.ponto_montagem() + "/Ruim.mp3");
+        const QString falha = recusa ? "a242 Ruim.MP3: " + texto_erro_sistema(EIO) + ": " + ruim
+                                     : "a189 Ruim.MP3: " + texto_erro_sistema(EIO);
+        EXPECT_EQ(painel().mensagens,
+                  QStringList({falha, "a188 2\n003 - C.MP3: a262\n004 - D.MP3: a262"}));
+        EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files, QDir::Name),
+                  recusa ? QStringList({"A.mp3", "Ruim.mp3"}) : QStringList({"A.mp3"}));
+        EXPECT_EQ(painel().so("status").last(), "status a120 12");
+    }
+}
+
+// The medium unmounted after the first file: the run stops with the device message before it
+// makes the next file, and nothing lands in the folder left behind at the mount point.
+TEST_F(worker, dispositivo_que_muda_no_meio_para_antes_do_arquivo_seguinte) {
+    midia_corrompida midia{QString()};
+    EXIGIR_MIDIA(midia);
+    instantaneo.diretorio = midia.ponto_montagem();
+    for (const char* t : {"A", "B", "C"}) faixa(t);
+    painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
+        if (f.indice_copia == 1) {
+            ASSERT_EQ(QProcess::execute("fusermount", {"-u", "-z", midia.ponto_montagem()}), 0);
+        }
+    };
+    executar();
+    EXPECT_TRUE(QDir(midia.ponto_montagem()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files), QStringList({"A.mp3"}));
+    EXPECT_EQ(painel().mensagens, QStringList({"a244 " + midia.ponto_montagem() + "/"}));
+    EXPECT_EQ(painel().so("faixa").size(), 2);
+    EXPECT_EQ(painel().so("status").last(), "status a120 12");
 }
 
 }  // namespace

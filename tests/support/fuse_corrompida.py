@@ -6,9 +6,14 @@
 - a file whose name contains the word given with --encurtar claims to hold 1000 bytes more than
   it does, as a source cut short while it is read;
 - reading a file whose name contains the word given with --reter waits until the file
-  BACKING.liberar exists, so that a test can hold a copy in the middle of a file.
+  BACKING.liberar exists, so that a test can hold a copy in the middle of a file;
+- flushing (fsync) a file whose name contains the word given with --falhar-descarga waits until
+  BACKING.liberar exists, then fails with EIO, as a medium that fails under the write-back;
+- removing a file whose name contains the word given with --recusar-remocao fails with EROFS, as
+  a medium that went read-only.
 
 Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
+                          [--falhar-descarga WORD] [--recusar-remocao WORD]
 Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). A folder lists its entries in
 the order they were made, as FAT and exFAT do, whatever order the backing folder keeps.
 """
@@ -22,11 +27,13 @@ from fusepy import FUSE, FuseOSError, Operations
 
 
 class Corrompida(Operations):
-    def __init__(self, raiz, corromper, encurtar, reter):
+    def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao):
         self.raiz = raiz
         self.corromper = corromper
         self.encurtar = encurtar
         self.reter = reter
+        self.falhar_descarga = falhar_descarga
+        self.recusar_remocao = recusar_remocao
         self.ordem = []  # paths made through this file system, in the order they were made
 
     def _real(self, caminho):
@@ -89,6 +96,8 @@ class Corrompida(Operations):
         os.rmdir(self._real(caminho))
 
     def unlink(self, caminho):
+        if self._marcado(caminho, self.recusar_remocao):
+            raise FuseOSError(errno.EROFS)
         os.unlink(self._real(caminho))
         self._desfeito(caminho)
 
@@ -105,14 +114,17 @@ class Corrompida(Operations):
         self._feito(caminho)
         return fh
 
+    def _esperar_liberacao(self):
+        # A process killed while it waits must be let go: the kernel waits for the answer to a
+        # request already handed over, so the wait ends when the request is interrupted.
+        while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
+            if fusepy._libfuse.fuse_interrupted():
+                raise FuseOSError(errno.EINTR)
+            time.sleep(0.05)
+
     def read(self, caminho, tamanho, posicao, fh):
         if self._marcado(caminho, self.reter):
-            # A process killed while it waits must be let go: the kernel waits for the answer to
-            # a request already handed over, so the wait ends when the request is interrupted.
-            while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
-                if fusepy._libfuse.fuse_interrupted():
-                    raise FuseOSError(errno.EINTR)
-                time.sleep(0.05)
+            self._esperar_liberacao()
         os.lseek(fh, posicao, os.SEEK_SET)
         dados = os.read(fh, tamanho)
         if posicao == 0 and dados and self._marcado(caminho, self.corromper):
@@ -131,6 +143,9 @@ class Corrompida(Operations):
         return 0
 
     def fsync(self, caminho, datasync, fh):
+        if self._marcado(caminho, self.falhar_descarga):
+            self._esperar_liberacao()
+            raise FuseOSError(errno.EIO)
         os.fsync(fh)
         return 0
 
@@ -141,7 +156,8 @@ class Corrompida(Operations):
 
 def main():
     args = sys.argv[1:]
-    opcoes = {'--corromper': '', '--encurtar': '', '--reter': ''}
+    opcoes = {'--corromper': '', '--encurtar': '', '--reter': '', '--falhar-descarga': '',
+              '--recusar-remocao': ''}
     posicionais = []
     while args:
         a = args.pop(0)
@@ -150,7 +166,8 @@ def main():
         else:
             posicionais.append(a)
     raiz, ponto = posicionais
-    FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter']), ponto,
+    FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter'],
+                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao']), ponto,
          foreground=True, intr=True)
 
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -35,8 +36,7 @@ bool fusepy_instalado() {
 
 }  // namespace
 
-midia_corrompida::midia_corrompida(const QString& corromper, const QString& encurtar,
-                                   const QString& reter) {
+midia_corrompida::midia_corrompida(const mentiras_midia& mentiras) {
     const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         estado_ = estado_midia::sem_suporte;
@@ -51,10 +51,16 @@ midia_corrompida::midia_corrompida(const QString& corromper, const QString& encu
     }
     QDir(dir_.path()).mkpath(QStringLiteral("fundo"));
     QDir(dir_.path()).mkpath(QStringLiteral("volume"));
-    QStringList argumentos{script(), fundo(), ponto_montagem(), QStringLiteral("--corromper"),
-                           corromper};
-    if (!encurtar.isEmpty()) argumentos << QStringLiteral("--encurtar") << encurtar;
-    if (!reter.isEmpty()) argumentos << QStringLiteral("--reter") << reter;
+    QStringList argumentos{script(), fundo(), ponto_montagem()};
+    const std::pair<const char*, QString> opcoes[] = {
+        {"--corromper", mentiras.corromper},
+        {"--encurtar", mentiras.encurtar},
+        {"--reter", mentiras.reter},
+        {"--falhar-descarga", mentiras.falhar_descarga},
+        {"--recusar-remocao", mentiras.recusar_remocao},
+    };
+    for (const auto& [opcao, palavra] : opcoes)
+        if (!palavra.isEmpty()) argumentos << QString::fromLatin1(opcao) << palavra;
     processo_.setProcessChannelMode(QProcess::MergedChannels);
     processo_.start(python, argumentos);
     if (!processo_.waitForStarted()) {

@@ -4,7 +4,9 @@
 // "corromper" reads back with its first byte flipped, as a failing or counterfeit stick does; one
 // whose name holds "encurtar" claims 1000 bytes more than it holds, as a source cut short while it
 // is read; reading one whose name holds "reter" waits until liberar(), so that a test can hold a
-// copy in the middle of a file. Unmounted in the destructor.
+// copy in the middle of a file; flushing one whose name holds "falhar_descarga" waits until
+// liberar(), then fails, as a medium failing under the write-back; removing one whose name holds
+// "recusar_remocao" fails, as a medium gone read-only. Unmounted in the destructor.
 //
 //     midia_corrompida midia("Ruim");
 //     EXIGIR_MIDIA(midia);
@@ -16,10 +18,21 @@
 
 #include "support/midia_teste.h"
 
+// The words that mark the files the medium lies about; an empty word marks none.
+struct mentiras_midia {
+    QString corromper;
+    QString encurtar;
+    QString reter;
+    QString falhar_descarga;
+    QString recusar_remocao;
+};
+
 class midia_corrompida {
   public:
+    explicit midia_corrompida(const mentiras_midia& mentiras);
     explicit midia_corrompida(const QString& corromper, const QString& encurtar = QString(),
-                              const QString& reter = QString());
+                              const QString& reter = QString())
+        : midia_corrompida(mentiras_midia{corromper, encurtar, reter, {}, {}}) {}
     ~midia_corrompida();
     midia_corrompida(const midia_corrompida&) = delete;
     midia_corrompida& operator=(const midia_corrompida&) = delete;

@@ -1,0 +1,143 @@
+#pragma once
+// The copy of a run's files as a pipeline. The caller's thread writes the files one after another,
+// in the plan's order, so that the folder's entries are made in that order; a second thread
+// flushes them to the medium meanwhile, and a third reads them back when asked, so that the
+// medium is read for one file while the next ones are written and flushed. When the flusher wakes
+// it takes every file written since and flushes them together (their entries too), and only then
+// are they reported: a track is reported copied only when its bytes and its entry are on the
+// medium. A file stays in
+// flight from its writing to its report; their number and size are bounded, so that a stop
+// between two files is kept soon and the memory they hold stays small.
+//
+// Every row of the plan handed in (written or decided without writing) is reported once, in the
+// order handed in. A failure of the medium on one file (its write, its flush, or its bytes read
+// back differing) stops the pipeline there: every later file is removed and reported
+// removido_na_parada, and falhou() tells the caller to write no more.
+
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "copy/copia_arquivo.h"
+
+namespace korvan {
+
+struct evento_esteira {
+    enum class tipo {
+        verificando,  // the file of the row is being read back from the medium
+        concluido,    // the row is done: see resultado, falha_meio or acao
+    };
+    tipo tipo_evento = tipo::concluido;
+    int indice = 0;  // the row, as the caller numbered it
+    resultado_copia resultado;
+    std::optional<erro_copia> falha_meio;  // the medium failed on this row's file
+    std::function<void()> acao;            // a row decided without writing: the caller's action
+};
+
+class esteira_copia {
+  public:
+    struct limites {
+        int arquivos = 128;               // files in flight
+        qint64 bytes = qint64(64) << 20;  // bytes in flight; one larger file is let in alone
+        // The longest a written file waits for others before it is flushed.
+        std::chrono::milliseconds espera{300};
+    };
+
+    // Called on a thread of the pipeline, in order, as each row is done without a failure of the
+    // medium before it or on it: what a progress bar follows, while the caller's thread may be
+    // busy writing a long file.
+    using aviso_concluida = std::function<void(int indice)>;
+
+    // "pasta" is the folder every file of the run goes into.
+    esteira_copia(const QString& pasta, bool verificar, aviso_concluida ao_concluir,
+                  limites limite);
+    explicit esteira_copia(const QString& pasta, bool verificar = false,
+                           aviso_concluida ao_concluir = {})
+        : esteira_copia(pasta, verificar, std::move(ao_concluir), limites{}) {}
+    // Flushes what is still in flight and ends the flusher; events not collected are lost.
+    ~esteira_copia();
+    esteira_copia(const esteira_copia&) = delete;
+    esteira_copia& operator=(const esteira_copia&) = delete;
+
+    // Writes the file on the calling thread and hands it to the flusher.
+    void gravar(int indice, const QString& origem, const QString& destino);
+    // A row decided without writing: its action (not empty) comes back in its turn with the
+    // events.
+    void passar(int indice, std::function<void()> acao);
+
+    // True once a failure of the medium stopped the pipeline: write nothing more.
+    bool falhou() const { return primeira_falha_.load() != sem_falha; }
+    // True when the bounds are reached: collect before writing the next file.
+    bool cheia() const;
+    // True when every row handed in has been reported.
+    bool vazia() const;
+    // The events since the last call. With "esperar", waits for at least one while rows are in
+    // flight.
+    std::vector<evento_esteira> colher(bool esperar);
+
+  private:
+    struct item {
+        int indice = 0;
+        std::optional<arquivo_gravado> arquivo;
+        qint64 bytes = 0;
+        bool em_voo = false;  // counted against the bounds until published
+        evento_esteira evento;
+    };
+
+    static constexpr int sem_falha = 1 << 30;
+
+    void entregar(item&& novo);
+    // True when the flusher should take what was handed in (the mutex held).
+    bool lote_pronto() const;
+    void descarregador();
+    void conferidor();
+    // Sends the flushed batch on: to the reading back, or straight to its report.
+    void encaminhar(std::deque<item>& lote);
+    void descarregar_lote(std::deque<item>& lote);
+    // Flushes the file on its own; false, with the failure noted, when the medium failed.
+    bool descarregar_um(item& it);
+    void conferir(item& it);
+    void remover_pela_parada(item& it);
+    void publicar(item& it);
+    void marcar_falha(int indice);
+    bool depois_da_falha(int indice) const { return indice > primeira_falha_.load(); }
+
+    const QString pasta_;
+    const bool verificar_;
+    const aviso_concluida ao_concluir_;
+    const limites limite_;
+    // Opened before any file is written, so that a flush of the file system through it reports
+    // every failure of their write-back.
+    int pasta_fd_ = -1;
+    bool descarga_do_sistema_ = false;  // one flush of the file system serves a whole batch
+
+    mutable std::mutex mutex_;
+    std::condition_variable tem_trabalho_;     // for the flusher
+    std::condition_variable tem_conferencia_;  // for the reading back
+    std::condition_variable tem_evento_;
+    std::deque<item> entregues_;  // handed to the flusher, in order
+    int arquivos_entregues_ = 0;  // the files among them, and their bytes
+    qint64 bytes_entregues_ = 0;
+    std::chrono::steady_clock::time_point primeiro_entregue_;
+    bool esperando_ = false;       // the caller waits for events
+    std::deque<item> a_conferir_;  // flushed, waiting to be read back, in order
+    bool descarga_encerrada_ = false;
+    std::vector<evento_esteira> eventos_;
+    int pendentes_ = 0;  // rows handed in and not yet reported
+    int arquivos_em_voo_ = 0;
+    qint64 bytes_em_voo_ = 0;
+    bool encerrar_ = false;
+    std::atomic<int> primeira_falha_{sem_falha};
+    std::thread descarregador_;
+    std::thread conferidor_;  // only when reading back
+};
+
+}  // namespace korvan
