@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMovie>
 #include <QProgressBar>
 #include <QStandardItemModel>
@@ -77,6 +78,22 @@ class janela_copiar : public ::testing::Test {
     }
 };
 
+// Other programs write on the same disk while the test runs, so the free space read by the window
+// and the one read here a moment later may differ in the last digits: same unit, within 1 %.
+void expect_mesmo_espaco(const QString& mostrado, const QString& esperado) {
+    const QString unidade_mostrada = mostrado.section(QLatin1Char(' '), 1);
+    const QString unidade_esperada = esperado.section(QLatin1Char(' '), 1);
+    ASSERT_EQ(unidade_mostrada, unidade_esperada) << mostrado.toStdString();
+    bool ok_mostrado = false;
+    bool ok_esperado = false;
+    const double a =
+        QLocale::system().toDouble(mostrado.section(QLatin1Char(' '), 0, 0), &ok_mostrado);
+    const double b =
+        QLocale::system().toDouble(esperado.section(QLatin1Char(' '), 0, 0), &ok_esperado);
+    ASSERT_TRUE(ok_mostrado && ok_esperado) << mostrado.toStdString();
+    EXPECT_NEAR(a, b, b / 100) << mostrado.toStdString() << " / " << esperado.toStdString();
+}
+
 TEST_F(janela_copiar, estado_de_abertura) {
     abrir(12);
     Tform_copiar& f = *form;
@@ -120,7 +137,7 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.volume_escolhido(), raiz);
     EXPECT_EQ(f.diretorio(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
-    EXPECT_EQ(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
+    expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
 }
 
