@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,6 +272,28 @@ TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
         << form->rz_resumo->text().toStdString();
     abrir(1);
     EXPECT_TRUE(form->opcao_verificar->isChecked());
+}
+
+// The summary of a verified run, the longest there is, is read whole in every language.
+TEST_F(janela_copiar, resumo_cabe_no_painel_em_todos_os_idiomas) {
+    for (const char* arquivo : {"portugues_br.ini", "english.ini", "espanol.ini"}) {
+        lerid = carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/") +
+                                QLatin1String(arquivo));
+        abrir(1);
+        form->escolher_volume(raiz_volume(dir.path()));
+        form->escolher_diretorio(dir.path());
+        form->opcao_verificar->setChecked(true);
+        form->bt_copiarClick();
+        terminar_copia();
+        const QLabel* resumo = form->rz_resumo;
+        ASSERT_TRUE(resumo->isVisible()) << arquivo;
+        const QRect ocupado = QFontMetrics(resumo->font())
+                                  .boundingRect(QRect(0, 0, resumo->width(), 10000),
+                                                Qt::TextWordWrap, resumo->text());
+        EXPECT_LE(ocupado.height(), resumo->height()) << arquivo;
+        EXPECT_LE(resumo->geometry().bottom(), resumo->parentWidget()->height()) << arquivo;
+        EXPECT_EQ(resumo->toolTip(), resumo->text()) << arquivo;
+    }
 }
 
 TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
