@@ -6,7 +6,13 @@
 //   - verification: the big files with read-back verification against the same copy without it
 //     (goal: at most 1.6 times).
 // The destination is a folder beside the sources, or the folder named by KORVAN_BENCH_DESTINO (a
-// mounted exFAT or FAT medium, for instance).
+// mounted exFAT or FAT medium, for instance). An exFAT medium as the tests make one, as root:
+//   truncate -s 1G exfat.img && mkfs.exfat exfat.img && dispositivo=$(losetup -f --show exfat.img)
+//   mkdir -p /tmp/exfat && mount.exfat-fuse "$dispositivo" /tmp/exfat
+//   KORVAN_BENCH_DESTINO=/tmp/exfat build/bench_copia
+//   umount /tmp/exfat && losetup -d "$dispositivo"
+// Over a loop device, "sync" leaves the image's own pages to be written later, while a flush of
+// the program goes down to the disk: that baseline does less than the copy it is compared with.
 //
 // Each paired benchmark runs both ways in every iteration, alternating which goes first, so that
 // other work on the machine weighs on both alike; its "razao" counter (median against median) is

@@ -163,25 +163,13 @@ void gravar_tudo(int fd, const char* dados, qint64 tamanho, const QString& orige
     }
 }
 
-// Reads a whole block of the medium into "dados", until "esperados" bytes are there or the file
-// ends. Every read asks for the rest of the whole block, so that a read past the cache keeps the
-// sizes it needs; it usually comes back whole at once.
-qint64 ler_bloco_do_meio(int fd, char* dados, qint64 esperados) {
+// Reads at the current position until "esperados" bytes are there or the file ends; fewer only
+// at the end of the file. Every read asks for the rest of "capacidade" bytes: reading the medium
+// past the cache wants whole blocks, and such a read usually comes back whole at once.
+qint64 ler_ate(int fd, char* dados, qint64 esperados, qint64 capacidade) {
     qint64 lidos = 0;
     while (lidos < esperados) {
-        const qint64 n = ler_fd(fd, dados + lidos, tamanho_bloco_copia - lidos);
-        if (n < 0) return -1;
-        if (n == 0) break;
-        lidos += n;
-    }
-    return lidos;
-}
-
-// Reads "tamanho" bytes at the current position; fewer only at the end of the file.
-qint64 ler_tudo(int fd, char* dados, qint64 tamanho) {
-    qint64 lidos = 0;
-    while (lidos < tamanho) {
-        const qint64 n = ler_fd(fd, dados + lidos, tamanho - lidos);
+        const qint64 n = ler_fd(fd, dados + lidos, capacidade - lidos);
         if (n < 0) return -1;
         if (n == 0) break;
         lidos += n;
@@ -268,12 +256,12 @@ leitura_de_volta comparar_com_a_origem(int lido, bool direto, int fonte, const Q
         const qint64 pedido = std::min(tamanho_bloco_copia, tamanho - conferidos);
         // Reads past the cache want whole blocks at whole offsets; the end of the file shortens
         // the last one.
-        const qint64 n = ler_bloco_do_meio(lido, do_meio.get(), pedido);
+        const qint64 n = ler_ate(lido, do_meio.get(), pedido, tamanho_bloco_copia);
         if (n < 0 && direto && errno == EINVAL && conferidos == 0)
             return leitura_de_volta::direta_recusada;
         if (n < 0) throw erro_copia(origem, destino, erro_atual());
         if (n != pedido) return leitura_de_volta::diferente;
-        const qint64 m = ler_tudo(fonte, da_origem.get(), pedido);
+        const qint64 m = ler_ate(fonte, da_origem.get(), pedido, pedido);
         if (m < 0) throw falha_origem{erro_atual()};
         if (m != pedido) throw falha_origem{QString()};
         if (std::memcmp(do_meio.get(), da_origem.get(), static_cast<size_t>(n)) != 0)

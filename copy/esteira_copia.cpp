@@ -4,11 +4,10 @@
 
 namespace korvan {
 
-esteira_copia::esteira_copia(const QString& pasta, bool verificar, aviso_concluida ao_concluir,
-                             limites limite)
+esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite)
     : pasta_(pasta),
       verificar_(verificar),
-      ao_concluir_(std::move(ao_concluir)),
+      aviso_(std::move(aviso)),
       limite_(limite),
       pasta_fd_(abrir_pasta(pasta)),
       descarga_do_sistema_(descarga_do_sistema_confiavel(pasta_fd_)) {
@@ -206,14 +205,7 @@ bool esteira_copia::descarregar_um(item& it) {
 }
 
 void esteira_copia::conferir(item& it) {
-    {
-        const std::lock_guard<std::mutex> trava(mutex_);
-        evento_esteira aviso;
-        aviso.tipo_evento = evento_esteira::tipo::verificando;
-        aviso.indice = it.indice;
-        eventos_.push_back(std::move(aviso));
-    }
-    tem_evento_.notify_all();
+    if (aviso_.verificando) aviso_.verificando(it.indice);
     try {
         it.evento.resultado = it.arquivo->conferir();
         // The medium hands back other bytes than it was given: every later file is at risk too.
@@ -232,7 +224,7 @@ void esteira_copia::remover_pela_parada(item& it) {
 
 void esteira_copia::publicar(item& it) {
     it.arquivo.reset();
-    if (ao_concluir_ && it.indice < primeira_falha_.load()) ao_concluir_(it.indice);
+    if (aviso_.concluida && it.indice < primeira_falha_.load()) aviso_.concluida(it.indice);
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         if (it.em_voo) {

@@ -30,12 +30,8 @@
 
 namespace korvan {
 
+// A row done: see falha_meio, then acao, then resultado.
 struct evento_esteira {
-    enum class tipo {
-        verificando,  // the file of the row is being read back from the medium
-        concluido,    // the row is done: see resultado, falha_meio or acao
-    };
-    tipo tipo_evento = tipo::concluido;
     int indice = 0;  // the row, as the caller numbered it
     resultado_copia resultado;
     std::optional<erro_copia> falha_meio;  // the medium failed on this row's file
@@ -51,17 +47,18 @@ class esteira_copia {
         std::chrono::milliseconds espera{300};
     };
 
-    // Called on a thread of the pipeline, in order, as each row is done without a failure of the
-    // medium before it or on it: what a progress bar follows, while the caller's thread may be
-    // busy writing a long file.
-    using aviso_concluida = std::function<void(int indice)>;
+    // What a progress display follows, told at once on a thread of the pipeline while the
+    // caller's thread may be busy writing a long file: a row's file begins to be read back, and
+    // a row is done without a failure of the medium before it or on it. In order for each kind.
+    struct avisos {
+        std::function<void(int indice)> verificando;
+        std::function<void(int indice)> concluida;
+    };
 
     // "pasta" is the folder every file of the run goes into.
-    esteira_copia(const QString& pasta, bool verificar, aviso_concluida ao_concluir,
-                  limites limite);
-    explicit esteira_copia(const QString& pasta, bool verificar = false,
-                           aviso_concluida ao_concluir = {})
-        : esteira_copia(pasta, verificar, std::move(ao_concluir), limites{}) {}
+    esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite);
+    explicit esteira_copia(const QString& pasta, bool verificar = false, avisos aviso = {})
+        : esteira_copia(pasta, verificar, std::move(aviso), limites{}) {}
     // Flushes what is still in flight and ends the flusher; events not collected are lost.
     ~esteira_copia();
     esteira_copia(const esteira_copia&) = delete;
@@ -112,7 +109,7 @@ class esteira_copia {
 
     const QString pasta_;
     const bool verificar_;
-    const aviso_concluida ao_concluir_;
+    const avisos aviso_;
     const limites limite_;
     // Opened before any file is written, so that a flush of the file system through it reports
     // every failure of their write-back.

@@ -259,7 +259,7 @@ void Tform_copiar::criar_painel_geral() {
 
     painel_info = new QWidget(painel_geral);
     painel_info->setObjectName(QStringLiteral("painel_info"));
-    painel_info->setGeometry(101, 13, 241, 105);
+    painel_info->setGeometry(101, 13, 251, 120);
     tipo_operacao = new QWidget(painel_info);
     tipo_operacao->setObjectName(QStringLiteral("tipo_operacao"));
     tipo_operacao->setGeometry(1, 33, 240, 40);
@@ -278,7 +278,7 @@ void Tform_copiar::criar_painel_geral() {
     linha->addWidget(texto_operacao, 1);
     rz_resumo = new QLabel(painel_info);
     rz_resumo->setObjectName(QStringLiteral("rz_resumo"));
-    rz_resumo->setGeometry(1, 44, 240, 61);
+    rz_resumo->setGeometry(1, 40, 250, 80);
     rz_resumo->setWordWrap(true);
     rz_resumo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rz_resumo->hide();

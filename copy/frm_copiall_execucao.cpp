@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -255,10 +257,33 @@ void Tform_copiar::definir_fase(fase_copia fase, const faixa_em_copia&) {
     progresso_musica->setTextVisible(true);
 }
 
+namespace {
+
+// The summary's lines grow with the language and with what the run did; the window keeps its
+// size, so a text that would be cut off is set smaller instead, and the whole of it stays in the
+// tooltip.
+void encaixar_texto(QLabel* rotulo, const QString& texto) {
+    QFont fonte = rotulo->parentWidget()->font();
+    constexpr int menor_pixel = 9;
+    int pixels = QFontInfo(fonte).pixelSize();
+    const auto altura_do_texto = [&] {
+        return QFontMetrics(fonte)
+            .boundingRect(QRect(0, 0, rotulo->width(), 10000), Qt::TextWordWrap, texto)
+            .height();
+    };
+    while (pixels > menor_pixel && altura_do_texto() > rotulo->height())
+        fonte.setPixelSize(--pixels);
+    rotulo->setFont(fonte);
+    rotulo->setText(texto);
+    rotulo->setToolTip(texto);
+}
+
+}  // namespace
+
 // The status moves up to leave room for the summary under it.
 void Tform_copiar::mostrar_resumo(const resumo_copia&, const QString& texto) {
     tipo_operacao->move(tipo_operacao->x(), 0);
-    rz_resumo->setText(texto);
+    encaixar_texto(rz_resumo, texto);
     rz_resumo->show();
 }
 

@@ -5,7 +5,10 @@
 // Threads: contexto() is called once, on the thread that creates the worker. Every other method
 // runs on the thread of contexto() (the user-interface thread), called by the worker through a
 // blocking hand-over: the worker waits until the method has returned, so the method may show a
-// modal box and wait for the user. The methods must not throw. The object returned by contexto()
+// modal box and wait for the user. definir_posicao_progresso, and definir_fase for the reading
+// back, are posted without waiting by the copy's own threads as rows are done and files read
+// back; they always arrive before the calls the worker makes after those rows. The methods must
+// not throw. The object returned by contexto()
 // must live until the run ends; a window ensures it by refusing to close until
 // definir_travarbtform(true), which is always the worker's last call.
 

@@ -99,14 +99,24 @@ void TCopiarArquivo::preparar() {
 }
 
 void TCopiarArquivo::copiar_faixas() {
-    // The progress bar follows the rows done at once, also while a long file is written; the
-    // window runs the call when it can, without holding the copy.
+    // The progress follows the pipeline at once, also while a long file is written; the window
+    // runs the calls when it can, without holding the copy. The plan is only read meanwhile.
     painel_copia* const painel = &painel_;
-    esteira_copia esteira(base_destino_, instantaneo_.verificar, [this, painel](int indice) {
+    esteira_copia::avisos avisos;
+    avisos.verificando = [this, painel](int indice) {
+        QMetaObject::invokeMethod(
+            contexto_,
+            [painel, faixa = faixa_de(indice)] {
+                painel->definir_fase(fase_copia::verificando, faixa);
+            },
+            Qt::QueuedConnection);
+    };
+    avisos.concluida = [this, painel](int indice) {
         QMetaObject::invokeMethod(
             contexto_, [painel, indice] { painel->definir_posicao_progresso(indice + 1); },
             Qt::QueuedConnection);
-    });
+    };
+    esteira_copia esteira(base_destino_, instantaneo_.verificar, std::move(avisos));
     for (int i = 0; i < plano_.size(); ++i) {
         tratar_eventos(esteira.colher(false));
         // The bounds keep a stop soon and the files in flight few.
@@ -196,16 +206,8 @@ bool TCopiarArquivo::esperar_origem_livre(int indice) {
     return false;
 }
 
-void TCopiarArquivo::tratar_eventos(std::vector<evento_esteira> eventos) {
-    for (evento_esteira& evento : eventos) {
-        if (evento.tipo_evento == evento_esteira::tipo::verificando) {
-            adiar([this, faixa = faixa_de(evento.indice)] {
-                painel_.definir_fase(fase_copia::verificando, faixa);
-            });
-            continue;
-        }
-        concluir_linha(evento);
-    }
+void TCopiarArquivo::tratar_eventos(const std::vector<evento_esteira>& eventos) {
+    for (const evento_esteira& evento : eventos) concluir_linha(evento);
 }
 
 void TCopiarArquivo::concluir_linha(const evento_esteira& evento) {

@@ -80,8 +80,8 @@ class TCopiarArquivo : public QThread {
     void mostrar_linha(int indice, bool sera_gravada);
     // Waits while the row's source is in use; false when the user gave up on it.
     bool esperar_origem_livre(int indice);
-    // What the pipeline reports: rows done (in plan order) and files being read back.
-    void tratar_eventos(std::vector<evento_esteira> eventos);
+    // The rows the pipeline reports done, in plan order.
+    void tratar_eventos(const std::vector<evento_esteira>& eventos);
     void concluir_linha(const evento_esteira& evento);
     // Handles the outcome of a file the pipeline wrote.
     void tratar_resultado(int indice, const resultado_copia& r);

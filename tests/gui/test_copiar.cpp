@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMovie>
 #include <QProgressBar>
 #include <QStandardItemModel>
@@ -77,6 +79,22 @@ class janela_copiar : public ::testing::Test {
     }
 };
 
+// Other programs write on the same disk while the test runs, so the free space read by the window
+// and the one read here a moment later may differ in the last digits: same unit, within 1 %.
+void expect_mesmo_espaco(const QString& mostrado, const QString& esperado) {
+    const QString unidade_mostrada = mostrado.section(QLatin1Char(' '), 1);
+    const QString unidade_esperada = esperado.section(QLatin1Char(' '), 1);
+    ASSERT_EQ(unidade_mostrada, unidade_esperada) << mostrado.toStdString();
+    bool ok_mostrado = false;
+    bool ok_esperado = false;
+    const double a =
+        QLocale::system().toDouble(mostrado.section(QLatin1Char(' '), 0, 0), &ok_mostrado);
+    const double b =
+        QLocale::system().toDouble(esperado.section(QLatin1Char(' '), 0, 0), &ok_esperado);
+    ASSERT_TRUE(ok_mostrado && ok_esperado) << mostrado.toStdString();
+    EXPECT_NEAR(a, b, b / 100) << mostrado.toStdString() << " / " << esperado.toStdString();
+}
+
 TEST_F(janela_copiar, estado_de_abertura) {
     abrir(12);
     Tform_copiar& f = *form;
@@ -120,7 +138,7 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.volume_escolhido(), raiz);
     EXPECT_EQ(f.diretorio(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
-    EXPECT_EQ(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
+    expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
 }
 
@@ -255,6 +273,28 @@ TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
         << form->rz_resumo->text().toStdString();
     abrir(1);
     EXPECT_TRUE(form->opcao_verificar->isChecked());
+}
+
+// The summary of a verified run, the longest there is, is read whole in every language.
+TEST_F(janela_copiar, resumo_cabe_no_painel_em_todos_os_idiomas) {
+    for (const char* arquivo : {"portugues_br.ini", "english.ini", "espanol.ini"}) {
+        lerid = carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/") +
+                                QLatin1String(arquivo));
+        abrir(1);
+        form->escolher_volume(raiz_volume(dir.path()));
+        form->escolher_diretorio(dir.path());
+        form->opcao_verificar->setChecked(true);
+        form->bt_copiarClick();
+        terminar_copia();
+        const QLabel* resumo = form->rz_resumo;
+        ASSERT_TRUE(resumo->isVisible()) << arquivo;
+        const QRect ocupado = QFontMetrics(resumo->font())
+                                  .boundingRect(QRect(0, 0, resumo->width(), 10000),
+                                                Qt::TextWordWrap, resumo->text());
+        EXPECT_LE(ocupado.height(), resumo->height()) << arquivo;
+        EXPECT_LE(resumo->geometry().bottom(), resumo->parentWidget()->height()) << arquivo;
+        EXPECT_EQ(resumo->toolTip(), resumo->text()) << arquivo;
+    }
 }
 
 TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
