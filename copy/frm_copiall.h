@@ -26,12 +26,11 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class QTreeView;
-namespace korvan {
-class TCopiarArquivo;
-}  // namespace korvan
 class cabecalho_gradiente;
 class filtro_volume;
 namespace korvan {
+class TCopiarArquivo;
+class modelo_arvore_pastas;
 class modelo_faixas;
 }  // namespace korvan
 
@@ -106,7 +105,7 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     QLabel* label_01;
     QComboBox* drive_lista;
     QTreeView* diretorios_lista;
-    QFileSystemModel* modelo_diretorios;
+    korvan::modelo_arvore_pastas* modelo_diretorios;
     QLineEdit* mostrar_dir;
     QLabel* title_03;
     QLabel* rz_espacolivre;

@@ -25,22 +25,25 @@
 #include "copy/ui_imagens_copia.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
+#include "platform/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
 #include "tracklist/modelo_faixas.h"
 
 using namespace korvan;
 
-namespace {}  // namespace
-
 Tform_copiar::~Tform_copiar() {
-    // Only reached with a worker running when the program itself goes away: let it end at the
-    // next file, answering its questions, so that it never calls a window that is gone.
-    if (!executando()) return;
-    fechando_ = true;
-    worker_->pedido_parar = true;
-    while (worker_ && !worker_->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (worker_) worker_->wait();
+    // Only with a worker running when the program itself goes away: let it end at the next file,
+    // answering its questions, so that it never calls a window that is gone.
+    if (executando()) {
+        fechando_ = true;
+        worker_->pedido_parar = true;
+        while (worker_ && !worker_->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (worker_) worker_->wait();
+    }
+    // A folder opened in the tree on a volume that stopped answering must not keep the window
+    // from closing.
+    descartar_modelo(modelo_diretorios);
 }
 
 bool Tform_copiar::executando() const {
