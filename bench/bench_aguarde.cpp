@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMainWindow>
 
+#include "bench/ambiente_bench.h"
 #include "platform/ui_interacao_qt.h"
 
 using namespace korvan;
@@ -42,8 +43,5 @@ BENCHMARK(mostrar_e_fechar_aguarde)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodar_benchmarks(argc, argv);
 }

@@ -35,6 +35,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ambiente_bench.h"
 #include "copy/painel_copia.h"
 #include "copy/thread_copiar.h"
 
@@ -204,8 +205,5 @@ BENCHMARK(BM_verificacao_contra_sem)->Unit(benchmark::kMillisecond)->UseRealTime
 // The worker hands its calls over to the thread of an application.
 int main(int argc, char** argv) {
     QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodar_benchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/ambiente_bench.h"
 #include "listgen/etiquetas.h"
 #include "platform/ui_interacao_qt.h"
 #include "support/mp3_teste.h"
@@ -78,8 +79,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(filtrar_mensagens);
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodar_benchmarks(argc, argv);
 }

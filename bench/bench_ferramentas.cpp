@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/frm_principal.h"
+#include "bench/ambiente_bench.h"
 #include "platform/interacao.h"
 #include "tools/auto_renomear.h"
 #include "tools/estrutura.h"
@@ -129,15 +130,9 @@ BENCHMARK(BM_aplicar_estrutura)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Settings and documents go to a temporary folder, never the user's.
-    QTemporaryDir casa;
-    qputenv("XDG_CONFIG_HOME", casa.filePath("config").toUtf8());
-    qputenv("HOME", casa.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const usuario_de_bench usuario;
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultado = rodar_benchmarks(argc, argv);
     janela_aberta.reset();
-    return 0;
+    return resultado;
 }

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/ambiente_bench.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/gerar_lista.h"
 #include "listgen/pdf/escritor_pdf.h"
@@ -179,13 +180,7 @@ BENCHMARK(BM_cli_pdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir casa;
-    qputenv("XDG_CONFIG_HOME", casa.filePath("config").toUtf8());
-    qputenv("HOME", casa.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const usuario_de_bench usuario;
     QGuiApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodar_benchmarks(argc, argv);
 }
