@@ -18,15 +18,7 @@ void processar(interacao* ui) {
 }
 
 QByteArray arquivo_texto(const QStringList& linhas) {
-    QString texto;
-    qsizetype tamanho = 0;
-    for (const QString& linha : linhas) tamanho += linha.size() + 2;
-    texto.reserve(tamanho);
-    for (const QString& linha : linhas) {
-        texto += linha;
-        texto += QLatin1String("\r\n");
-    }
-    return codificar_texto(texto);
+    return codificar_texto(juntar_linhas(linhas));
 }
 
 }  // namespace

@@ -116,8 +116,15 @@ QStringList separar_linhas(QString texto) {
 }
 
 QString juntar_linhas(const QStringList& linhas) {
+    // Sized once: a project of 100,000 tracks is joined on every save and every fingerprint.
+    qsizetype tamanho = 0;
+    for (const QString& linha : linhas) tamanho += linha.size() + 2;
     QString texto;
-    for (const QString& linha : linhas) texto += linha + QStringLiteral("\r\n");
+    texto.reserve(tamanho);
+    for (const QString& linha : linhas) {
+        texto += linha;
+        texto += QLatin1String("\r\n");
+    }
     return texto;
 }
 

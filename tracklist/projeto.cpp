@@ -13,27 +13,11 @@
 
 namespace korvan {
 
-namespace {
-
-QString texto_projeto(const QStringList& linhas) {
-    QString texto;
-    qsizetype tamanho = 0;
-    for (const QString& linha : linhas) tamanho += linha.size() + 2;
-    texto.reserve(tamanho);
-    for (const QString& linha : linhas) {
-        texto += linha;
-        texto += QLatin1String("\r\n");
-    }
-    return texto;
-}
-
-}  // namespace
-
 QString sha_projeto(const QStringList& linhas) {
     // The same bytes as the file: Windows-1252, or UTF-8 when a title needs it, so two lists that
     // differ only in such characters never share a fingerprint.
     const QByteArray hex =
-        QCryptographicHash::hash(codificar_texto(texto_projeto(linhas)), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(codificar_texto(juntar_linhas(linhas)), QCryptographicHash::Sha256)
             .toHex()
             .toUpper();
     QStringList grupos;
@@ -47,7 +31,7 @@ QString titulo_janela_projeto(const QString& arquivo_aberto) {
 }
 
 bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro) {
-    return gravar_bytes_atomico(caminho, codificar_texto(texto_projeto(linhas)), erro);
+    return gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), erro);
 }
 
 std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,
