@@ -44,11 +44,7 @@ dialogo_artista::dialogo_artista(int campos, interacao& ui, const QString& recus
     }
     caixas.first()->setFocus();
 
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 6, 16, 12);
-    botoes->addStretch();
-    botoes->addWidget(bt_ok);
-    botoes->addWidget(bt_cancel);
+    auto* botoes = linha_de_botoes(bt_ok, bt_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

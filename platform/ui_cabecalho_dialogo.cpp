@@ -1,6 +1,8 @@
 #include "platform/ui_cabecalho_dialogo.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 cabecalho_dialogo::cabecalho_dialogo(QWidget* pai)
@@ -28,4 +30,13 @@ cabecalho_dialogo::cabecalho_dialogo(QWidget* pai)
 void cabecalho_dialogo::definir(const QString& texto_titulo, const QString& texto_subtitulo) {
     titulo->setText(texto_titulo);
     subtitulo->setText(texto_subtitulo);
+}
+
+QHBoxLayout* linha_de_botoes(QPushButton* ok, QPushButton* cancelar) {
+    auto* botoes = new QHBoxLayout;
+    botoes->setContentsMargins(16, 6, 16, 12);
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    return botoes;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The title panel at the top of the program's small dialogs: a white band with the title in bold
-// and a line under it saying what the dialog does.
+// The frame of the program's small dialogs: the title panel at the top (a white band with the
+// title in bold and a line under it saying what the dialog does) and the row of buttons at the
+// bottom.
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
 class cabecalho_dialogo : public QFrame {
     Q_OBJECT
@@ -17,3 +20,6 @@ class cabecalho_dialogo : public QFrame {
     QLabel* titulo;
     QLabel* subtitulo;
 };
+
+// The dialogs' row of buttons: OK and Cancel at the right, with the dialogs' margins.
+QHBoxLayout* linha_de_botoes(QPushButton* ok, QPushButton* cancelar);

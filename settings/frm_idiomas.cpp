@@ -69,11 +69,7 @@ Tform_idiomas::Tform_idiomas(const tabela_traducao& lerid, interacao& ui, QWidge
     corpo->addLayout(escolha);
     corpo->addWidget(info_tradutor);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 6, 16, 12);
-    botoes->addStretch();
-    botoes->addWidget(bt_ok);
-    botoes->addWidget(bt_cancel);
+    auto* botoes = linha_de_botoes(bt_ok, bt_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

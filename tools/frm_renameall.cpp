@@ -70,11 +70,7 @@ Tform_renameall::Tform_renameall(const tabela_traducao& lerid, interacao& ui, QW
     bt_cancel->setText(lerid(entrada::botao_cancelar));
     bt_ok->setDefault(true);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 6, 16, 12);
-    botoes->addStretch();
-    botoes->addWidget(bt_ok);
-    botoes->addWidget(bt_cancel);
+    auto* botoes = linha_de_botoes(bt_ok, bt_cancel);
     auto* corpo = new QVBoxLayout;
     corpo->setContentsMargins(12, 10, 12, 0);
     corpo->addWidget(tab_renomearall, 1);

@@ -35,11 +35,7 @@ Tform_renomear::Tform_renomear(const tabela_traducao& lerid, interacao& ui, QWid
     campo->setContentsMargins(16, 12, 16, 6);
     campo->addWidget(label_01);
     campo->addWidget(nome_arquivo);
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 6, 16, 12);
-    botoes->addStretch();
-    botoes->addWidget(bt_ok);
-    botoes->addWidget(bt_cancel);
+    auto* botoes = linha_de_botoes(bt_ok, bt_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(titulo_form);

@@ -87,11 +87,7 @@ Tform_faixa::Tform_faixa(QWidget* pai)
     campo->addWidget(mover_faixa);
     campo->addStretch();
 
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 6, 16, 12);
-    botoes->addStretch();
-    botoes->addWidget(bt_ok);
-    botoes->addWidget(bt_cancel);
+    auto* botoes = linha_de_botoes(bt_ok, bt_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
