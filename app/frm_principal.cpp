@@ -21,9 +21,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "app/ui_lista_faixas.h"
+#include "widgets/ui_lista_faixas.h"
 #include "platform/erro.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 

@@ -13,7 +13,7 @@
 #include "app/frm_principal.h"
 #include "app/regras_acoes.h"
 #include "app/ui_acoes_edicao.h"
-#include "app/ui_icones.h"
+#include "widgets/ui_icones.h"
 #include "settings/entradas.h"
 
 using namespace korvan;

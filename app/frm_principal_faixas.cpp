@@ -11,7 +11,7 @@
 
 #include "app/frm_principal.h"
 #include "platform/caminhos.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 #include "tracklist/frm_faixa.h"
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"

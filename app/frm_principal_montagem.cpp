@@ -16,9 +16,9 @@
 
 #include "app/frm_principal.h"
 #include "app/ui_arvore_pastas.h"
-#include "app/ui_lista_faixas.h"
+#include "widgets/ui_lista_faixas.h"
 #include "copy/volumes.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 
 using namespace korvan;
 

@@ -8,7 +8,7 @@
 #include "app/ui_traducao_qt.h"
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 #include "settings/frm_splash.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"

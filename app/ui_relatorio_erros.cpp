@@ -4,7 +4,7 @@
 
 #include "platform/erro.h"
 #include "platform/interacao.h"
-#include "settings/frm_loading.h"
+#include "widgets/frm_loading.h"
 
 using namespace korvan;
 

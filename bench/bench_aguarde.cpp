@@ -9,7 +9,7 @@
 #include <QMainWindow>
 
 #include "bench/ambiente_bench.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 

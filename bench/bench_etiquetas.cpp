@@ -13,7 +13,7 @@
 
 #include "bench/ambiente_bench.h"
 #include "listgen/etiquetas.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 #include "support/mp3_teste.h"
 
 using namespace korvan;

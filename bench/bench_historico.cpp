@@ -13,7 +13,7 @@
 
 #include "app/frm_principal.h"
 #include "bench/ambiente_bench.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 

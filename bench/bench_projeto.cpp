@@ -22,8 +22,8 @@
 
 #include "app/frm_principal.h"
 #include "bench/ambiente_bench.h"
-#include "platform/modelo_arvore_pastas.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_interacao_qt.h"
 #include "tracklist/adicionar.h"
 #include "tracklist/faixa.h"
 #include "tracklist/projeto.h"

@@ -23,11 +23,11 @@
 #include <algorithm>
 
 #include "copy/thread_copiar.h"
-#include "copy/ui_cabecalho_gradiente.h"
+#include "widgets/ui_cabecalho_gradiente.h"
 #include "copy/ui_imagens_copia.h"
 #include "platform/caminhos.h"
-#include "platform/modelo_arvore_pastas.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_interacao_qt.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/ui_logotipo.h"

@@ -25,7 +25,7 @@
 #include "copy/ui_imagens_copia.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
 #include "tracklist/modelo_faixas.h"
 

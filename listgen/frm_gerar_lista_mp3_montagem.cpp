@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui_icones.h"
-#include "copy/ui_cabecalho_gradiente.h"
+#include "widgets/ui_icones.h"
+#include "widgets/ui_cabecalho_gradiente.h"
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
 #include "settings/entradas.h"

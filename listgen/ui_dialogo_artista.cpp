@@ -9,7 +9,7 @@
 
 #include "listgen/edicao_lista.h"
 #include "platform/interacao.h"
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 
 using namespace korvan;
 

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "versao.h"
+
 namespace korvan {
 
 // Caption of every message box of the program.
-inline const QString titulo_programa = QStringLiteral("korvan MP3 1.0");
+inline const QString titulo_programa = QStringLiteral("korvan MP3 " KORVAN_VERSAO_CURTA);
 
 enum class icone_mensagem { aviso, pergunta, exclamacao, erro, informacao };
 

@@ -1,15 +1,19 @@
 #include "platform/sondagem_subpastas.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "platform/modelo_arvore_pastas.h"
-
 namespace korvan {
 
 using relogio = std::chrono::steady_clock;
+
+bool tem_subpasta(const QString& pasta) {
+    return QDirIterator(pasta, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
+}
 
 // Shared by the owner and its worker threads. "turno" names the worker in charge of the queue;
 // one that finds it changed was given up on and ends after its folder.

@@ -17,6 +17,9 @@
 
 namespace korvan {
 
+// True when the folder holds a folder that the trees show (not hidden, not "." or "..").
+bool tem_subpasta(const QString& pasta);
+
 class sondagem_subpastas : public QObject {
     Q_OBJECT
 

@@ -11,7 +11,7 @@
 
 #include "platform/interacao.h"
 #include "platform/leitura_segura.h"
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 
 using namespace korvan;

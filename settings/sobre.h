@@ -7,11 +7,12 @@
 #include <QString>
 
 #include "settings/idioma.h"
+#include "versao.h"
 
 namespace korvan {
 
 // Version number shown by the splash and about windows.
-inline const QString versao_programa = QStringLiteral("1.0.0.0");
+inline const QString versao_programa = QStringLiteral(KORVAN_VERSAO_COMPLETA);
 inline const QDate data_lancamento(2011, 10, 7);
 inline const QString endereco_site = QStringLiteral("https://korvan-mp3.example/");
 

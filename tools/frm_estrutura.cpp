@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ui_lista_faixas.h"
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_lista_faixas.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 #include "tools/modelo_linhas.h"
 #include "tools/textos_faixa.h"

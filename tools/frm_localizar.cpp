@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 #include "tools/modelo_linhas.h"
 #include "tools/ui_vistas.h"

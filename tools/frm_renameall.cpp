@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/interacao.h"
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 #include "tools/textos_faixa.h"
 

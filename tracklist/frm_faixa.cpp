@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
 

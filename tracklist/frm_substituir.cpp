@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 #include "settings/idioma.h"
 
 using namespace korvan;

@@ -20,7 +20,7 @@ namespace korvan {
 
 namespace {
 
-const QString nome_programa = QStringLiteral("korvan MP3 1.0");
+const QString& nome_programa = titulo_programa;
 const QString autor_pdf = QStringLiteral("Talvenix");
 constexpr int pontos_documento = 20;
 constexpr int pontos_cabecalho = 10;

@@ -26,7 +26,7 @@
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
 #include "copy/volumes.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app/ui_icones.h"
+#include "widgets/ui_icones.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 
 #include "app/ui_relatorio_erros.h"
 #include "platform/erro.h"
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 #include "settings/configuracao.h"
-#include "settings/frm_loading.h"
+#include "widgets/frm_loading.h"
 #include "settings/frm_sobre.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"

@@ -34,10 +34,10 @@
 
 #include "app/frm_principal.h"
 #include "platform/arquivo_ini.h"
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
-#include "settings/frm_loading.h"
+#include "widgets/frm_loading.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -39,13 +40,14 @@ bool fusepy_instalado() {
 midia_corrompida::midia_corrompida(const mentiras_midia& mentiras) {
     const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        estado_ = estado_midia::sem_suporte;
+        // As for the real media: only a machine without FUSE skips.
+        estado_ = errno == ENOENT ? estado_midia::sem_suporte : estado_midia::falhou;
         motivo_ = QStringLiteral("/dev/fuse cannot be opened");
         return;
     }
     ::close(fd);
     if (!fusepy_instalado()) {
-        estado_ = estado_midia::sem_suporte;
+        estado_ = estado_midia::falhou;
         motivo_ = QStringLiteral("python3-fusepy is not installed");
         return;
     }

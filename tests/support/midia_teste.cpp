@@ -160,10 +160,14 @@ void midia_teste::falhar(estado_midia estado, const QString& motivo) {
 }
 
 bool midia_teste::preparar() {
+    // Only a machine without FUSE may skip: where /dev/fuse exists, a medium that cannot be made
+    // is a fault of the machine's set-up (scripts/setup installs the tools) and fails the test.
     const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        falhar(estado_midia::sem_suporte, QStringLiteral("/dev/fuse cannot be opened: %1")
-                                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        const int erro = errno;
+        falhar(erro == ENOENT ? estado_midia::sem_suporte : estado_midia::falhou,
+               QStringLiteral("/dev/fuse cannot be opened: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(erro))));
         return false;
     }
     ::close(fd);
@@ -171,8 +175,9 @@ bool midia_teste::preparar() {
     for (const QString& nome : ferramentas(tipo_))
         if (achar_programa(nome).isEmpty()) faltando << nome;
     if (!faltando.isEmpty()) {
-        falhar(estado_midia::sem_suporte,
-               QStringLiteral("tools not installed: ") + faltando.join(QStringLiteral(", ")));
+        falhar(estado_midia::falhou,
+               QStringLiteral("tools not installed (scripts/setup installs them): ") +
+                   faltando.join(QStringLiteral(", ")));
         return false;
     }
     if (tipo_ == tipo_midia::exfat && ::geteuid() != 0) {

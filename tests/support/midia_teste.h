@@ -35,8 +35,8 @@ const char* nome_tipo_midia(tipo_midia tipo);
 
 enum class estado_midia {
     montada,
-    sem_suporte,  // the machine cannot do it: no /dev/fuse, a tool or loop devices missing
-    falhou,       // everything was there, but making or mounting the file system failed
+    sem_suporte,  // the machine cannot do it: no /dev/fuse, or no loop devices (exFAT)
+    falhou,       // FUSE is there, but a tool is missing or making or mounting the medium failed
 };
 
 class midia_teste {
@@ -118,7 +118,8 @@ class daemon_parado {
     bool parado_ = false;
 };
 
-// Skips the test where the machine cannot mount media, and fails it when the mount itself failed.
+// Skips the test where the machine has no FUSE, and fails it wherever FUSE is there but the medium
+// could not be made or mounted.
 #define EXIGIR_MIDIA(midia)                                                       \
     do {                                                                          \
         if ((midia).estado() == estado_midia::sem_suporte)                        \

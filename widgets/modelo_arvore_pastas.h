@@ -48,7 +48,4 @@ class modelo_arvore_pastas : public QFileSystemModel {
 // is let go instead; the thread ends when the volume answers or the process ends.
 void descartar_modelo(modelo_arvore_pastas* modelo);
 
-// True when the folder holds a folder that the trees show (not hidden, not "." or "..").
-bool tem_subpasta(const QString& pasta);
-
 }  // namespace korvan

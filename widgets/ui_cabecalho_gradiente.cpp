@@ -1,4 +1,4 @@
-#include "copy/ui_cabecalho_gradiente.h"
+#include "widgets/ui_cabecalho_gradiente.h"
 
 #include <QLabel>
 #include <QLinearGradient>

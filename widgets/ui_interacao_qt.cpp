@@ -1,4 +1,4 @@
-#include "platform/ui_interacao_qt.h"
+#include "widgets/ui_interacao_qt.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <utility>
 
-#include "settings/frm_loading.h"
+#include "widgets/frm_loading.h"
 
 using namespace korvan;
 

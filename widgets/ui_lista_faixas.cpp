@@ -1,4 +1,4 @@
-#include "app/ui_lista_faixas.h"
+#include "widgets/ui_lista_faixas.h"
 
 #include <QAbstractItemView>
 #include <QDragEnterEvent>

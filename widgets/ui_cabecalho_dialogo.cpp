@@ -1,4 +1,4 @@
-#include "platform/ui_cabecalho_dialogo.h"
+#include "widgets/ui_cabecalho_dialogo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/modelo_arvore_pastas.h"
+#include "widgets/modelo_arvore_pastas.h"
 
 #include <QDirIterator>
 #include <QTimer>
@@ -74,10 +74,6 @@ void descartar_modelo(modelo_arvore_pastas* modelo) {
     }
     // Deliberately left: deleting it would block until the stuck reading ends.
     modelo->setParent(nullptr);
-}
-
-bool tem_subpasta(const QString& pasta) {
-    return QDirIterator(pasta, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
 }
 
 }  // namespace korvan

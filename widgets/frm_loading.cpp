@@ -1,4 +1,4 @@
-#include "settings/frm_loading.h"
+#include "widgets/frm_loading.h"
 
 #include <QApplication>
 #include <QFrame>

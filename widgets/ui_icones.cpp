@@ -1,4 +1,4 @@
-#include "app/ui_icones.h"
+#include "widgets/ui_icones.h"
 
 namespace {
 
