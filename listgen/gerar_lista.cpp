@@ -82,6 +82,8 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
                            interacao* ui) {
     QCollator colacao;
     colacao.setCaseSensitivity(Qt::CaseInsensitive);
+    // The collator of the C and POSIX locales (cron, ssh, containers) ignores the flag above:
+    // folded texts sort without regard to case in every locale.
     struct chave {
         QCollatorSortKey ordem;
         int indice;
@@ -89,7 +91,8 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
     std::vector<chave> chaves;
     chaves.reserve(campos.size());
     for (int i = 0; i < campos.size(); ++i) {
-        chaves.push_back({colacao.sortKey(linha_ordenacao(campos.at(i), opcoes.ordenar_por)), i});
+        chaves.push_back(
+            {colacao.sortKey(linha_ordenacao(campos.at(i), opcoes.ordenar_por).toCaseFolded()), i});
         processar(ui);
     }
     // Stable, so rows that compare equal keep their order and descending is exactly the reverse.

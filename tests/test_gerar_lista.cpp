@@ -131,6 +131,25 @@ TEST(gerar_lista, ordena_por_artista_sem_caixa_e_ao_contrario) {
     QLocale::setDefault(antes);
 }
 
+TEST(gerar_lista, ordena_sem_caixa_na_localidade_c) {
+    // The locale of cron, ssh sessions and containers.
+    const QLocale antes;
+    QLocale::setDefault(QLocale::c());
+    QStringList origem;
+    int n = 0;
+    for (const char* artista : {"beta", "Zed", "alpha", "Beta", "baco", "Alpha"})
+        origem << QStringLiteral("%1;%2 - x").arg(++n, 3, 10, QLatin1Char('0')).arg(artista);
+    opcoes_lista o = hifen();
+    o.ordenar_por = ordenar_artista;
+    QStringList artistas;
+    for (const QString& linha : gerar_linhas_lista(origem, o))
+        artistas << campos_da_linha(linha).artista;
+    EXPECT_EQ(artistas, (QStringList{QStringLiteral("alpha "), QStringLiteral("Alpha "),
+                                     QStringLiteral("baco "), QStringLiteral("beta "),
+                                     QStringLiteral("Beta "), QStringLiteral("Zed ")}));
+    QLocale::setDefault(antes);
+}
+
 TEST(gerar_lista, numero_da_faixa_ordena_como_texto) {
     const QStringList origem = {QStringLiteral("1000;A - x"), QStringLiteral("999;A - x"),
                                 QStringLiteral("101;A - x")};
