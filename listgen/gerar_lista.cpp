@@ -29,6 +29,14 @@ QString linha_ordenacao(const campos_lista& c, int chave) {
     }
 }
 
+// The delimiter as typed when the text holds it, so that " - " leaves "AC-DC" whole; the trimmed
+// one otherwise. A delimiter of blanks only stays empty and never matches.
+QString delimitador_do_texto(const QString& texto, const QString& aparado,
+                             const QString& digitado) {
+    if (aparado.isEmpty() || digitado == aparado) return aparado;
+    return texto.contains(digitado, Qt::CaseInsensitive) ? digitado : aparado;
+}
+
 }  // namespace
 
 campos_lista campos_da_linha(const linha_lista& linha) {
@@ -64,8 +72,9 @@ campos_lista extrair_campos(const QString& linha_origem, const QString& delimita
                             const opcoes_lista& opcoes) {
     const QString r = remover_termos(linha_origem, opcoes.lista_remover);
     const QString texto = remover_numeros_iniciais(pegar_campo(2, ponto_virgula, r));
-    campos_lista c{pegar_campo(1, ponto_virgula, r), pegar_campo(1, delimitador, texto),
-                   pegar_campo(2, delimitador, texto)};
+    const QString d = delimitador_do_texto(texto, delimitador, opcoes.delimitador_musica);
+    campos_lista c{pegar_campo(1, ponto_virgula, r), pegar_campo(1, d, texto),
+                   pegar_campo(2, d, texto)};
     ajustar_campos(c, opcoes);
     return c;
 }

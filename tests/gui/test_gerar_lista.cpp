@@ -275,16 +275,16 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
 
     // Off: the titles, as always.
     gerar(" - ");
-    const QStringList dos_titulos{"001;Nome ;Errado", "002;Ana ;Choro", "003;Beto ;Frevo",
-                                  "004;Caio ;Baiao"};
+    const QStringList dos_titulos{"001;Nome;Errado", "002;Ana;Choro", "003;Beto;Frevo",
+                                  "004;Caio;Baiao"};
     EXPECT_EQ(form->linhas(), dos_titulos);
     EXPECT_TRUE(ui.mensagens.isEmpty());
 
     form->modelo_lista().limpar();
     form->usar_etiquetas->setChecked(true);
     gerar(" - ");
-    EXPECT_EQ(form->linhas(), QStringList({"001;10cc;Dreadlock Holiday", "002;Ana ;Choro",
-                                           "003;Beto ;Frevo", "004;Caio ;Baiao"}));
+    EXPECT_EQ(form->linhas(), QStringList({"001;10cc;Dreadlock Holiday", "002;Ana;Choro",
+                                           "003;Beto;Frevo", "004;Caio;Baiao"}));
     EXPECT_EQ(ui.textos_mensagens(), QStringList{mensagem_etiquetas_ilegiveis(lerid, 2)});
     EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
     EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
@@ -296,7 +296,7 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
     EXPECT_FALSE(form->usar_etiquetas->isEnabled());
     ui.mensagens.clear();
     gerar(" - ");
-    EXPECT_EQ(form->linhas().first(), "001;cc ;Dreadlock Holiday");
+    EXPECT_EQ(form->linhas().first(), "001;10cc;Dreadlock Holiday");
     EXPECT_TRUE(ui.mensagens.isEmpty());
 
     // Stopped while reading: the list stays as it was and nothing is said.
