@@ -82,7 +82,9 @@ QStringList escritor_html::linhas(const documento_lista& documento, interacao* u
              QStringLiteral(";}")
       << QStringLiteral(".cor_musica {color:") + documento.cor_musica.texto() + QStringLiteral(";}")
       << QStringLiteral("body {font-family: Tahoma;font-size: 12px;}")
-      << QStringLiteral("p {line-height:8px;}")
+      // A row that wraps needs a line taller than its 12-pixel font, and a word longer than the
+      // page must break instead of running off it; the margins keep the rows 20 pixels apart.
+      << QStringLiteral("p {line-height:16px;margin:4px 0;overflow-wrap:break-word;}")
       << QStringLiteral(
              "#corpo_principal{padding-top: 40px;padding-left: 30px;padding-right: "
              "30px;padding-bottom: 40px;}")

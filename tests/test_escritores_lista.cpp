@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -97,6 +98,13 @@ TEST(escritor_html, linhas_da_pagina) {
     EXPECT_EQ(l.at(5), QStringLiteral(".cor_faixa{color:#000000;}"));
     EXPECT_EQ(l.at(6), QStringLiteral(".cor_artista {color:#12AB0F;}"));
     EXPECT_EQ(l.at(7), QStringLiteral(".cor_musica {color:#000000;}"));
+    // Rows that wrap must not overlap (a line as tall as the 12-pixel font at least) and a long
+    // word must break.
+    const QRegularExpressionMatch altura =
+        QRegularExpression(QStringLiteral("^p \\{line-height:(\\d+)px;.*overflow-wrap:break-word;"))
+            .match(l.at(9));
+    ASSERT_TRUE(altura.hasMatch()) << l.at(9).toStdString();
+    EXPECT_GE(altura.captured(1).toInt(), 14);
     EXPECT_EQ(l.at(16), QStringLiteral("<div class=\"titulo\">Minha Lista</div>"));
     EXPECT_EQ(l.at(17), QStringLiteral("<p>"));
     EXPECT_EQ(l.at(18), QStringLiteral("<span class = \"cor_faixa\" >001. </span>"
