@@ -66,8 +66,9 @@ QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) 
     r += QStringLiteral("{\\fonttbl{\\f0\\fswiss\\fcharset0 Tahoma;}}\r\n");
     r += QStringLiteral("{\\colortbl ;") + cor_rtf({255, 0, 0}) + cor_rtf(documento.cor_faixa) +
          cor_rtf(documento.cor_artista) + cor_rtf(documento.cor_musica) + QStringLiteral("}\r\n");
-    // The size set for the title is never reset: every paragraph is 20 points.
-    r += QStringLiteral("\\pard\\qc\\f0\\fs40\\cf1\\b\\i ") + escapar_rtf(documento.titulo) +
+    // The size set for the title is never reset: every paragraph is 20 points. \afs sets it for
+    // right-to-left and other complex scripts, which readers size apart from \fs.
+    r += QStringLiteral("\\pard\\qc\\f0\\fs40\\afs40\\cf1\\b\\i ") + escapar_rtf(documento.titulo) +
          QStringLiteral("\\par\r\n\\par\r\n");
     r += QStringLiteral("\\pard\\ql\\b0\\i0\r\n");
     for (const QString& linha : documento.linhas) {

@@ -144,8 +144,11 @@ TEST(escritor_rtf, lido_de_volta_pelo_unrtf) {
     const QString caminho = pasta.filePath(QStringLiteral("lista.rtf"));
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(escritor_rtf().gerar(d, nullptr));
+    const QByteArray rtf = escritor_rtf().gerar(d, nullptr);
+    arquivo.write(rtf);
     arquivo.close();
+    // Readers size right-to-left runs (Arabic, Hebrew) by \afs, apart from \fs.
+    EXPECT_TRUE(rtf.contains("\\fs40\\afs40")) << rtf.constData();
 
     QProcess leitor;
     leitor.start(unrtf, {QStringLiteral("--html"), caminho});
