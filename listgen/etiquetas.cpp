@@ -1,12 +1,15 @@
 #include "listgen/etiquetas.h"
 
 #include <taglib/asffile.h>
+#include <taglib/id3v1tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tag.h>
+#include <taglib/tpropertymap.h>
 
 #include <QFile>
 
 #include "platform/interacao.h"
+#include "platform/texto_arquivo.h"
 
 namespace korvan {
 
@@ -24,6 +27,26 @@ struct nome_taglib {
 };
 #endif
 
+// ID3v1 has no encoding field. The standard says Latin-1, but the Windows programs that write most
+// of these tags use Windows-1252, whose quotes, dashes and euro sign Latin-1 turns into control
+// characters.
+class texto_id3v1_1252 : public TagLib::ID3v1::StringHandler {
+  public:
+    TagLib::String parse(const TagLib::ByteVector& dados) const override {
+        // A field is padded with NULs: the text ends at the first one.
+        const QByteArray bytes(dados.data(), static_cast<int>(dados.size()));
+        const QString texto = decodificar_texto(bytes.left(bytes.indexOf('\0'))).trimmed();
+        return TagLib::String(texto.toStdString(), TagLib::String::UTF8);
+    }
+};
+
+void usar_1252_no_id3v1() {
+    // TagLib keeps one handler for the whole process; it must outlive every read.
+    static const texto_id3v1_1252 handler;
+    static const bool instalado = (TagLib::ID3v1::Tag::setStringHandler(&handler), true);
+    (void)instalado;
+}
+
 // A list row is one line of ";"-separated fields: a tag must not add a field or a line.
 QString texto_etiqueta(const TagLib::String& valor) {
     QString texto = QString::fromStdString(valor.to8Bit(true));
@@ -37,11 +60,23 @@ QString texto_etiqueta(const TagLib::String& valor) {
     return texto.trimmed();
 }
 
-etiquetas_faixa de_tag(const TagLib::Tag* tag) {
+// Every value of a field, joined by " / " ("Artist A / Artist B"): TagLib's own artist() runs
+// them together with a blank.
+QString valores_etiqueta(const TagLib::PropertyMap& propriedades, const char* campo) {
+    const auto valores = propriedades.find(campo);
+    if (valores == propriedades.end()) return {};
+    QStringList textos;
+    for (const TagLib::String& valor : valores->second) {
+        const QString texto = texto_etiqueta(valor);
+        if (!texto.isEmpty()) textos << texto;
+    }
+    return textos.join(QStringLiteral(" / "));
+}
+
+etiquetas_faixa de_propriedades(const TagLib::PropertyMap& propriedades) {
     etiquetas_faixa lidas;
-    if (!tag) return lidas;
-    lidas.artista = texto_etiqueta(tag->artist());
-    lidas.titulo = texto_etiqueta(tag->title());
+    lidas.artista = valores_etiqueta(propriedades, "ARTIST");
+    lidas.titulo = valores_etiqueta(propriedades, "TITLE");
     if (lidas.artista.isEmpty() || lidas.titulo.isEmpty()) return etiquetas_faixa{};
     lidas.estado = estado_etiquetas::lidas;
     return lidas;
@@ -59,18 +94,19 @@ etiquetas_faixa ler_mpeg(const QString& caminho) {
     if (!arquivo.isOpen() || !arquivo.isValid() || arquivo.firstFrameOffset() < 0) {
         return ilegivel();
     }
-    return de_tag(arquivo.tag());
+    return de_propriedades(arquivo.properties());
 }
 
 etiquetas_faixa ler_asf(const QString& caminho) {
     TagLib::ASF::File arquivo(nome_taglib(caminho), false);
     if (!arquivo.isOpen() || !arquivo.isValid()) return ilegivel();
-    return de_tag(arquivo.tag());
+    return de_propriedades(arquivo.properties());
 }
 
 }  // namespace
 
 etiquetas_faixa ler_etiquetas(const QString& caminho) {
+    usar_1252_no_id3v1();
     if (caminho.endsWith(QLatin1String(".wma"), Qt::CaseInsensitive)) return ler_asf(caminho);
     return ler_mpeg(caminho);
 }

@@ -5,9 +5,11 @@
 #include <QString>
 
 enum class tipo_etiqueta {
-    nenhuma,      // frames only
-    id3v2_utf16,  // an ID3v2.3 tag whose artist and title frames hold UTF-16 text
-    id3v1,        // only the 128-byte ID3v1 tag at the end (Latin-1)
+    nenhuma,       // frames only
+    id3v2_utf16,   // an ID3v2.3 tag whose artist and title frames hold UTF-16 text
+    id3v1,         // only the 128-byte ID3v1 tag at the end (Latin-1)
+    id3v1_1252,    // the ID3v1 tag as Windows programs write it: Windows-1252 bytes
+    id3v2_varios,  // an ID3v2.4 tag whose artist frame holds one value per line of "artista"
 };
 
 // Writes the file at "caminho" with the tags asked for (artist and title may be empty to leave
