@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "listgen/pdf/informacao_pdf.h"
 #include "listgen/texto_lista.h"
@@ -115,7 +116,8 @@ class moldura_pagina {
         pintor_.setFont(fonte_tahoma(pontos_cabecalho));
         pintor_.setPen(QPen(Qt::black, linha_ / 30));
         const QRectF cabecalho(0, 0, largura_, linha_);
-        pintor_.drawText(cabecalho, Qt::AlignLeft | Qt::AlignVCenter, titulo);
+        pintor_.drawText(cabecalho, Qt::AlignLeft | Qt::AlignVCenter,
+                         titulo_cabecalho(titulo, momento));
         pintor_.drawText(cabecalho, Qt::AlignRight | Qt::AlignVCenter, momento);
         regra_dupla(linha_ + espaco_regras_);
 
@@ -128,6 +130,13 @@ class moldura_pagina {
     }
 
   private:
+    // The title cut short with an ellipsis where it would reach the date, a line's height apart.
+    QString titulo_cabecalho(const QString& titulo, const QString& momento) const {
+        const QFontMetricsF medidas(pintor_.font(), pintor_.device());
+        const qreal livre = largura_ - medidas.horizontalAdvance(momento) - linha_;
+        return medidas.elidedText(titulo, Qt::ElideRight, std::max<qreal>(livre, 0));
+    }
+
     void regra_dupla(qreal y) {
         pintor_.drawLine(QPointF(0, y), QPointF(largura_, y));
         pintor_.drawLine(QPointF(0, y + espaco_regras_ / 2),
@@ -188,7 +197,9 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
             pintor.translate(0, moldura.topo_corpo() - recorte.top());
             pintor.setClipRect(recorte);
             QAbstractTextDocumentLayout::PaintContext contexto;
-            contexto.clip = recorte;
+            // The layout also draws a block that only touches the clip: the first row of the
+            // next page starts exactly at the bottom edge, and would be in the text layer twice.
+            contexto.clip = recorte.adjusted(0, 0, 0, -1);
             texto.documentLayout()->draw(&pintor, contexto);
             pintor.restore();
             processar(ui);
