@@ -64,6 +64,9 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
          {QStringLiteral("--format=plain")},
          QByteArray("001. 01 - beta - zeta\r\n002. 02 - Alfa - Song\r\n")},
     };
+    // As cron, ssh and containers run it: no desktop session, and only the command's own lines.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     for (const caso& c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
         const saida_cli r = rodar_cli(QStringList{QStringLiteral("list"), projeto_,
@@ -71,8 +74,10 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
                                       c.extras);
         EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
         EXPECT_EQ(r.saida, lerid_(entrada::aviso_lista_salva) + '\n');
+        EXPECT_EQ(r.erro, QString());
         EXPECT_TRUE(conteudo(saida(c.arquivo)).startsWith(c.inicio));
     }
+    if (!runtime.isNull()) qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST_F(lista_cli, opcoes_chegam_a_geracao_e_ao_documento) {
