@@ -53,12 +53,14 @@ QString classe(cor_trecho cor) {
     return QStringLiteral("cor_musica");
 }
 
+QString span(const trecho& t) {
+    return QStringLiteral("<span class = \"") + classe(t.cor) + QStringLiteral("\" >") +
+           escapar_html(t.texto) + QStringLiteral("</span>");
+}
+
 QString linha_spans(const documento_lista& documento, const linha_lista& linha) {
     QString r;
-    for (const trecho& t : trechos_linha(documento.modelo, linha)) {
-        r += QStringLiteral("<span class = \"") + classe(t.cor) + QStringLiteral("\" >") +
-             escapar_html(t.texto) + QStringLiteral("</span>");
-    }
+    for (const trecho& t : trechos_documento(documento, linha)) r += span(t);
     return r;
 }
 
@@ -98,6 +100,9 @@ QStringList escritor_html::linhas(const documento_lista& documento, interacao* u
         r << QStringLiteral("<p>") << linha_spans(documento, linha) << QStringLiteral("</p>");
         if (ui) ui->processar_eventos();
     }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty())
+        r << QStringLiteral("<p>") << span({total, cor_trecho::faixa}) << QStringLiteral("</p>");
     r << QStringLiteral("</div>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     return r;
 }

@@ -72,10 +72,15 @@ QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) 
          QStringLiteral("\\par\r\n\\par\r\n");
     r += QStringLiteral("\\pard\\ql\\b0\\i0\r\n");
     for (const QString& linha : documento.linhas) {
-        for (const trecho& t : trechos_linha(documento.modelo, linha))
+        for (const trecho& t : trechos_documento(documento, linha))
             r += QStringLiteral("\\cf%1 ").arg(indice_cor(t.cor)) + escapar_rtf(t.texto);
         r += QStringLiteral("\\par\r\n");
         if (ui) ui->processar_eventos();
+    }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) {
+        r += QStringLiteral("\\par\r\n\\cf%1 ").arg(indice_cor(cor_trecho::faixa)) +
+             escapar_rtf(total) + QStringLiteral("\\par\r\n");
     }
     r += QStringLiteral("}\r\n");
     // Only ASCII is left.

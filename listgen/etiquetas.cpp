@@ -82,6 +82,11 @@ etiquetas_faixa de_propriedades(const TagLib::PropertyMap& propriedades) {
     return lidas;
 }
 
+// The playing time when the file's audio was read; -1 when it was not, or could not be.
+qint64 duracao(const TagLib::AudioProperties* audio) {
+    return audio ? audio->lengthInMilliseconds() : -1;
+}
+
 etiquetas_faixa ilegivel() {
     etiquetas_faixa e;
     e.estado = estado_etiquetas::ilegiveis;
@@ -89,29 +94,35 @@ etiquetas_faixa ilegivel() {
 }
 
 // An MP3 must hold at least one MPEG frame after its ID3v2 tag: anything else only wears the name.
-etiquetas_faixa ler_mpeg(const QString& caminho) {
-    TagLib::MPEG::File arquivo(nome_taglib(caminho), false);
+etiquetas_faixa ler_mpeg(const QString& caminho, bool com_duracao) {
+    TagLib::MPEG::File arquivo(nome_taglib(caminho), com_duracao);
     if (!arquivo.isOpen() || !arquivo.isValid() || arquivo.firstFrameOffset() < 0) {
         return ilegivel();
     }
-    return de_propriedades(arquivo.properties());
+    etiquetas_faixa lidas = de_propriedades(arquivo.properties());
+    if (com_duracao) lidas.duracao_ms = duracao(arquivo.audioProperties());
+    return lidas;
 }
 
-etiquetas_faixa ler_asf(const QString& caminho) {
-    TagLib::ASF::File arquivo(nome_taglib(caminho), false);
+etiquetas_faixa ler_asf(const QString& caminho, bool com_duracao) {
+    TagLib::ASF::File arquivo(nome_taglib(caminho), com_duracao);
     if (!arquivo.isOpen() || !arquivo.isValid()) return ilegivel();
-    return de_propriedades(arquivo.properties());
+    etiquetas_faixa lidas = de_propriedades(arquivo.properties());
+    if (com_duracao) lidas.duracao_ms = duracao(arquivo.audioProperties());
+    return lidas;
 }
 
 }  // namespace
 
-etiquetas_faixa ler_etiquetas(const QString& caminho) {
+etiquetas_faixa ler_etiquetas(const QString& caminho, bool com_duracao) {
     usar_1252_no_id3v1();
-    if (caminho.endsWith(QLatin1String(".wma"), Qt::CaseInsensitive)) return ler_asf(caminho);
-    return ler_mpeg(caminho);
+    if (caminho.endsWith(QLatin1String(".wma"), Qt::CaseInsensitive))
+        return ler_asf(caminho, com_duracao);
+    return ler_mpeg(caminho, com_duracao);
 }
 
-leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui) {
+leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui,
+                                       bool com_duracao) {
     leitura_etiquetas leitura;
     leitura.faixas.reserve(caminhos.size());
     for (const QString& caminho : caminhos) {
@@ -120,7 +131,7 @@ leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& u
             leitura.interrompida = true;
             break;
         }
-        leitura.faixas.append(ler_etiquetas(caminho));
+        leitura.faixas.append(ler_etiquetas(caminho, com_duracao));
         if (leitura.faixas.constLast().estado == estado_etiquetas::ilegiveis) ++leitura.ilegiveis;
     }
     return leitura;

@@ -165,3 +165,31 @@ TEST(escritor_rtf, lido_de_volta_pelo_unrtf) {
     EXPECT_TRUE(html.contains(QStringLiteral("color=\"#0000ff\">Song A")));
     EXPECT_TRUE(html.contains(QStringLiteral("Artist Two - ")));
 }
+
+TEST(duracoes, formato_da_duracao) {
+    const std::pair<qint64, const char*> casos[] = {
+        {0, "0:00"},      {-5, "0:00"},       {59499, "0:59"},      {59500, "1:00"},
+        {225000, "3:45"}, {3599499, "59:59"}, {3600000, "1:00:00"}, {36061000, "10:01:01"},
+    };
+    for (const auto& [ms, texto] : casos) EXPECT_EQ(formatar_duracao(ms), texto) << ms;
+    EXPECT_EQ(formatar_duracao(225000, true), "0:03:45");
+    EXPECT_EQ(formatar_duracao(3600000, true), "1:00:00");
+}
+
+TEST(duracoes, cada_linha_e_o_total_em_todo_escritor) {
+    documento_lista d = minha_lista();
+    d.mostrar_duracoes = true;
+    d.formato_total = QStringLiteral("Tempo total: %s");
+    d.linhas << QStringLiteral("003;Artist Three;Song C");
+    // The second row's track has no time (its file could not be read).
+    d.duracoes = {{QStringLiteral("001"), 225000}, {QStringLiteral("003"), 3600000}};
+    const QStringList txt = escritor_txt::linhas(d);
+    EXPECT_TRUE(txt.contains(QStringLiteral("   001. Artist One - Song A (3:45)")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("   002. Artist Two - Song B")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("   Tempo total: 1:03:45")));
+    EXPECT_TRUE(escritor_html::linhas(d).contains(
+        QStringLiteral("<span class = \"cor_faixa\" >Tempo total: 1:03:45</span>")));
+    EXPECT_TRUE(escritor_rtf().gerar(d, nullptr).contains("\\cf2  (3:45)"));
+    d.mostrar_duracoes = false;
+    EXPECT_FALSE(escritor_txt::linhas(d).join(QString()).contains(QStringLiteral("3:45")));
+}

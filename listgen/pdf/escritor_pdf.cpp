@@ -24,6 +24,9 @@ namespace {
 const QString nome_programa = QStringLiteral("korvan MP3 1.0");
 const QString autor_pdf = QStringLiteral("Talvenix");
 constexpr int pontos_documento = 20;
+// The compact list: about twice the rows on a page.
+constexpr int pontos_compacto = 11;
+constexpr int pontos_titulo_compacto = 14;
 constexpr int pontos_cabecalho = 10;
 constexpr qreal margem_mm = 10;
 constexpr int resolucao_dpi = 600;
@@ -57,16 +60,19 @@ QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local) {
 namespace {
 
 // The list document: the red bold italic centred title, an empty centred paragraph, then one
-// left-aligned paragraph of coloured runs per row, every paragraph 20 points.
+// left-aligned paragraph of coloured runs per row, every paragraph 20 points (11, under a 14-point
+// title, in a compact document); the total time closes it when the document shows times.
 void montar_documento(QTextDocument& texto, const documento_lista& documento, interacao* ui) {
+    const int pontos_linhas = documento.compacto ? pontos_compacto : pontos_documento;
+    const int pontos_titulo = documento.compacto ? pontos_titulo_compacto : pontos_documento;
     texto.setUndoRedoEnabled(false);
-    texto.setDefaultFont(fonte_tahoma(pontos_documento));
+    texto.setDefaultFont(fonte_tahoma(pontos_linhas));
     texto.setDocumentMargin(0);
     QTextCursor cursor(&texto);
     cursor.movePosition(QTextCursor::End);
 
     QTextCharFormat titulo;
-    titulo.setFontPointSize(pontos_documento);
+    titulo.setFontPointSize(pontos_titulo);
     titulo.setForeground(QColor(255, 0, 0));
     titulo.setFontWeight(QFont::Bold);
     titulo.setFontItalic(true);
@@ -81,18 +87,25 @@ void montar_documento(QTextDocument& texto, const documento_lista& documento, in
     cursor.setBlockFormat(esquerda);
 
     QTextCharFormat trecho_fmt;
-    trecho_fmt.setFontPointSize(pontos_documento);
+    trecho_fmt.setFontPointSize(pontos_linhas);
     trecho_fmt.setFontWeight(QFont::Normal);
     trecho_fmt.setFontItalic(false);
     // The empty paragraph that follows the last row in the rich-text document is left out: it
     // would only start a blank last page when the rows fill the page before.
     for (int i = 0; i < documento.linhas.size(); ++i) {
         if (i > 0) cursor.insertBlock();
-        for (const trecho& t : trechos_linha(documento.modelo, documento.linhas.at(i))) {
+        for (const trecho& t : trechos_documento(documento, documento.linhas.at(i))) {
             trecho_fmt.setForeground(cor_qt(documento.cor(t.cor)));
             cursor.insertText(t.texto, trecho_fmt);
         }
         processar(ui);
+    }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) {
+        cursor.insertBlock();
+        cursor.insertBlock();
+        trecho_fmt.setForeground(cor_qt(documento.cor_faixa));
+        cursor.insertText(total, trecho_fmt);
     }
 }
 

@@ -15,9 +15,7 @@ namespace {
 constexpr unsigned char cabecalho_quadro[] = {0xFF, 0xFB, 0x90, 0xC0};
 constexpr int tamanho_quadro = 417;
 
-constexpr int total_quadros = 4;
-
-bool gravar_quadros(const QString& caminho) {
+bool gravar_quadros(const QString& caminho, int total_quadros) {
     QByteArray quadro(tamanho_quadro, '\0');
     for (int i = 0; i < 4; ++i) quadro[i] = char(cabecalho_quadro[i]);
     QFile arquivo(caminho);
@@ -58,8 +56,8 @@ bool anexar_id3v1_1252(const QString& caminho, const QString& artista, const QSt
 }  // namespace
 
 bool criar_mp3_teste(const QString& caminho, tipo_etiqueta tipo, const QString& artista,
-                     const QString& titulo) {
-    if (!gravar_quadros(caminho)) return false;
+                     const QString& titulo, int quadros) {
+    if (!gravar_quadros(caminho, quadros)) return false;
     if (tipo == tipo_etiqueta::nenhuma) return true;
     if (tipo == tipo_etiqueta::id3v1_1252) return anexar_id3v1_1252(caminho, artista, titulo);
 

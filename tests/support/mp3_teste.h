@@ -13,6 +13,7 @@ enum class tipo_etiqueta {
 };
 
 // Writes the file at "caminho" with the tags asked for (artist and title may be empty to leave
-// that frame out). False when it cannot be written.
+// that frame out). False when it cannot be written. A frame plays 1152 samples at 44.1 kHz
+// (26.12 ms): 383 frames make ten seconds.
 bool criar_mp3_teste(const QString& caminho, tipo_etiqueta tipo, const QString& artista = {},
-                     const QString& titulo = {});
+                     const QString& titulo = {}, int quadros = 4);
