@@ -147,8 +147,8 @@ TEST(escritor_rtf, lido_de_volta_pelo_unrtf) {
     const QByteArray rtf = escritor_rtf().gerar(d, nullptr);
     arquivo.write(rtf);
     arquivo.close();
-    // Readers size right-to-left runs (Arabic, Hebrew) by \afs, apart from \fs.
-    EXPECT_TRUE(rtf.contains("\\fs40\\afs40")) << rtf.constData();
+    // Readers size right-to-left runs (Arabic, Hebrew) by \afs after \rtlch, apart from \fs.
+    EXPECT_TRUE(rtf.contains("\\rtlch\\afs40\\ab\\ai\\ltrch\\fs40")) << rtf.constData();
 
     QProcess leitor;
     leitor.start(unrtf, {QStringLiteral("--html"), caminho});
