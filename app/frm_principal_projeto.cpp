@@ -3,6 +3,7 @@
 #include "platform/interacao.h"
 #include "settings/ajuda.h"
 #include "settings/frm_sobre.h"
+#include "settings/idioma.h"
 
 using namespace korvan;
 
@@ -38,7 +39,7 @@ void Tform_principal_korvan::Sair1Click() {
 }
 
 void Tform_principal_korvan::Ajuda2Click() {
-    abrir_ajuda(ui_);
+    abrir_ajuda(ui_, arquivo_ajuda(arquivo_idioma()));
 }
 
 void Tform_principal_korvan::Sobre1Click() {

@@ -42,9 +42,13 @@ int indice_nome(const QString& valor, std::initializer_list<const char*> nomes) 
 
 bool ler_formato(const QString& nome, formato_lista* formato) {
     const std::pair<const char*, formato_lista> nomes[] = {
-        {"txt", formato_lista::txt},  {"html", formato_lista::html},
-        {"htm", formato_lista::html}, {"rtf", formato_lista::rtf},
-        {"pdf", formato_lista::pdf},  {"plain", formato_lista::sem_formatacao},
+        {"txt", formato_lista::txt},
+        {"html", formato_lista::html},
+        {"htm", formato_lista::html},
+        {"rtf", formato_lista::rtf},
+        {"pdf", formato_lista::pdf},
+        {"csv", formato_lista::csv},
+        {"plain", formato_lista::sem_formatacao},
     };
     for (const auto& [texto, valor] : nomes) {
         if (nome == QLatin1String(texto)) {
@@ -126,6 +130,10 @@ class leitor_lista {
             a().opcoes.remove_musicas = true;
         } else if (arg == QLatin1String("--from-tags")) {
             a().usar_etiquetas = true;
+        } else if (arg == QLatin1String("--durations")) {
+            a().documento.mostrar_duracoes = true;
+        } else if (arg == QLatin1String("--compact")) {
+            a().documento.compacto = true;
         } else {
             return false;
         }

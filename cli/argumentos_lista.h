@@ -1,10 +1,10 @@
 #pragma once
 // The command line of the list command:
-//   korvan_mp3_cli list PROJECT --output FILE [--format txt|html|rtf|pdf|plain]
+//   korvan_mp3_cli list PROJECT --output FILE [--format txt|html|rtf|pdf|csv|plain]
 //       [--delimiter TEXT] [--title TEXT] [--template 0..7] [--sort track|artist|title]
 //       [--descending] [--remove TERM]... [--strip-artist-numbers] [--strip-title-numbers]
 //       [--artist-case lower|initial|upper] [--title-case lower|initial|upper]
-//       [--colors TRACK,ARTIST,TITLE] [--from-tags]
+//       [--colors TRACK,ARTIST,TITLE] [--from-tags] [--durations] [--compact]
 // Options may stand before or after the other arguments, as "--name value" or "--name=value";
 // "--" ends the options.
 
@@ -15,7 +15,7 @@
 #include "listgen/gerar_lista.h"
 #include "settings/idioma.h"
 
-enum class formato_lista { txt, html, rtf, pdf, sem_formatacao };
+enum class formato_lista { txt, html, rtf, pdf, csv, sem_formatacao };
 
 struct argumentos_lista {
     QString projeto;
@@ -26,6 +26,7 @@ struct argumentos_lista {
         documento;                // title, template and colours; the rows come from the generation
     bool titulo_dado = false;     // without --title the list is titled after the project file
     bool usar_etiquetas = false;  // --from-tags: artist and title from the files' tags
+    // --durations sets documento.mostrar_duracoes and --compact documento.compacto.
 };
 
 struct leitura_lista {

@@ -6,6 +6,7 @@
 #include "cli/comandos_cli.h"
 #include "cli/interacao_terminal.h"
 #include "cli/terminal.h"
+#include "listgen/duracoes.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
@@ -25,26 +26,40 @@ std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabel
             return std::make_unique<escritor_rtf>();
         case formato_lista::pdf:
             return std::make_unique<escritor_pdf>(lerid);
+        case formato_lista::csv:
+            return std::make_unique<escritor_csv>(lerid);
         default:
             return std::make_unique<escritor_txt>();
     }
 }
 
-QStringList gerar_linhas(const QStringList& faixas, const argumentos_lista& args,
-                         const tabela_traducao& lerid) {
-    if (!args.usar_etiquetas) return gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
+// The rows, and the playing times when the document shows them, from one reading of the files.
+void gerar_linhas(const QStringList& faixas, const argumentos_lista& args,
+                  const tabela_traducao& lerid, documento_lista& documento) {
+    const bool com_duracoes = documento.mostrar_duracoes;
+    documento.formato_total = lerid(entrada::duracao_total);
     interacao_terminal terminal;
-    const geracao_etiquetas geracao = gerar_lista_etiquetas(faixas, args.opcoes, terminal, lerid);
-    if (geracao.ilegiveis > 0)
-        escrever_erro(mensagem_etiquetas_ilegiveis(lerid, geracao.ilegiveis));
-    return geracao.linhas;
+    if (args.usar_etiquetas) {
+        const geracao_etiquetas geracao =
+            gerar_lista_etiquetas(faixas, args.opcoes, terminal, lerid, com_duracoes);
+        if (geracao.ilegiveis > 0)
+            escrever_erro(mensagem_etiquetas_ilegiveis(lerid, geracao.ilegiveis));
+        documento.linhas = geracao.linhas;
+        documento.duracoes = geracao.duracoes;
+        return;
+    }
+    documento.linhas = gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
+    if (!com_duracoes) return;
+    const leitura_duracoes leitura = ler_duracoes(faixas, terminal, lerid);
+    if (leitura.ilegiveis > 0) escrever_erro(mensagem_duracoes_ilegiveis(lerid, leitura.ilegiveis));
+    documento.duracoes = leitura.duracoes;
 }
 
 QByteArray gerar_arquivo(const QStringList& faixas, const argumentos_lista& args,
                          const tabela_traducao& lerid) {
     if (args.formato == formato_lista::sem_formatacao) return gerar_sem_formatacao(faixas);
     documento_lista documento = args.documento;
-    documento.linhas = gerar_linhas(faixas, args, lerid);
+    gerar_linhas(faixas, args, lerid, documento);
     return escritor_para(args.formato, lerid)->gerar(documento, nullptr);
 }
 

@@ -192,7 +192,8 @@ int executar(const QStringList& argumentos) {
         case comando_cli::ajuda:
             escrever_saida(lerid(entrada::cli_uso) + QStringLiteral("\n\n") +
                            lerid(entrada::cli_ajuda) + QStringLiteral("\n\n") +
-                           lerid(entrada::cli_ajuda_lista));
+                           lerid(entrada::cli_ajuda_lista) + QStringLiteral("\n\n") +
+                           lerid(entrada::cli_ajuda_lista_extra));
             return saida_ok;
         case comando_cli::listar:
             return comando_listar(leitura.argumentos.lista, lerid);

@@ -3,11 +3,25 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <csignal>
+#include <cstdio>
 
 #include "cli/argumentos_lista.h"
 #include "cli/comandos_cli.h"
 
 using namespace korvan;
+
+namespace {
+
+// The command's own lines go through the terminal, never through Qt's log, so what reaches the
+// log is the toolkit talking about itself: without a desktop session (cron, ssh, a container) it
+// warns on every run that XDG_RUNTIME_DIR is not set. A script must see only the command's lines;
+// only the toolkit's critical and fatal messages still pass.
+void so_erros_do_toolkit(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
@@ -15,6 +29,7 @@ int main(int argc, char** argv) {
     // the middle of a file; the lines it would have read are simply lost.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    qInstallMessageHandler(so_erros_do_toolkit);
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (e_comando_lista(argumentos)) {

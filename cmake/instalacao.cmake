@@ -44,7 +44,7 @@ endif()
 # Only the languages and their flags: the folder also holds files kept for version control.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/idiomas/ DESTINATION ${KORVAN_DADOS}/idiomas
         FILES_MATCHING PATTERN "*.ini" PATTERN "*.png")
-install(FILES ${CMAKE_SOURCE_DIR}/resources/ajuda_korvan_mp3.html DESTINATION ${KORVAN_DADOS})
+install(FILES ${KORVAN_PAGINAS_AJUDA} DESTINATION ${KORVAN_DADOS})
 
 install(FILES ${instalacao}/${KORVAN_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -153,6 +153,36 @@ QVector<trecho> trechos_linha(int modelo, const linha_lista& linha) {
     return r;
 }
 
+QString duracao_da_linha(const documento_lista& documento, const linha_lista& linha) {
+    if (!documento.mostrar_duracoes) return {};
+    const auto d = documento.duracoes.constFind(aparar(campos_da_linha(linha).faixa));
+    return d == documento.duracoes.constEnd() ? QString() : formatar_duracao(*d);
+}
+
+QVector<trecho> trechos_documento(const documento_lista& documento, const linha_lista& linha) {
+    QVector<trecho> r = trechos_linha(documento.modelo, linha);
+    const QString duracao = duracao_da_linha(documento, linha);
+    if (!duracao.isEmpty())
+        r.push_back({QStringLiteral(" (") + duracao + QLatin1Char(')'), cor_trecho::faixa});
+    return r;
+}
+
+QString texto_documento(const documento_lista& documento, const linha_lista& linha) {
+    const QString duracao = duracao_da_linha(documento, linha);
+    const QString texto = texto_linha(documento.modelo, linha);
+    return duracao.isEmpty() ? texto : texto + QStringLiteral(" (") + duracao + QLatin1Char(')');
+}
+
+QString linha_total(const documento_lista& documento) {
+    if (!documento.mostrar_duracoes) return {};
+    qint64 total = 0;
+    for (const linha_lista& linha : documento.linhas) {
+        const auto d = documento.duracoes.constFind(aparar(campos_da_linha(linha).faixa));
+        if (d != documento.duracoes.constEnd()) total += *d;
+    }
+    return formatar_texto(documento.formato_total, {formatar_duracao(total)});
+}
+
 QString texto_item_modelo(int modelo, const tabela_traducao& lerid) {
     return montar(modelo, [&](cor_trecho c) { return lerid(entrada_coluna(c)); });
 }

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "listgen/duracoes.h"
 #include "listgen/gerar_lista.h"
 
 namespace korvan {
@@ -47,6 +48,12 @@ struct documento_lista {
     cor_rgb cor_faixa;
     cor_rgb cor_artista;
     cor_rgb cor_musica;
+    // Playing times: shown after each row whose track number has one, and as a total line made
+    // by "formato_total" (a format with one "%s") at the end.
+    bool mostrar_duracoes = false;
+    duracoes_faixas duracoes;
+    QString formato_total;
+    bool compacto = false;  // PDF only: smaller type, about twice the rows on a page
 
     const cor_rgb& cor(cor_trecho qual) const;
 };
@@ -59,6 +66,17 @@ QString padrao_modelo(int modelo);
 QString texto_linha(int modelo, const linha_lista& linha);
 // The coloured runs of one row; joined they give texto_linha.
 QVector<trecho> trechos_linha(int modelo, const linha_lista& linha);
+
+// The row's playing time as shown, or empty text when the document shows none or the row's
+// track has none.
+QString duracao_da_linha(const documento_lista& documento, const linha_lista& linha);
+// The runs and the text of a row as the document shows it: the template's (trechos_linha,
+// texto_linha), then the playing time in brackets, in the track number's colour.
+QVector<trecho> trechos_documento(const documento_lista& documento, const linha_lista& linha);
+QString texto_documento(const documento_lista& documento, const linha_lista& linha);
+// The total line after the rows ("Tempo total: 1:02:03", the times of the rows added up), or
+// empty text when the document shows no times.
+QString linha_total(const documento_lista& documento);
 
 // The item text of a template in the window's combo box (its format filled with the column names
 // of the language), and the index of its image in the main window's 16-pixel image list.

@@ -53,12 +53,14 @@ QString classe(cor_trecho cor) {
     return QStringLiteral("cor_musica");
 }
 
+QString span(const trecho& t) {
+    return QStringLiteral("<span class = \"") + classe(t.cor) + QStringLiteral("\" >") +
+           escapar_html(t.texto) + QStringLiteral("</span>");
+}
+
 QString linha_spans(const documento_lista& documento, const linha_lista& linha) {
     QString r;
-    for (const trecho& t : trechos_linha(documento.modelo, linha)) {
-        r += QStringLiteral("<span class = \"") + classe(t.cor) + QStringLiteral("\" >") +
-             escapar_html(t.texto) + QStringLiteral("</span>");
-    }
+    for (const trecho& t : trechos_documento(documento, linha)) r += span(t);
     return r;
 }
 
@@ -82,7 +84,9 @@ QStringList escritor_html::linhas(const documento_lista& documento, interacao* u
              QStringLiteral(";}")
       << QStringLiteral(".cor_musica {color:") + documento.cor_musica.texto() + QStringLiteral(";}")
       << QStringLiteral("body {font-family: Tahoma;font-size: 12px;}")
-      << QStringLiteral("p {line-height:8px;}")
+      // A row that wraps needs a line taller than its 12-pixel font, and a word longer than the
+      // page must break instead of running off it; the margins keep the rows 20 pixels apart.
+      << QStringLiteral("p {line-height:16px;margin:4px 0;overflow-wrap:break-word;}")
       << QStringLiteral(
              "#corpo_principal{padding-top: 40px;padding-left: 30px;padding-right: "
              "30px;padding-bottom: 40px;}")
@@ -96,6 +100,9 @@ QStringList escritor_html::linhas(const documento_lista& documento, interacao* u
         r << QStringLiteral("<p>") << linha_spans(documento, linha) << QStringLiteral("</p>");
         if (ui) ui->processar_eventos();
     }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty())
+        r << QStringLiteral("<p>") << span({total, cor_trecho::faixa}) << QStringLiteral("</p>");
     r << QStringLiteral("</div>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     return r;
 }

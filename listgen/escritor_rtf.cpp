@@ -66,15 +66,22 @@ QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) 
     r += QStringLiteral("{\\fonttbl{\\f0\\fswiss\\fcharset0 Tahoma;}}\r\n");
     r += QStringLiteral("{\\colortbl ;") + cor_rtf({255, 0, 0}) + cor_rtf(documento.cor_faixa) +
          cor_rtf(documento.cor_artista) + cor_rtf(documento.cor_musica) + QStringLiteral("}\r\n");
-    // The size set for the title is never reset: every paragraph is 20 points.
-    r += QStringLiteral("\\pard\\qc\\f0\\fs40\\cf1\\b\\i ") + escapar_rtf(documento.titulo) +
-         QStringLiteral("\\par\r\n\\par\r\n");
-    r += QStringLiteral("\\pard\\ql\\b0\\i0\r\n");
+    // The size set for the title is never reset: every paragraph is 20 points. Right-to-left and
+    // other complex scripts (Arabic, Hebrew) take size and style from the properties set after
+    // \rtlch (\afs, \ab, \ai), which readers keep apart from those set after \ltrch.
+    r += QStringLiteral("\\pard\\qc\\f0\\rtlch\\afs40\\ab\\ai\\ltrch\\fs40\\cf1\\b\\i ") +
+         escapar_rtf(documento.titulo) + QStringLiteral("\\par\r\n\\par\r\n");
+    r += QStringLiteral("\\pard\\ql\\rtlch\\ab0\\ai0\\ltrch\\b0\\i0\r\n");
     for (const QString& linha : documento.linhas) {
-        for (const trecho& t : trechos_linha(documento.modelo, linha))
+        for (const trecho& t : trechos_documento(documento, linha))
             r += QStringLiteral("\\cf%1 ").arg(indice_cor(t.cor)) + escapar_rtf(t.texto);
         r += QStringLiteral("\\par\r\n");
         if (ui) ui->processar_eventos();
+    }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) {
+        r += QStringLiteral("\\par\r\n\\cf%1 ").arg(indice_cor(cor_trecho::faixa)) +
+             escapar_rtf(total) + QStringLiteral("\\par\r\n");
     }
     r += QStringLiteral("}\r\n");
     // Only ASCII is left.

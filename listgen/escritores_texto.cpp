@@ -42,9 +42,11 @@ QStringList escritor_txt::linhas(const documento_lista& documento, interacao* ui
     r << QString() << QString() << regra << recuo + titulo_centralizado(documento.titulo) << regra
       << QString();
     for (const QString& linha : documento.linhas) {
-        r << recuo + texto_linha(documento.modelo, linha);
+        r << recuo + texto_documento(documento, linha);
         processar(ui);
     }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) r << QString() << recuo + total;
     r << QString() << QString();
     return r;
 }

@@ -8,6 +8,8 @@
 
 namespace korvan {
 
+class tabela_traducao;
+
 // Text file: two empty lines, a rule of 86 hyphens, the centred title, the rule, an empty line,
 // one line per row by the template's pattern, two empty lines; every line indented by three
 // blanks and ended by CR LF; Windows-1252, or UTF-8 with a byte-order mark when a character does
@@ -38,6 +40,21 @@ class escritor_rtf : public escritor_lista {
   public:
     formato_exportacao formato() const override;
     QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+};
+
+// CSV file for spreadsheets (RFC 4180): a header line, then number, artist, title and playing
+// time (h:mm:ss, empty when the document shows none) of every row; fields quoted when they hold
+// a comma, a quote or a line break, quotes doubled, lines ended by CR LF; UTF-8 with a
+// byte-order mark, by which spreadsheets tell UTF-8.
+class escritor_csv : public escritor_lista {
+  public:
+    // "lerid" gives the column names.
+    explicit escritor_csv(const tabela_traducao& lerid) : lerid_(lerid) {}
+    formato_exportacao formato() const override;
+    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+
+  private:
+    const tabela_traducao& lerid_;
 };
 
 // The unformatted list: "number. title" of every track row exactly as stored, one line each.

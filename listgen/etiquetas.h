@@ -22,11 +22,15 @@ struct etiquetas_faixa {
     // blanks, because list rows are ";"-separated single lines.
     QString artista;
     QString titulo;
+    // The playing time in milliseconds when it was asked for and the file could be read; -1
+    // otherwise.
+    qint64 duracao_ms = -1;
 
     bool tem_etiquetas() const { return estado == estado_etiquetas::lidas; }
 };
 
-etiquetas_faixa ler_etiquetas(const QString& caminho);
+// The tags of the file, and its playing time when "com_duracao" (which reads the audio too).
+etiquetas_faixa ler_etiquetas(const QString& caminho, bool com_duracao = false);
 
 struct leitura_etiquetas {
     QVector<etiquetas_faixa> faixas;  // one per path, in the order given
@@ -36,6 +40,7 @@ struct leitura_etiquetas {
 
 // Reads the tags of every path, letting events through between files and stopping as soon as
 // the user asks for it through the waiting window.
-leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui);
+leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui,
+                                       bool com_duracao = false);
 
 }  // namespace korvan

@@ -65,6 +65,7 @@ void Tform_gerar_lista_mp3::ligar_eventos() {
     connect(ArquivoHTML1, &QAction::triggered, this, &Tform_gerar_lista_mp3::ArquivoHTML1Click);
     connect(ArquivoRTF1, &QAction::triggered, this, &Tform_gerar_lista_mp3::ArquivoRTF1Click);
     connect(ArquivoPDF1, &QAction::triggered, this, &Tform_gerar_lista_mp3::ArquivoPDF1Click);
+    connect(ArquivoCSV1, &QAction::triggered, this, &Tform_gerar_lista_mp3::ArquivoCSV1Click);
     connect(lista_edicao, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
         editar_faixa_pop->exec(lista_edicao->viewport()->mapToGlobal(ponto));
     });
@@ -96,6 +97,10 @@ documento_lista Tform_gerar_lista_mp3::documento() const {
     d.cor_faixa = rgb_de(cor_faixa->cor());
     d.cor_artista = rgb_de(cor_artista->cor());
     d.cor_musica = rgb_de(cor_musica->cor());
+    d.mostrar_duracoes = mostrar_duracoes->isChecked();
+    d.duracoes = duracoes_;
+    d.formato_total = lerid_(entrada::duracao_total);
+    d.compacto = pdf_compacto->isChecked();
     return d;
 }
 
@@ -129,11 +134,17 @@ void Tform_gerar_lista_mp3::bt_gerar_faixaClick() {
 int Tform_gerar_lista_mp3::gerar_sob_aguarde() {
     aguarde_escopo aguarde(ui_, lerid_(entrada::aguarde_processando_lista));
     if (lista_.quantidade() == 0 && usar_etiquetas->isChecked()) {
+        // One reading of the files gives the playing times too, when they are to be shown.
+        const bool com_duracoes = mostrar_duracoes->isChecked() && !duracoes_lidas_;
         const geracao_etiquetas geracao =
-            gerar_lista_etiquetas(faixas_.linhas(), opcoes(), ui_, lerid_);
+            gerar_lista_etiquetas(faixas_.linhas(), opcoes(), ui_, lerid_, com_duracoes);
         // Stopped by the user: the list stays as it was.
         if (geracao.interrompida) return 0;
         lista_.definir_linhas(geracao.linhas);
+        if (com_duracoes) {
+            duracoes_ = geracao.duracoes;
+            duracoes_lidas_ = true;
+        }
         return geracao.ilegiveis;
     }
     ui_.mudar_aguarde(lerid_(entrada::aguarde_lendo_faixas));
@@ -188,15 +199,34 @@ void Tform_gerar_lista_mp3::mudar_artista_musicaExecute() {
 void Tform_gerar_lista_mp3::verificar_export() {
     const bool tem_linhas = lista_.quantidade() > 0;
     for (QAction* acao : {inserir_artista, editar_artista_musica, mudar_artista_musica,
-                          ArquivoTexto1, ArquivoHTML1, ArquivoRTF1, ArquivoPDF1})
+                          ArquivoTexto1, ArquivoHTML1, ArquivoRTF1, ArquivoPDF1, ArquivoCSV1})
         acao->setEnabled(tem_linhas);
     bt_exportar->setEnabled(tem_linhas);
     // Only a first generation reads the tags; a later one works on the list's rows.
     usar_etiquetas->setEnabled(!tem_linhas);
 }
 
+bool Tform_gerar_lista_mp3::ler_duracoes_se_preciso() {
+    if (!mostrar_duracoes->isChecked() || duracoes_lidas_) return true;
+    leitura_duracoes leitura;
+    {
+        aguarde_escopo aguarde(ui_, lerid_(entrada::duracoes_lendo));
+        leitura = ler_duracoes(faixas_.linhas(), ui_, lerid_);
+    }
+    if (leitura.interrompida) return false;
+    duracoes_ = leitura.duracoes;
+    duracoes_lidas_ = true;
+    // Told once, after the waiting window has gone.
+    if (leitura.ilegiveis > 0) {
+        ui_.mensagem(mensagem_duracoes_ilegiveis(lerid_, leitura.ilegiveis), icone_mensagem::aviso,
+                     botao_ok);
+    }
+    return true;
+}
+
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {
     if (lista_.quantidade() == 0) return;
+    if (!ler_duracoes_se_preciso()) return;
     exportar_lista(ui_, lerid_, escritor, documento());
 }
 
@@ -214,6 +244,10 @@ void Tform_gerar_lista_mp3::ArquivoRTF1Click() {
 
 void Tform_gerar_lista_mp3::ArquivoPDF1Click() {
     exportar(escritor_pdf(lerid_));
+}
+
+void Tform_gerar_lista_mp3::ArquivoCSV1Click() {
+    exportar(escritor_csv(lerid_));
 }
 
 void Tform_gerar_lista_mp3::bt_fecharClick() {

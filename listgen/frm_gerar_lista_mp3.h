@@ -61,6 +61,7 @@ class Tform_gerar_lista_mp3 : public QDialog {
     void ArquivoHTML1Click();
     void ArquivoRTF1Click();
     void ArquivoPDF1Click();
+    void ArquivoCSV1Click();
     void bt_fecharClick();
 
     // Controls.
@@ -93,6 +94,10 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QVBoxLayout* mais_opcoes;
     // A first generation takes artist and title from the files' tags where they have both.
     QCheckBox* usar_etiquetas;
+    // Each exported row ends with its track's playing time, and the list with the total.
+    QCheckBox* mostrar_duracoes;
+    // The PDF in smaller type, about twice the rows on a page.
+    QCheckBox* pdf_compacto;
     QLabel* label_11;
     QTableWidget* lista_remover;
     QTableView* lista_edicao;
@@ -107,6 +112,7 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QAction* ArquivoHTML1;
     QAction* ArquivoRTF1;
     QAction* ArquivoPDF1;
+    QAction* ArquivoCSV1;
     QToolButton* bt_fechar;
 
   private:
@@ -125,9 +131,14 @@ class Tform_gerar_lista_mp3 : public QDialog {
     void exportar(const korvan::escritor_lista& escritor);
     // The generation under the waiting window; returns how many files' tags could not be read.
     int gerar_sob_aguarde();
+    // Reads the playing times once, when the document is to show them; false when the user
+    // stopped the reading.
+    bool ler_duracoes_se_preciso();
 
     const korvan::modelo_faixas& faixas_;
     korvan::tabela_traducao lerid_;
     korvan::interacao& ui_;
     korvan::modelo_lista_edicao lista_;
+    korvan::duracoes_faixas duracoes_;
+    bool duracoes_lidas_ = false;
 };

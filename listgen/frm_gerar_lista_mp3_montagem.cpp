@@ -174,6 +174,10 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     mais_opcoes = new QVBoxLayout;
     usar_etiquetas = controle<QCheckBox>(g, "usar_etiquetas");
     mais_opcoes->addWidget(usar_etiquetas);
+    mostrar_duracoes = controle<QCheckBox>(g, "mostrar_duracoes");
+    mais_opcoes->addWidget(mostrar_duracoes);
+    pdf_compacto = controle<QCheckBox>(g, "pdf_compacto");
+    mais_opcoes->addWidget(pdf_compacto);
     grade->addLayout(mais_opcoes, 7, 0, 1, 4);
     grade->setRowStretch(8, 1);
     grade->setColumnStretch(3, 1);
@@ -253,6 +257,7 @@ void Tform_gerar_lista_mp3::criar_acoes() {
     ArquivoHTML1 = pop_exportar->addAction(documento("text-html"), {});
     ArquivoRTF1 = pop_exportar->addAction(documento("application-rtf"), {});
     ArquivoPDF1 = pop_exportar->addAction(documento("application-pdf"), {});
+    ArquivoCSV1 = pop_exportar->addAction(documento("text-csv"), {});
     bt_exportar->setMenu(pop_exportar);
 }
 
@@ -280,6 +285,8 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     formata_artista->setText(t(entrada::gerar_lista_formatar_artista));
     formata_musica->setText(t(entrada::gerar_lista_formatar_musica));
     usar_etiquetas->setText(t(entrada::etiquetas_usar));
+    mostrar_duracoes->setText(t(entrada::duracoes_mostrar));
+    pdf_compacto->setText(t(entrada::pdf_compacto));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada::lista_mais_cores));
     lista_.definir_cabecalhos(
@@ -295,6 +302,7 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     ArquivoHTML1->setText(t(entrada::gerar_lista_arquivo_html));
     ArquivoRTF1->setText(t(entrada::gerar_lista_arquivo_rtf));
     ArquivoPDF1->setText(t(entrada::gerar_lista_arquivo_pdf));
+    ArquivoCSV1->setText(t(entrada::gerar_lista_arquivo_csv));
 }
 
 void Tform_gerar_lista_mp3::preencher_combos() {

@@ -29,6 +29,14 @@ QString linha_ordenacao(const campos_lista& c, int chave) {
     }
 }
 
+// The delimiter as typed when the text holds it, so that " - " leaves "AC-DC" whole; the trimmed
+// one otherwise. A delimiter of blanks only stays empty and never matches.
+QString delimitador_do_texto(const QString& texto, const QString& aparado,
+                             const QString& digitado) {
+    if (aparado.isEmpty() || digitado == aparado) return aparado;
+    return texto.contains(digitado, Qt::CaseInsensitive) ? digitado : aparado;
+}
+
 }  // namespace
 
 campos_lista campos_da_linha(const linha_lista& linha) {
@@ -64,8 +72,9 @@ campos_lista extrair_campos(const QString& linha_origem, const QString& delimita
                             const opcoes_lista& opcoes) {
     const QString r = remover_termos(linha_origem, opcoes.lista_remover);
     const QString texto = remover_numeros_iniciais(pegar_campo(2, ponto_virgula, r));
-    campos_lista c{pegar_campo(1, ponto_virgula, r), pegar_campo(1, delimitador, texto),
-                   pegar_campo(2, delimitador, texto)};
+    const QString d = delimitador_do_texto(texto, delimitador, opcoes.delimitador_musica);
+    campos_lista c{pegar_campo(1, ponto_virgula, r), pegar_campo(1, d, texto),
+                   pegar_campo(2, d, texto)};
     ajustar_campos(c, opcoes);
     return c;
 }
@@ -82,6 +91,8 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
                            interacao* ui) {
     QCollator colacao;
     colacao.setCaseSensitivity(Qt::CaseInsensitive);
+    // The collator of the C and POSIX locales (cron, ssh, containers) ignores the flag above:
+    // folded texts sort without regard to case in every locale.
     struct chave {
         QCollatorSortKey ordem;
         int indice;
@@ -89,7 +100,8 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
     std::vector<chave> chaves;
     chaves.reserve(campos.size());
     for (int i = 0; i < campos.size(); ++i) {
-        chaves.push_back({colacao.sortKey(linha_ordenacao(campos.at(i), opcoes.ordenar_por)), i});
+        chaves.push_back(
+            {colacao.sortKey(linha_ordenacao(campos.at(i), opcoes.ordenar_por).toCaseFolded()), i});
         processar(ui);
     }
     // Stable, so rows that compare equal keep their order and descending is exactly the reverse.

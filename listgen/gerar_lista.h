@@ -53,7 +53,8 @@ QStringList linhas_origem_faixas(const QStringList& linhas_faixa);
 // every list row, in list order, so the whole chain runs again over the user's edits.
 QStringList linhas_origem_lista(const QStringList& linhas, const QString& delimitador);
 
-// The steps applied to every source row, in their order. "delimitador" is the trimmed delimiter.
+// The steps applied to every source row, in their order. "delimitador" is the trimmed delimiter;
+// the one of the options, as typed, splits the texts that hold it.
 // Removal of the user's terms from the whole row, the split at ";", the removal of leading
 // numbers from the whole text, the split at the delimiter, then ajustar_campos.
 campos_lista extrair_campos(const QString& linha_origem, const QString& delimitador,

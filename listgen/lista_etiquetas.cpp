@@ -44,22 +44,24 @@ QStringList gerar_linhas_lista_etiquetas(const QStringList& linhas_origem,
 }
 
 geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const opcoes_lista& opcoes,
-                                        interacao& ui, const tabela_traducao& lerid) {
+                                        interacao& ui, const tabela_traducao& lerid,
+                                        bool com_duracoes) {
     QStringList caminhos;
     caminhos.reserve(linhas_faixa.size());
     for (const QString& linha : linhas_faixa) caminhos << pegar_campo(4, ponto_virgula, linha);
 
     ui.mudar_aguarde(lerid(entrada::etiquetas_lendo));
     ui.oferecer_parada(lerid(entrada::copia_parar));
-    const leitura_etiquetas leitura = ler_etiquetas_faixas(caminhos, ui);
+    const leitura_etiquetas leitura = ler_etiquetas_faixas(caminhos, ui, com_duracoes);
     geracao_etiquetas geracao;
     geracao.interrompida = leitura.interrompida;
     if (leitura.interrompida) return geracao;
     geracao.ilegiveis = leitura.ilegiveis;
+    if (com_duracoes) geracao.duracoes = duracoes_por_faixa(linhas_faixa, leitura.faixas);
     geracao.linhas = gerar_linhas_lista_etiquetas(linhas_origem_faixas(linhas_faixa),
                                                   leitura.faixas, opcoes, &ui);
     // The stop button stays up while the rows are made: a press then is honoured too.
-    if (ui.parada_pedida()) return geracao_etiquetas{{}, 0, true};
+    if (ui.parada_pedida()) return geracao_etiquetas{{}, 0, true, {}};
     return geracao;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "listgen/duracoes.h"
 #include "listgen/etiquetas.h"
 #include "listgen/gerar_lista.h"
 
@@ -30,12 +31,15 @@ struct geracao_etiquetas {
     QStringList linhas;         // the new generated list; empty when interrompida
     int ilegiveis = 0;          // files whose tags could not be read, which fell back to the title
     bool interrompida = false;  // the user pressed stop: nothing was generated
+    duracoes_faixas duracoes;   // the playing times, when they were asked for
 };
 
 // The whole first generation with tags for the track rows: the tags of every track's file read
-// under the waiting window the caller shows (with its stop button), then the generation.
+// under the waiting window the caller shows (with its stop button), then the generation. With
+// "com_duracoes" the same reading gives the playing times.
 geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const opcoes_lista& opcoes,
-                                        interacao& ui, const tabela_traducao& lerid);
+                                        interacao& ui, const tabela_traducao& lerid,
+                                        bool com_duracoes = false);
 
 // The one message for the files whose tags could not be read.
 QString mensagem_etiquetas_ilegiveis(const tabela_traducao& lerid, int ilegiveis);

@@ -34,6 +34,12 @@ int tamanho_caractere(const QString& texto, int i) {
                : 1;
 }
 
+// The character (code point) that starts at i.
+char32_t caractere_em(const QString& texto, int i) {
+    return tamanho_caractere(texto, i) == 2 ? QChar::surrogateToUcs4(texto.at(i), texto.at(i + 1))
+                                            : texto.at(i).unicode();
+}
+
 // The word that starts at i: up to, not including, the next blank after it; empty when no blank
 // follows.
 QString palavra_em(const QString& texto, int i) {
@@ -55,9 +61,8 @@ QString aparar(const QString& texto) {
     return texto.mid(inicio, fim - inicio);
 }
 
-bool e_letra(QChar c) {
-    const QChar m = minuscula(c);
-    return (m >= QLatin1Char('a') && m <= QLatin1Char('z')) || m == QChar(0x00E7);
+bool e_letra(char32_t c) {
+    return QChar::isLetter(c);
 }
 
 QString minusculas(const QString& texto) {
@@ -116,7 +121,11 @@ QString remover_termos(const QString& texto, const QStringList& termos) {
 
 QString remover_numeros_iniciais(const QString& texto) {
     int fim = 0;
-    while (fim < texto.size() && !e_letra(texto.at(fim))) ++fim;
+    while (fim < texto.size() && !e_letra(caractere_em(texto, fim)))
+        fim += tamanho_caractere(texto, fim);
+    // Digits against the first letter belong to a name ("10cc", "2Pac"), not to a track number.
+    if (fim < texto.size())
+        while (fim > 0 && texto.at(fim - 1).isDigit()) --fim;
     QString r = texto;
     if (fim > 0) r.remove(texto.left(fim));
     r.remove(QLatin1Char('.'));

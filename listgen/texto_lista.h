@@ -19,9 +19,9 @@ enum tipo_caixa : int {
 // The text without the characters of code 32 or below at its start and end.
 QString aparar(const QString& texto);
 
-// True when the lower-case form of the character (by minusculas) is one of a to z or ç. Accented
-// letters other than ç are not letters here.
-bool e_letra(QChar c);
+// True for a letter of any script (Latin with or without accents, Greek, Cyrillic, Arabic, CJK
+// ...): a title in any of them must survive the removal of leading numbers.
+bool e_letra(char32_t c);
 
 // Lower case for A to Z and the fifteen accented capitals of the accent table; every other
 // character keeps its case.
@@ -39,7 +39,8 @@ QString formatar_caixa(const QString& texto, int tipo);
 // The text with the first occurrence of each non-empty term deleted (letter case counts).
 QString remover_termos(const QString& texto, const QStringList& termos);
 // The text with every occurrence of its leading run of non-letters deleted, every "." deleted,
-// then trimmed by aparar.
+// then trimmed by aparar. Digits directly before the first letter are not part of that run
+// ("10cc", "2Pac").
 QString remover_numeros_iniciais(const QString& texto);
 
 }  // namespace korvan

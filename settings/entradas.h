@@ -270,9 +270,19 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
+    // a264 to a349 are kept for entries of other work in progress.
+    duracoes_mostrar = 350,
+    pdf_compacto = 351,
+    gerar_lista_arquivo_csv = 352,
+    filtro_csv = 353,
+    coluna_duracao = 354,
+    duracao_total = 355,
+    duracoes_lendo = 356,
+    duracoes_ilegiveis = 357,
+    cli_ajuda_lista_extra = 358,
 };
 
-inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
+inline constexpr entrada ultima_entrada = entrada::cli_ajuda_lista_extra;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

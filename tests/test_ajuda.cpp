@@ -3,26 +3,77 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "settings/ajuda.h"
+#include "settings/idioma.h"
 #include "settings/sobre.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 
 using namespace korvan;
 
-TEST(ajuda, pagina_ao_lado_do_programa_e_aberta) {
+namespace {
+
+void gravar(const QString& caminho, const QByteArray& conteudo) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+// The ids of a page's sections, in order: the pages of every language have the same structure.
+QStringList secoes(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(f.readAll());
+    QStringList ids;
+    static const QRegularExpression id(QStringLiteral("<h[23] id=\"([^\"]+)\""));
+    for (auto m = id.globalMatch(html); m.hasNext();) ids << m.next().captured(1);
+    return ids;
+}
+
+}  // namespace
+
+TEST(ajuda, cada_idioma_abre_a_sua_pagina) {
     // The program folder is known only once an application object exists.
     int argc = 1;
     char nome[] = "test_ajuda";
     char* argv[] = {nome, nullptr};
     QCoreApplication app(argc, argv);
-    ASSERT_TRUE(QFile::exists(arquivo_ajuda())) << arquivo_ajuda().toStdString();
-    interacao_roteirizada ui;
-    abrir_ajuda(ui);
-    EXPECT_EQ(ui.documentos_abertos, QStringList{arquivo_ajuda()});
-    EXPECT_TRUE(ui.mensagens.isEmpty());
+    QStringList paginas;
+    for (const char* idioma : {"portugues_br.ini", "english.ini", "espanol.ini"}) {
+        SCOPED_TRACE(idioma);
+        const QString pagina = arquivo_ajuda(pasta_idiomas() + QString::fromLatin1(idioma));
+        EXPECT_FALSE(paginas.contains(pagina)) << pagina.toStdString();
+        paginas << pagina;
+        interacao_roteirizada ui;
+        abrir_ajuda(ui, pagina);
+        EXPECT_EQ(ui.documentos_abertos, QStringList{pagina});
+        EXPECT_TRUE(ui.mensagens.isEmpty());
+        EXPECT_GE(secoes(pagina).size(), 10);
+        EXPECT_EQ(secoes(pagina), secoes(paginas.first()));
+    }
+}
+
+TEST(ajuda, idioma_sem_pagina_cai_no_ingles_e_depois_no_portugues) {
+    QTemporaryDir dir;
+    const QString pasta = dir.path() + QLatin1Char('/');
+    gravar(pasta + ajuda_portugues, "pt");
+    gravar(pasta + QStringLiteral("ajuda_fr.html"), "fr");
+    gravar(pasta + QStringLiteral("fr.ini"), "[info]\r\najuda=ajuda_fr.html\r\n");
+    gravar(pasta + QStringLiteral("de.ini"), "[info]\r\nidioma=Deutsch\r\n");
+    gravar(pasta + QStringLiteral("it.ini"), "[info]\r\najuda=ajuda_it.html\r\n");
+    gravar(pasta + QStringLiteral("fora.ini"), "[info]\r\najuda=../ajuda_fr.html\r\n");
+    EXPECT_EQ(arquivo_ajuda(pasta + QStringLiteral("fr.ini"), pasta), pasta + "ajuda_fr.html");
+    // No English page yet: Portuguese.
+    EXPECT_EQ(arquivo_ajuda(pasta + QStringLiteral("de.ini"), pasta), pasta + ajuda_portugues);
+    gravar(pasta + ajuda_ingles, "en");
+    for (const char* idioma : {"de.ini", "it.ini", "fora.ini", "nao_existe.ini"}) {
+        EXPECT_EQ(arquivo_ajuda(pasta + QString::fromLatin1(idioma), pasta), pasta + ajuda_ingles)
+            << idioma;
+    }
+    EXPECT_EQ(arquivo_ajuda(idioma_nao_encontrado, pasta), pasta + ajuda_ingles);
 }
 
 TEST(ajuda, pagina_ausente_nao_faz_nada) {

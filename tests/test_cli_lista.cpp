@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "listgen/duracoes.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/lista_etiquetas.h"
 #include "settings/entradas.h"
@@ -60,10 +61,17 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
         {QStringLiteral("lista.dat"),
          {QStringLiteral("--format"), QStringLiteral("html")},
          QByteArray("<html>\r\n")},
+        {QStringLiteral("lista.csv"),
+         {},
+         QByteArray("\xEF\xBB\xBF"
+                    "Faixa,Artista,M")},
         {QStringLiteral("faixas.txt"),
          {QStringLiteral("--format=plain")},
          QByteArray("001. 01 - beta - zeta\r\n002. 02 - Alfa - Song\r\n")},
     };
+    // As cron, ssh and containers run it: no desktop session, and only the command's own lines.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     for (const caso& c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
         const saida_cli r = rodar_cli(QStringList{QStringLiteral("list"), projeto_,
@@ -71,8 +79,79 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
                                       c.extras);
         EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
         EXPECT_EQ(r.saida, lerid_(entrada::aviso_lista_salva) + '\n');
+        EXPECT_EQ(r.erro, QString());
         EXPECT_TRUE(conteudo(saida(c.arquivo)).startsWith(c.inicio));
     }
+    if (!runtime.isNull()) qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+TEST_F(lista_cli, duracoes_csv_e_pdf_compacto) {
+    // Ten and twenty seconds of silence, and a file that is no music.
+    QStringList faixas;
+    for (const auto& [nome, quadros] : {std::pair{"01 - Ana - Choro.mp3", 383},
+                                        std::pair{"02 - Beto, \"Bá\" - Frevo.mp3", 766}}) {
+        const QString caminho = dir_.filePath(QString::fromUtf8(nome));
+        ASSERT_TRUE(criar_mp3_teste(caminho, tipo_etiqueta::nenhuma, {}, {}, quadros));
+        faixas << montar_linha_faixa(faixas.size(), caminho);
+    }
+    QFile quebrado(dir_.filePath(QStringLiteral("03 - Caio - Samba.mp3")));
+    ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly));
+    quebrado.write("nao e musica");
+    quebrado.close();
+    faixas << montar_linha_faixa(2, quebrado.fileName());
+    QTemporaryDir pasta_projeto;
+    const QString projeto = gravar_projeto_teste(pasta_projeto.path(), faixas);
+
+    const QString txt = saida(QStringLiteral("tempos.txt"));
+    saida_cli r = rodar_cli({QStringLiteral("list"), projeto, QStringLiteral("--output"), txt,
+                             QStringLiteral("--durations")});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    // The unreadable file shows no time and is counted once.
+    EXPECT_TRUE(r.erro.contains(no_terminal(mensagem_duracoes_ilegiveis(lerid_, 1))))
+        << r.erro.toStdString();
+    const QString texto = QString::fromUtf8(conteudo(txt));
+    EXPECT_TRUE(texto.contains(QStringLiteral("001. Ana - Choro (0:10)\r\n")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("003. Caio - Samba\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Tempo total: 0:30\r\n")));
+
+    const QString csv = saida(QStringLiteral("tempos.csv"));
+    r = rodar_cli({QStringLiteral("list"), projeto, QStringLiteral("--output"), csv,
+                   QStringLiteral("--durations")});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_EQ(conteudo(csv), QByteArray("\xEF\xBB\xBF") +
+                                 QString::fromUtf8("Faixa,Artista,Música,Duração\r\n"
+                                                   "001,Ana,Choro,0:00:10\r\n"
+                                                   "002,\"Beto, \"\"Bá\"\"\",Frevo,0:00:20\r\n"
+                                                   "003,Caio,Samba,\r\n")
+                                     .toUtf8());
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    QStringList muitas;
+    for (int i = 0; i < 200; ++i)
+        muitas << QStringLiteral("%1;Artista - Música %1;1,00 MB;/m/x.mp3")
+                      .arg(i + 1, 3, 10, QLatin1Char('0'));
+    const QString grande = gravar_projeto_teste(pasta_projeto.path(), muitas);
+    auto paginas = [&](const QStringList& extras) {
+        const QString pdf = saida(QStringLiteral("l.pdf"));
+        EXPECT_EQ(
+            rodar_cli(QStringList{QStringLiteral("list"), grande, QStringLiteral("--output"), pdf} +
+                      extras)
+                .codigo,
+            0);
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        info.waitForFinished(60000);
+        const auto m = QRegularExpression(QStringLiteral("Pages: +(\\d+)"))
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+        return m.captured(1).toInt();
+    };
+    const int normal = paginas({});
+    const int compacto = paginas({QStringLiteral("--compact")});
+    EXPECT_GE(normal, 6);
+    // About twice the rows on a page.
+    EXPECT_LE(compacto * 2, normal + 1) << normal << " " << compacto;
 }
 
 TEST_F(lista_cli, opcoes_chegam_a_geracao_e_ao_documento) {

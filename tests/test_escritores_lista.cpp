@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -97,6 +98,13 @@ TEST(escritor_html, linhas_da_pagina) {
     EXPECT_EQ(l.at(5), QStringLiteral(".cor_faixa{color:#000000;}"));
     EXPECT_EQ(l.at(6), QStringLiteral(".cor_artista {color:#12AB0F;}"));
     EXPECT_EQ(l.at(7), QStringLiteral(".cor_musica {color:#000000;}"));
+    // Rows that wrap must not overlap (a line as tall as the 12-pixel font at least) and a long
+    // word must break.
+    const QRegularExpressionMatch altura =
+        QRegularExpression(QStringLiteral("^p \\{line-height:(\\d+)px;.*overflow-wrap:break-word;"))
+            .match(l.at(9));
+    ASSERT_TRUE(altura.hasMatch()) << l.at(9).toStdString();
+    EXPECT_GE(altura.captured(1).toInt(), 14);
     EXPECT_EQ(l.at(16), QStringLiteral("<div class=\"titulo\">Minha Lista</div>"));
     EXPECT_EQ(l.at(17), QStringLiteral("<p>"));
     EXPECT_EQ(l.at(18), QStringLiteral("<span class = \"cor_faixa\" >001. </span>"
@@ -136,8 +144,11 @@ TEST(escritor_rtf, lido_de_volta_pelo_unrtf) {
     const QString caminho = pasta.filePath(QStringLiteral("lista.rtf"));
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(escritor_rtf().gerar(d, nullptr));
+    const QByteArray rtf = escritor_rtf().gerar(d, nullptr);
+    arquivo.write(rtf);
     arquivo.close();
+    // Readers size right-to-left runs (Arabic, Hebrew) by \afs after \rtlch, apart from \fs.
+    EXPECT_TRUE(rtf.contains("\\rtlch\\afs40\\ab\\ai\\ltrch\\fs40")) << rtf.constData();
 
     QProcess leitor;
     leitor.start(unrtf, {QStringLiteral("--html"), caminho});
@@ -153,4 +164,32 @@ TEST(escritor_rtf, lido_de_volta_pelo_unrtf) {
     EXPECT_TRUE(html.contains(QStringLiteral("color=\"#000000\">Artist One - ")));
     EXPECT_TRUE(html.contains(QStringLiteral("color=\"#0000ff\">Song A")));
     EXPECT_TRUE(html.contains(QStringLiteral("Artist Two - ")));
+}
+
+TEST(duracoes, formato_da_duracao) {
+    const std::pair<qint64, const char*> casos[] = {
+        {0, "0:00"},      {-5, "0:00"},       {59499, "0:59"},      {59500, "1:00"},
+        {225000, "3:45"}, {3599499, "59:59"}, {3600000, "1:00:00"}, {36061000, "10:01:01"},
+    };
+    for (const auto& [ms, texto] : casos) EXPECT_EQ(formatar_duracao(ms), texto) << ms;
+    EXPECT_EQ(formatar_duracao(225000, true), "0:03:45");
+    EXPECT_EQ(formatar_duracao(3600000, true), "1:00:00");
+}
+
+TEST(duracoes, cada_linha_e_o_total_em_todo_escritor) {
+    documento_lista d = minha_lista();
+    d.mostrar_duracoes = true;
+    d.formato_total = QStringLiteral("Tempo total: %s");
+    d.linhas << QStringLiteral("003;Artist Three;Song C");
+    // The second row's track has no time (its file could not be read).
+    d.duracoes = {{QStringLiteral("001"), 225000}, {QStringLiteral("003"), 3600000}};
+    const QStringList txt = escritor_txt::linhas(d);
+    EXPECT_TRUE(txt.contains(QStringLiteral("   001. Artist One - Song A (3:45)")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("   002. Artist Two - Song B")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("   Tempo total: 1:03:45")));
+    EXPECT_TRUE(escritor_html::linhas(d).contains(
+        QStringLiteral("<span class = \"cor_faixa\" >Tempo total: 1:03:45</span>")));
+    EXPECT_TRUE(escritor_rtf().gerar(d, nullptr).contains("\\cf2  (3:45)"));
+    d.mostrar_duracoes = false;
+    EXPECT_FALSE(escritor_txt::linhas(d).join(QString()).contains(QStringLiteral("3:45")));
 }

@@ -53,6 +53,12 @@ TEST_F(etiquetas, le_artista_e_titulo_das_etiquetas_id3) {
         {"blanks around", tipo_etiqueta::id3v2_utf16, "  Banda ", " Faixa  ", "Banda", "Faixa"},
         {"semicolon and line break", tipo_etiqueta::id3v2_utf16, "AC;DC", "Linha\nDois", "AC,DC",
          "Linha Dois"},
+        // Windows programs write ID3v1 in Windows-1252: quotes and the euro sign are not controls.
+        {"ID3v1 from Windows", tipo_etiqueta::id3v1_1252, QString::fromUtf8("Guns N’ Roses"),
+         QString::fromUtf8("5 € – “Live”"), QString::fromUtf8("Guns N’ Roses"),
+         QString::fromUtf8("5 € – “Live”")},
+        {"two artists", tipo_etiqueta::id3v2_varios, "Artist A\nArtist B", "Duet",
+         "Artist A / Artist B", "Duet"},
     };
     int i = 0;
     for (const caso_lido& c : casos) {

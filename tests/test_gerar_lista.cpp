@@ -41,11 +41,49 @@ TEST(gerar_lista, extrai_artista_e_musica_de_cada_titulo) {
         // The prefix is deleted wherever it occurs.
         {u"001;1 Love 1 Life - X", u"-", u"001;Love Life ;X"},
         {u"001;10 Anos - Canção", u"-", u"001;Anos ;Canção"},
-        {u"001;Élan - Song", u"-", u"001;lan ;Song"},
         {u"001;12345", u"-", u"001;;"},
-        {u"001;Artist - Song", u" - ", u"001;Artist ;Song"},
+        {u"001;Artist - Song", u" - ", u"001;Artist;Song"},
         {u"001;Artist - Song", u"   ", u"001;Artist - Song;"},
         {u"001;Artist x Song", u"X", u"001;Artist ;Song"},
+    };
+    for (const caso_extracao& c : casos) {
+        opcoes_lista o;
+        o.delimitador_musica = QString::fromUtf16(c.delimitador);
+        EXPECT_EQ(gerar_uma(QString::fromUtf16(c.origem), o), QString::fromUtf16(c.esperado))
+            << QString::fromUtf16(c.origem).toStdString();
+    }
+}
+
+TEST(gerar_lista, titulos_em_qualquer_escrita_sobrevivem_aos_numeros) {
+    // Every Unicode letter is a letter; digits against a letter belong to the name.
+    const caso_extracao casos[] = {
+        {u"001;01 - Άλφα Βήτα - Ωμέγα", u" - ", u"001;Άλφα Βήτα;Ωμέγα"},
+        {u"002;02. Кино - Группа крови", u" - ", u"002;Кино;Группа крови"},
+        {u"003;坂本龍一 - 東京", u" - ", u"003;坂本龍一;東京"},
+        {u"004;04 - فيروز - سلام", u" - ", u"004;فيروز;سلام"},
+        {u"005;𠀋𡈽 - x", u" - ", u"005;𠀋𡈽;x"},
+        {u"006;Élan - Song", u"-", u"006;Élan ;Song"},
+        {u"007;Ñandú - Œuvre", u" - ", u"007;Ñandú;Œuvre"},
+        {u"008;10cc - Rubber Bullets", u" - ", u"008;10cc;Rubber Bullets"},
+        {u"009;09 - 2Pac - Changes", u" - ", u"009;2Pac;Changes"},
+        {u"010;- 10 -", u" - ", u"010;;"},
+    };
+    for (const caso_extracao& c : casos) {
+        opcoes_lista o;
+        o.delimitador_musica = QString::fromUtf16(c.delimitador);
+        EXPECT_EQ(gerar_uma(QString::fromUtf16(c.origem), o), QString::fromUtf16(c.esperado))
+            << QString::fromUtf16(c.origem).toStdString();
+    }
+    EXPECT_EQ(remover_numeros_iniciais(QStringLiteral(u"  Ωμέγα")), QStringLiteral(u"Ωμέγα"));
+}
+
+TEST(gerar_lista, delimitador_digitado_preserva_nomes_hifenizados) {
+    // Split at the delimiter as typed when the title holds it, else at the trimmed one.
+    const caso_extracao casos[] = {
+        {u"001;AC-DC - Back in Black", u" - ", u"001;AC-DC;Back in Black"},
+        {u"002;Blink-182 - All the Small Things", u" - ", u"002;Blink-182;All the Small Things"},
+        {u"003;Artist -Song", u" - ", u"003;Artist ;Song"},
+        {u"004;A X B", u" x ", u"004;A;B"},
     };
     for (const caso_extracao& c : casos) {
         opcoes_lista o;
@@ -99,11 +137,13 @@ TEST(texto_lista, formatos_de_caixa) {
 }
 
 TEST(texto_lista, letras_e_aparar) {
-    EXPECT_TRUE(e_letra(QLatin1Char('Z')));
-    EXPECT_TRUE(e_letra(QChar(0x00C7)));   // Ç
-    EXPECT_FALSE(e_letra(QChar(0x00C9)));  // É
-    EXPECT_FALSE(e_letra(QChar(0x00F1)));  // ñ
-    EXPECT_FALSE(e_letra(QLatin1Char('1')));
+    EXPECT_TRUE(e_letra(U'Z'));
+    EXPECT_TRUE(e_letra(U'É'));
+    EXPECT_TRUE(e_letra(U'ж'));
+    EXPECT_TRUE(e_letra(U'𠀋'));
+    EXPECT_FALSE(e_letra(U'1'));
+    EXPECT_FALSE(e_letra(U'٣'));  // an Arabic-Indic digit
+    EXPECT_FALSE(e_letra(U'-'));
     EXPECT_EQ(aparar(QStringLiteral("\t\r\n a b \x01")), QStringLiteral("a b"));
     EXPECT_EQ(aparar(QStringLiteral("   ")), QString());
 }
@@ -131,6 +171,25 @@ TEST(gerar_lista, ordena_por_artista_sem_caixa_e_ao_contrario) {
     QLocale::setDefault(antes);
 }
 
+TEST(gerar_lista, ordena_sem_caixa_na_localidade_c) {
+    // The locale of cron, ssh sessions and containers.
+    const QLocale antes;
+    QLocale::setDefault(QLocale::c());
+    QStringList origem;
+    int n = 0;
+    for (const char* artista : {"beta", "Zed", "alpha", "Beta", "baco", "Alpha"})
+        origem << QStringLiteral("%1;%2 - x").arg(++n, 3, 10, QLatin1Char('0')).arg(artista);
+    opcoes_lista o = hifen();
+    o.ordenar_por = ordenar_artista;
+    QStringList artistas;
+    for (const QString& linha : gerar_linhas_lista(origem, o))
+        artistas << campos_da_linha(linha).artista;
+    EXPECT_EQ(artistas, (QStringList{QStringLiteral("alpha "), QStringLiteral("Alpha "),
+                                     QStringLiteral("baco "), QStringLiteral("beta "),
+                                     QStringLiteral("Beta "), QStringLiteral("Zed ")}));
+    QLocale::setDefault(antes);
+}
+
 TEST(gerar_lista, numero_da_faixa_ordena_como_texto) {
     const QStringList origem = {QStringLiteral("1000;A - x"), QStringLiteral("999;A - x"),
                                 QStringLiteral("101;A - x")};
@@ -153,9 +212,6 @@ TEST(gerar_lista, segunda_geracao_parte_das_linhas_editadas) {
     lista[1] = QStringLiteral("002;9. O.K. Band;Tune");
     const QStringList origem = linhas_origem_lista(lista, o.delimitador_musica);
     EXPECT_EQ(origem.at(1), QStringLiteral("002;9. O.K. Band - Tune"));
-    EXPECT_EQ(
-        gerar_linhas_lista(origem, o),
-        // The artist's blank before the delimiter stays at each generation, as the
-        // artist is never trimmed; the writers trim it.
-        (QStringList{QStringLiteral("001;Artist  ;Song"), QStringLiteral("002;OK Band ;Tune")}));
+    EXPECT_EQ(gerar_linhas_lista(origem, o),
+              (QStringList{QStringLiteral("001;Artist;Song"), QStringLiteral("002;OK Band;Tune")}));
 }

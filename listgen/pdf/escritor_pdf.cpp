@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "listgen/pdf/informacao_pdf.h"
 #include "listgen/texto_lista.h"
@@ -23,6 +24,9 @@ namespace {
 const QString& nome_programa = titulo_programa;
 const QString autor_pdf = QStringLiteral("Talvenix");
 constexpr int pontos_documento = 20;
+// The compact list: about twice the rows on a page.
+constexpr int pontos_compacto = 11;
+constexpr int pontos_titulo_compacto = 14;
 constexpr int pontos_cabecalho = 10;
 constexpr qreal margem_mm = 10;
 constexpr int resolucao_dpi = 600;
@@ -56,16 +60,19 @@ QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local) {
 namespace {
 
 // The list document: the red bold italic centred title, an empty centred paragraph, then one
-// left-aligned paragraph of coloured runs per row, every paragraph 20 points.
+// left-aligned paragraph of coloured runs per row, every paragraph 20 points (11, under a 14-point
+// title, in a compact document); the total time closes it when the document shows times.
 void montar_documento(QTextDocument& texto, const documento_lista& documento, interacao* ui) {
+    const int pontos_linhas = documento.compacto ? pontos_compacto : pontos_documento;
+    const int pontos_titulo = documento.compacto ? pontos_titulo_compacto : pontos_documento;
     texto.setUndoRedoEnabled(false);
-    texto.setDefaultFont(fonte_tahoma(pontos_documento));
+    texto.setDefaultFont(fonte_tahoma(pontos_linhas));
     texto.setDocumentMargin(0);
     QTextCursor cursor(&texto);
     cursor.movePosition(QTextCursor::End);
 
     QTextCharFormat titulo;
-    titulo.setFontPointSize(pontos_documento);
+    titulo.setFontPointSize(pontos_titulo);
     titulo.setForeground(QColor(255, 0, 0));
     titulo.setFontWeight(QFont::Bold);
     titulo.setFontItalic(true);
@@ -80,18 +87,25 @@ void montar_documento(QTextDocument& texto, const documento_lista& documento, in
     cursor.setBlockFormat(esquerda);
 
     QTextCharFormat trecho_fmt;
-    trecho_fmt.setFontPointSize(pontos_documento);
+    trecho_fmt.setFontPointSize(pontos_linhas);
     trecho_fmt.setFontWeight(QFont::Normal);
     trecho_fmt.setFontItalic(false);
     // The empty paragraph that follows the last row in the rich-text document is left out: it
     // would only start a blank last page when the rows fill the page before.
     for (int i = 0; i < documento.linhas.size(); ++i) {
         if (i > 0) cursor.insertBlock();
-        for (const trecho& t : trechos_linha(documento.modelo, documento.linhas.at(i))) {
+        for (const trecho& t : trechos_documento(documento, documento.linhas.at(i))) {
             trecho_fmt.setForeground(cor_qt(documento.cor(t.cor)));
             cursor.insertText(t.texto, trecho_fmt);
         }
         processar(ui);
+    }
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) {
+        cursor.insertBlock();
+        cursor.insertBlock();
+        trecho_fmt.setForeground(cor_qt(documento.cor_faixa));
+        cursor.insertText(total, trecho_fmt);
     }
 }
 
@@ -115,7 +129,8 @@ class moldura_pagina {
         pintor_.setFont(fonte_tahoma(pontos_cabecalho));
         pintor_.setPen(QPen(Qt::black, linha_ / 30));
         const QRectF cabecalho(0, 0, largura_, linha_);
-        pintor_.drawText(cabecalho, Qt::AlignLeft | Qt::AlignVCenter, titulo);
+        pintor_.drawText(cabecalho, Qt::AlignLeft | Qt::AlignVCenter,
+                         titulo_cabecalho(titulo, momento));
         pintor_.drawText(cabecalho, Qt::AlignRight | Qt::AlignVCenter, momento);
         regra_dupla(linha_ + espaco_regras_);
 
@@ -128,6 +143,13 @@ class moldura_pagina {
     }
 
   private:
+    // The title cut short with an ellipsis where it would reach the date, a line's height apart.
+    QString titulo_cabecalho(const QString& titulo, const QString& momento) const {
+        const QFontMetricsF medidas(pintor_.font(), pintor_.device());
+        const qreal livre = largura_ - medidas.horizontalAdvance(momento) - linha_;
+        return medidas.elidedText(titulo, Qt::ElideRight, std::max<qreal>(livre, 0));
+    }
+
     void regra_dupla(qreal y) {
         pintor_.drawLine(QPointF(0, y), QPointF(largura_, y));
         pintor_.drawLine(QPointF(0, y + espaco_regras_ / 2),
@@ -188,7 +210,9 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
             pintor.translate(0, moldura.topo_corpo() - recorte.top());
             pintor.setClipRect(recorte);
             QAbstractTextDocumentLayout::PaintContext contexto;
-            contexto.clip = recorte;
+            // The layout also draws a block that only touches the clip: the first row of the
+            // next page starts exactly at the bottom edge, and would be in the text layer twice.
+            contexto.clip = recorte.adjusted(0, 0, 0, -1);
             texto.documentLayout()->draw(&pintor, contexto);
             pintor.restore();
             processar(ui);

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "listgen/pdf/escritor_pdf.h"
 #include "support/idioma_teste.h"
@@ -21,6 +23,35 @@ QString executar(const QString& programa, const QStringList& argumentos) {
     processo.start(programa, argumentos);
     if (!processo.waitForFinished(60000)) return {};
     return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+QString gravar_pdf(const QTemporaryDir& pasta, const documento_lista& d, const QDateTime& momento) {
+    const QString caminho = pasta.filePath(QStringLiteral("lista.pdf"));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) return {};
+    arquivo.write(escritor_pdf(tabela_portugues(), momento).gerar(d, nullptr));
+    return caminho;
+}
+
+// One word of "pdftotext -bbox" and its box.
+struct palavra_pdf {
+    QString texto;
+    double x_min, y_min, x_max;
+};
+
+QVector<palavra_pdf> palavras_da_pagina(const QString& pdftotext, const QString& caminho) {
+    static const QRegularExpression palavra(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const QString html = executar(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), caminho, QStringLiteral("-")});
+    QVector<palavra_pdf> r;
+    for (auto m = palavra.globalMatch(html); m.hasNext();) {
+        const auto p = m.next();
+        r.append({p.captured(4), p.captured(1).toDouble(), p.captured(2).toDouble(),
+                  p.captured(3).toDouble()});
+    }
+    return r;
 }
 
 documento_lista lista_longa(int linhas) {
@@ -68,9 +99,43 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
             << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("korvan MP3 1.0"))) << p;
     }
+    // Each row once in the text layer, also the first of a page (search, copy, screen readers).
     const QString tudo = executar(pdftotext, {caminho, QStringLiteral("-")});
-    EXPECT_TRUE(tudo.contains(QStringLiteral(u"001. Artista 001 - Música 001\n")));
-    EXPECT_TRUE(tudo.contains(QStringLiteral(u"070. Artista 070 - Música 070\n")));
+    for (int i = 1; i <= 70; ++i) {
+        const QString linha =
+            QStringLiteral(u"%1. Artista %1 - Música %1\n").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(tudo.count(linha), 1) << linha.toStdString();
+    }
+}
+
+TEST(escritor_pdf, titulo_longo_nao_alcanca_a_data) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QDateTime momento(QDate(2026, 3, 7), QTime(21, 5, 9));
+    documento_lista d = lista_longa(3);
+    d.titulo.clear();
+    for (int i = 1; i <= 20; ++i) d.titulo += QStringLiteral("Palavra%1 ").arg(i);
+    // A date of one word ("07/03/2026"), as the date of the header is looked for as one.
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    const QVector<palavra_pdf> palavras =
+        palavras_da_pagina(pdftotext, gravar_pdf(pasta, d, momento));
+    const QString data = QLocale().toString(momento.date(), QLocale::ShortFormat);
+    QLocale::setDefault(antes);
+    const auto na_data = std::find_if(palavras.begin(), palavras.end(),
+                                      [&](const palavra_pdf& p) { return p.texto == data; });
+    ASSERT_NE(na_data, palavras.end()) << data.toStdString();
+    bool comeco = false;
+    for (const palavra_pdf& p : palavras) {
+        // Only the date and the time may lie on the header line right of the date's start.
+        if (std::abs(p.y_min - na_data->y_min) > 1 || p.texto == data ||
+            p.texto.contains(QLatin1Char(':')))
+            continue;
+        comeco = comeco || p.texto == QStringLiteral("Palavra1");
+        EXPECT_LT(p.x_max, na_data->x_min) << p.texto.toStdString();
+    }
+    EXPECT_TRUE(comeco);
 }
 
 TEST(escritor_pdf, data_hora_sem_fuso_em_cada_localidade) {

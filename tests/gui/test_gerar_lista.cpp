@@ -111,7 +111,8 @@ TEST_F(janela_lista, abre_com_os_textos_e_as_opcoes_padrao) {
     EXPECT_FALSE(f.modelo_exportacao->itemIcon(3).isNull());
     EXPECT_EQ(f.lista_remover->rowCount(), 20);
     EXPECT_EQ(f.pop_exportar->actions(),
-              QList<QAction*>({f.ArquivoTexto1, f.ArquivoHTML1, f.ArquivoRTF1, f.ArquivoPDF1}));
+              QList<QAction*>(
+                  {f.ArquivoTexto1, f.ArquivoHTML1, f.ArquivoRTF1, f.ArquivoPDF1, f.ArquivoCSV1}));
     for (botao_cor* b : {f.cor_faixa, f.cor_artista, f.cor_musica}) {
         EXPECT_EQ(b->cor(), QColor(Qt::black));
         EXPECT_EQ(b->mais_cores->text(), lerid(entrada::lista_mais_cores));
@@ -275,16 +276,16 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
 
     // Off: the titles, as always.
     gerar(" - ");
-    const QStringList dos_titulos{"001;Nome ;Errado", "002;Ana ;Choro", "003;Beto ;Frevo",
-                                  "004;Caio ;Baiao"};
+    const QStringList dos_titulos{"001;Nome;Errado", "002;Ana;Choro", "003;Beto;Frevo",
+                                  "004;Caio;Baiao"};
     EXPECT_EQ(form->linhas(), dos_titulos);
     EXPECT_TRUE(ui.mensagens.isEmpty());
 
     form->modelo_lista().limpar();
     form->usar_etiquetas->setChecked(true);
     gerar(" - ");
-    EXPECT_EQ(form->linhas(), QStringList({"001;10cc;Dreadlock Holiday", "002;Ana ;Choro",
-                                           "003;Beto ;Frevo", "004;Caio ;Baiao"}));
+    EXPECT_EQ(form->linhas(), QStringList({"001;10cc;Dreadlock Holiday", "002;Ana;Choro",
+                                           "003;Beto;Frevo", "004;Caio;Baiao"}));
     EXPECT_EQ(ui.textos_mensagens(), QStringList{mensagem_etiquetas_ilegiveis(lerid, 2)});
     EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
     EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
@@ -296,7 +297,7 @@ TEST_F(janela_lista, primeira_geracao_com_etiquetas_le_os_arquivos_e_avisa_uma_v
     EXPECT_FALSE(form->usar_etiquetas->isEnabled());
     ui.mensagens.clear();
     gerar(" - ");
-    EXPECT_EQ(form->linhas().first(), "001;cc ;Dreadlock Holiday");
+    EXPECT_EQ(form->linhas().first(), "001;10cc;Dreadlock Holiday");
     EXPECT_TRUE(ui.mensagens.isEmpty());
 
     // Stopped while reading: the list stays as it was and nothing is said.
@@ -336,6 +337,50 @@ TEST_F(janela_lista, exporta_pelo_dialogo_roteirizado) {
     EXPECT_TRUE(pagina.contains("<title>Minha Lista</title>"));
     EXPECT_TRUE(pagina.contains(".cor_artista {color:#12AB0F;}"));
     EXPECT_TRUE(pagina.contains(">Artist Two - </span>"));
+}
+
+TEST_F(janela_lista, duracoes_lidas_uma_vez_e_exportadas_em_csv) {
+    QTemporaryDir dir;
+    QStringList linhas;
+    for (const char* nome : {"01 - Ana - Choro.mp3", "02 - Beto - Frevo.mp3"}) {
+        const QString caminho = dir.filePath(nome);
+        ASSERT_TRUE(criar_mp3_teste(caminho, tipo_etiqueta::nenhuma, {}, {}, 383));
+        linhas << montar_linha_faixa(linhas.size(), caminho);
+    }
+    QFile quebrado(dir.filePath("03 - Caio - Samba.mp3"));
+    ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly));
+    quebrado.write("nao e musica");
+    quebrado.close();
+    linhas << montar_linha_faixa(2, quebrado.fileName());
+    abrir_faixas(linhas);
+    gerar(" - ");
+    EXPECT_EQ(form->mostrar_duracoes->text(), lerid(entrada::duracoes_mostrar));
+    EXPECT_EQ(form->pdf_compacto->text(), lerid(entrada::pdf_compacto));
+    EXPECT_FALSE(form->documento().mostrar_duracoes || form->documento().compacto);
+    form->mostrar_duracoes->setChecked(true);
+    form->pdf_compacto->setChecked(true);
+    EXPECT_TRUE(form->documento().compacto);
+
+    const QString caminho = dir.filePath("lista.csv");
+    ui.arquivos_salvar = {caminho, caminho};
+    form->ArquivoCSV1->trigger();
+    EXPECT_EQ(ui.pedidos_salvar.last().extensao, "csv");
+    // The unreadable file is told of once, before the export's own message.
+    EXPECT_EQ(ui.textos_mensagens(), QStringList({mensagem_duracoes_ilegiveis(lerid, 1),
+                                                  lerid(entrada::aviso_lista_salva)}));
+    EXPECT_EQ(ui.aguarde_abertos, 0);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") +
+                               QString::fromUtf8("Faixa,Artista,Música,Duração\r\n"
+                                                 "001,Ana,Choro,0:00:10\r\n"
+                                                 "002,Beto,Frevo,0:00:10\r\n003,Caio,Samba,\r\n")
+                                   .toUtf8());
+    f.close();
+    // Read once for the window: a second export says nothing more about the files.
+    ui.mensagens.clear();
+    form->ArquivoCSV1->trigger();
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
 }
 
 TEST_F(janela_lista, mais_cores_usa_o_seletor_completo) {

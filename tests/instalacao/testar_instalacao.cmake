@@ -14,7 +14,8 @@ endif()
 set(id com.talvenix.korvan_mp3)
 set(esperados
     bin/korvan_mp3 bin/korvan_mp3_cli
-    share/korvan-mp3/ajuda_korvan_mp3.html
+    share/korvan-mp3/ajuda_korvan_mp3.html share/korvan-mp3/ajuda_korvan_mp3_en.html
+    share/korvan-mp3/ajuda_korvan_mp3_es.html
     share/korvan-mp3/idiomas/portugues_br.ini share/korvan-mp3/idiomas/none.png
     share/icons/hicolor/scalable/apps/${id}.svg share/icons/hicolor/48x48/apps/${id}.png
     share/icons/hicolor/256x256/apps/${id}.png

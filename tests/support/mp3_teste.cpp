@@ -6,6 +6,7 @@
 #include <taglib/textidentificationframe.h>
 
 #include <QFile>
+#include <QStringEncoder>
 
 namespace {
 
@@ -13,9 +14,8 @@ namespace {
 // information and main data decode as silence.
 constexpr unsigned char cabecalho_quadro[] = {0xFF, 0xFB, 0x90, 0xC0};
 constexpr int tamanho_quadro = 417;
-constexpr int total_quadros = 4;
 
-bool gravar_quadros(const QString& caminho) {
+bool gravar_quadros(const QString& caminho, int total_quadros) {
     QByteArray quadro(tamanho_quadro, '\0');
     for (int i = 0; i < 4; ++i) quadro[i] = char(cabecalho_quadro[i]);
     QFile arquivo(caminho);
@@ -37,12 +37,29 @@ void incluir_quadro_utf16(TagLib::ID3v2::Tag& tag, const char* id, const QString
     tag.addFrame(quadro);  // the tag owns it from here
 }
 
+// Field of an ID3v1 tag: the text in Windows-1252, padded with NULs.
+QByteArray campo_1252(const QString& texto, int tamanho) {
+    QStringEncoder codificador("windows-1252");
+    QByteArray bytes = codificador.encode(texto);
+    bytes.resize(tamanho, '\0');
+    return bytes;
+}
+
+bool anexar_id3v1_1252(const QString& caminho, const QString& artista, const QString& titulo) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::Append)) return false;
+    const QByteArray tag = "TAG" + campo_1252(titulo, 30) + campo_1252(artista, 30) +
+                           QByteArray(30 + 4 + 30, '\0') + QByteArray(1, char(255));
+    return arquivo.write(tag) == 128;
+}
+
 }  // namespace
 
 bool criar_mp3_teste(const QString& caminho, tipo_etiqueta tipo, const QString& artista,
-                     const QString& titulo) {
-    if (!gravar_quadros(caminho)) return false;
+                     const QString& titulo, int quadros) {
+    if (!gravar_quadros(caminho, quadros)) return false;
     if (tipo == tipo_etiqueta::nenhuma) return true;
+    if (tipo == tipo_etiqueta::id3v1_1252) return anexar_id3v1_1252(caminho, artista, titulo);
 
     const QByteArray nome = QFile::encodeName(caminho);
     TagLib::MPEG::File arquivo(nome.constData(), false);
@@ -55,6 +72,17 @@ bool criar_mp3_teste(const QString& caminho, tipo_etiqueta tipo, const QString& 
                             TagLib::File::DoNotDuplicate);
     }
     TagLib::ID3v2::Tag* tag = arquivo.ID3v2Tag(true);
+    if (tipo == tipo_etiqueta::id3v2_varios) {
+        auto* quadro = new TagLib::ID3v2::TextIdentificationFrame("TPE1", TagLib::String::UTF8);
+        TagLib::StringList valores;
+        for (const QString& valor : artista.split(QLatin1Char('\n')))
+            valores.append(texto_taglib(valor));
+        quadro->setText(valores);
+        tag->addFrame(quadro);
+        incluir_quadro_utf16(*tag, "TIT2", titulo);
+        return arquivo.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4,
+                            TagLib::File::DoNotDuplicate);
+    }
     incluir_quadro_utf16(*tag, "TPE1", artista);
     incluir_quadro_utf16(*tag, "TIT2", titulo);
     return arquivo.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3,
