@@ -99,8 +99,11 @@ set(KORVAN_CORE_SOURCES
   # listgen/
   listgen/documento_lista.cpp
   listgen/documento_lista.h
+  listgen/duracoes.cpp
+  listgen/duracoes.h
   listgen/edicao_lista.cpp
   listgen/edicao_lista.h
+  listgen/escritor_csv.cpp
   listgen/escritor_html.cpp
   listgen/escritor_lista.h
   listgen/escritor_rtf.cpp
@@ -123,7 +126,6 @@ set(KORVAN_CORE_SOURCES
 )
 
 set(KORVAN_UI_SOURCES
-  # platform/
   # settings/
   settings/frm_idiomas.cpp
   settings/frm_idiomas.h
