@@ -270,9 +270,13 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
+    nome_dispositivo_windows = 300,
+    destino_e_o_projeto = 301,
+    destino_nao_comum = 302,
+    destino_somente_leitura = 303,
 };
 
-inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
+inline constexpr entrada ultima_entrada = entrada::destino_somente_leitura;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {
