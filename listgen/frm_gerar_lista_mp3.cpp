@@ -197,7 +197,7 @@ void Tform_gerar_lista_mp3::verificar_export() {
 
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {
     if (lista_.quantidade() == 0) return;
-    exportar_lista(ui_, lerid_, escritor, documento());
+    exportar_lista(ui_, lerid_, escritor, documento(), projeto_aberto);
 }
 
 void Tform_gerar_lista_mp3::ArquivoTexto1Click() {
