@@ -98,7 +98,13 @@ bool cabe_em_1252(const QString& texto) {
 }
 
 QByteArray codificar_texto(const QString& texto) {
-    if (cabe_em_1252(texto)) return codificar_1252(texto);
+    if (cabe_em_1252(texto)) {
+        const QByteArray bytes = codificar_1252(texto);
+        // A text starting with "ï»¿", "ÿþ" or "þÿ" would be read back as UTF-8 or UTF-16: it goes
+        // out as UTF-8 with its mark instead, which reads back as it was.
+        if (!bytes.startsWith(bom_utf8) && codificacao_de(bytes) == codificacao_arquivo::padrao)
+            return bytes;
+    }
     return bom_utf8 + texto.toUtf8();
 }
 
