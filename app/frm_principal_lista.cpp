@@ -26,9 +26,10 @@ void Tform_principal_korvan::gerar_listaExecute() {
     };
     Tform_gerar_lista_mp3 form_gerar_lista_mp3(faixas_, lerid_, ui_, this);
     form_gerar_lista_mp3.executar_modal = executar;
+    form_gerar_lista_mp3.projeto_aberto = projeto_.arquivo_aberto();
     executar(form_gerar_lista_mp3);
 }
 
 void Tform_principal_korvan::SemFormatao1Click() {
-    exportar_sem_formatacao(ui_, lerid_, faixas_.linhas());
+    exportar_sem_formatacao(ui_, lerid_, faixas_.linhas(), projeto_.arquivo_aberto());
 }

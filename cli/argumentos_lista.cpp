@@ -210,7 +210,7 @@ class leitor_lista {
             return;
         }
         const QString extensao = QFileInfo(a().saida).suffix().toLower();
-        if (!formato_dado_ &&
+        if (!formato_dado_ && a().saida != saida_padrao &&
             (extensao == QLatin1String("plain") || !ler_formato(extensao, &a().formato))) {
             recusar(lerid_.formatar_ou_juntar(entrada::cli_formato_desconhecido, {a().saida}));
         }

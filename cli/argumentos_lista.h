@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the list command:
-//   korvan_mp3_cli list PROJECT --output FILE [--format txt|html|rtf|pdf|csv|plain]
+//   korvan_mp3_cli list PROJECT --output FILE|- [--format txt|html|rtf|pdf|csv|plain]
 //       [--delimiter TEXT] [--title TEXT] [--template 0..7] [--sort track|artist|title]
 //       [--descending] [--remove TERM]... [--strip-artist-numbers] [--strip-title-numbers]
 //       [--artist-case lower|initial|upper] [--title-case lower|initial|upper]
@@ -14,6 +14,9 @@
 #include "listgen/documento_lista.h"
 #include "listgen/gerar_lista.h"
 #include "settings/idioma.h"
+
+// The --output value that means standard output; the list is then text unless --format says.
+inline const QString saida_padrao = QStringLiteral("-");
 
 enum class formato_lista { txt, html, rtf, pdf, csv, sem_formatacao };
 

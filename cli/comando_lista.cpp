@@ -13,6 +13,7 @@
 #include "platform/erro.h"
 #include "platform/texto_arquivo.h"
 #include "settings/entradas.h"
+#include "settings/motivo_gravacao.h"
 
 using namespace korvan;
 
@@ -73,15 +74,20 @@ int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
         return saida_uso;
     }
     QString erro;
+    recusa_destino recusa = recusa_destino::nenhuma;
     bool gravado = false;
     try {
-        gravado = gravar_bytes_atomico(args.saida, gerar_arquivo(*faixas, args, lerid), &erro);
+        const QByteArray bytes = gerar_arquivo(*faixas, args, lerid);
+        if (args.saida == saida_padrao) return escrever_bytes_saida(bytes) ? saida_ok : saida_falha;
+        gravado = gravar_bytes_atomico(args.saida, bytes, &erro, args.projeto, &recusa);
     } catch (const erro_korvan& e) {
         erro = e.texto();
     }
     if (!gravado) {
-        escrever_erro(lerid.formatar_ou_juntar(entrada::lista_falha_exportar, {args.saida, erro}));
-        return saida_falha;
+        escrever_erro(lerid.formatar_ou_juntar(entrada::lista_falha_exportar,
+                                               {args.saida, motivo_gravacao(lerid, recusa, erro)}));
+        // A path that may not be written is the caller's mistake, like any other wrong argument.
+        return recusa == recusa_destino::nenhuma ? saida_falha : saida_uso;
     }
     escrever_saida(lerid(entrada::aviso_lista_salva));
     return saida_ok;

@@ -27,3 +27,9 @@ void escrever_saida(const QString& texto) {
 void escrever_erro(const QString& texto) {
     escrever(stderr, texto);
 }
+
+bool escrever_bytes_saida(const QByteArray& bytes) {
+    const auto tamanho = static_cast<size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, tamanho, stdout) == tamanho &&
+           std::fflush(stdout) == 0;
+}

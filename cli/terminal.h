@@ -1,6 +1,7 @@
 #pragma once
 // Writing the command line's texts to the terminal, and the few helpers its commands share.
 
+#include <QByteArray>
 #include <QString>
 #include <initializer_list>
 
@@ -17,3 +18,5 @@ enum codigo_saida : int {
 // of the language files (CR LF) become the terminal's.
 void escrever_saida(const QString& texto);
 void escrever_erro(const QString& texto);
+// The bytes as they stand on standard output; false when they could not all be written.
+bool escrever_bytes_saida(const QByteArray& bytes);

@@ -9,6 +9,8 @@ set(KORVAN_CORE_SOURCES
   platform/caminhos.cpp
   platform/caminhos.h
   platform/canal_trabalhadores.h
+  platform/destino_gravacao.cpp
+  platform/destino_gravacao.h
   platform/erro.h
   platform/interacao.h
   platform/leitura_segura.cpp
@@ -29,6 +31,8 @@ set(KORVAN_CORE_SOURCES
   settings/idioma.h
   settings/idiomas_instalados.cpp
   settings/idiomas_instalados.h
+  settings/motivo_gravacao.cpp
+  settings/motivo_gravacao.h
   settings/sobre.cpp
   settings/sobre.h
   # tracklist/

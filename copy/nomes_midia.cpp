@@ -1,10 +1,9 @@
 #include "copy/nomes_midia.h"
 
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-
 #include <QFileInfo>
 #include <QHash>
+
+#include "platform/caminhos.h"
 
 namespace korvan {
 
@@ -19,12 +18,15 @@ bool recusado(QChar c) {
 }  // namespace
 
 avaliacao_titulo avaliar_titulo(const QString& titulo) {
-    if (titulo.isEmpty()) return {problema_titulo::vazio, QChar()};
+    if (titulo.isEmpty()) return {problema_titulo::vazio, QChar(), QString()};
     for (const QChar c : titulo)
-        if (recusado(c)) return {problema_titulo::caractere_recusado, c};
+        if (recusado(c)) return {problema_titulo::caractere_recusado, c, QString()};
     const QChar ultimo = titulo.back();
     if (ultimo == QLatin1Char('.') || ultimo == QLatin1Char(' '))
-        return {problema_titulo::termina_ponto_ou_branco, QChar()};
+        return {problema_titulo::termina_ponto_ou_branco, QChar(), QString()};
+    // The title is the start of the file's name on the medium: "CON" is written as "CON.mp3".
+    const QString dispositivo = dispositivo_windows(titulo);
+    if (!dispositivo.isEmpty()) return {problema_titulo::nome_de_dispositivo, QChar(), dispositivo};
     return {};
 }
 
@@ -34,19 +36,13 @@ QString mostrar_caractere(QChar caractere) {
     return QLatin1Char('"') + caractere + QLatin1Char('"');
 }
 
-QString dobrar_caixa(const QString& nome) {
-    static_assert(sizeof(UChar) == sizeof(char16_t));
-    const auto* fonte = reinterpret_cast<const UChar*>(nome.utf16());
-    const auto tamanho = static_cast<int32_t>(nome.size());
-    // Full folding can lengthen a text (ß gives ss, ŉ gives ʼn): at most three units for one.
-    QString dobrado(nome.size() * 3, Qt::Uninitialized);
-    UErrorCode erro = U_ZERO_ERROR;
-    const int32_t feito = u_strFoldCase(reinterpret_cast<UChar*>(dobrado.data()),
-                                        static_cast<int32_t>(dobrado.size()), fonte, tamanho,
-                                        U_FOLD_CASE_DEFAULT, &erro);
-    if (U_FAILURE(erro)) return nome.toCaseFolded();
-    dobrado.truncate(feito);
-    return dobrado;
+QString maiusculas_midia(const QString& nome) {
+    // The media's tables cover single units only: no letter becomes two (ß stays ß), and a
+    // character outside the basic plane, a surrogate pair, is left as it is.
+    QString maiusculo = nome;
+    for (QChar& c : maiusculo)
+        if (!c.isSurrogate()) c = c.toUpper();
+    return maiusculo;
 }
 
 QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_caixa) {
@@ -54,7 +50,7 @@ QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_
     QVector<QVector<int>> grupos;
     for (int i = 0; i < plano.size(); ++i) {
         const QString nome = QFileInfo(plano.at(i).destino).fileName();
-        const QString chave = ignora_caixa ? dobrar_caixa(nome) : nome;
+        const QString chave = ignora_caixa ? maiusculas_midia(nome) : nome;
         const auto achado = grupo_do_nome.constFind(chave);
         if (achado == grupo_do_nome.cend()) {
             grupo_do_nome.insert(chave, static_cast<int>(grupos.size()));

@@ -22,7 +22,7 @@ QStringList nomes_em_ordem_no_disco(const QString& pasta) {
 int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,
                            bool ignora_caixa) {
     const auto chave = [ignora_caixa](const QString& nome) {
-        return ignora_caixa ? dobrar_caixa(nome) : nome;
+        return ignora_caixa ? maiusculas_midia(nome) : nome;
     };
     QHash<QString, int> posicao;
     posicao.reserve(escritos.size());

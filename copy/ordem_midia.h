@@ -14,8 +14,9 @@ QStringList nomes_em_ordem_no_disco(const QString& pasta);
 
 // The position in "escritos" (the names written, in plan order) of the first file found out of
 // its place among "no_disco" (the folder's names in on-disk order, other files included), or -1
-// when the written files lie in the plan's order. With "ignora_caixa" names are compared after
-// case folding, since such a medium may keep the spelling of the file that was replaced.
+// when the written files lie in the plan's order. With "ignora_caixa" names are compared as the
+// medium compares them (maiusculas_midia), since such a medium may keep the spelling of the file
+// that was replaced.
 int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,
                            bool ignora_caixa);
 

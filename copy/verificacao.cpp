@@ -39,6 +39,9 @@ QString problema_do_titulo(const QString& titulo, const tabela_traducao& lerid) 
                                             {mostrar_caractere(avaliacao.caractere)});
         case problema_titulo::termina_ponto_ou_branco:
             return lerid(entrada::nome_ponto_ou_branco);
+        case problema_titulo::nome_de_dispositivo:
+            return lerid.formatar_ou_juntar(entrada::nome_dispositivo_windows,
+                                            {avaliacao.dispositivo});
     }
     return QString();
 }

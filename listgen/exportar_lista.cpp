@@ -9,6 +9,7 @@
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
+#include "settings/motivo_gravacao.h"
 
 namespace korvan {
 
@@ -26,25 +27,36 @@ pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exporta
 
 // Builds and writes the file; the reason of a failure in "erro".
 bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-            const std::function<QByteArray()>& gerar, const QString& caminho, QString* erro) {
-    std::optional<aguarde_escopo> aguarde;
-    if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada::aguarde_processando_lista));
-    try {
-        return gravar_bytes_atomico(caminho, gerar(), erro);
-    } catch (const erro_korvan& e) {
-        *erro = e.texto();
+            const std::function<QByteArray()>& gerar, const QString& caminho,
+            const QString& projeto, QString* erro) {
+    // A refused path is told before a long list is built for nothing.
+    const recusa_destino recusa = avaliar_destino(caminho, projeto);
+    if (recusa != recusa_destino::nenhuma) {
+        *erro = motivo_gravacao(lerid, recusa, QString());
         return false;
     }
+    std::optional<aguarde_escopo> aguarde;
+    if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada::aguarde_processando_lista));
+    recusa_destino recusa_final = recusa_destino::nenhuma;
+    QString erro_sistema;
+    try {
+        if (gravar_bytes_atomico(caminho, gerar(), &erro_sistema, projeto, &recusa_final))
+            return true;
+    } catch (const erro_korvan& e) {
+        erro_sistema = e.texto();
+    }
+    *erro = motivo_gravacao(lerid, recusa_final, erro_sistema);
+    return false;
 }
 
 }  // namespace
 
 QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-                 const std::function<QByteArray()>& gerar) {
+                 const std::function<QByteArray()>& gerar, const QString& projeto) {
     const QString caminho = ui.escolher_arquivo_salvar(pedido_salvar(lerid, formato));
     if (caminho.isEmpty()) return {};
     QString erro;
-    if (!gravar(ui, lerid, formato, gerar, caminho, &erro)) {
+    if (!gravar(ui, lerid, formato, gerar, caminho, projeto, &erro)) {
         ui.mensagem(lerid.formatar(entrada::lista_falha_exportar, {caminho, erro}),
                     icone_mensagem::erro, botao_ok);
         return {};
@@ -55,19 +67,21 @@ QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_expo
 }
 
 QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
-                       const documento_lista& documento) {
-    return exportar(ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); });
+                       const documento_lista& documento, const QString& projeto) {
+    return exportar(
+        ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); }, projeto);
 }
 
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
-                                const QStringList& linhas_faixa) {
+                                const QStringList& linhas_faixa, const QString& projeto) {
     if (linhas_faixa.isEmpty()) {
         ui.mensagem(lerid(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,
                     botao_ok);
         return {};
     }
-    return exportar(ui, lerid, formato_sem_formatacao(),
-                    [&] { return gerar_sem_formatacao(linhas_faixa, &ui); });
+    return exportar(
+        ui, lerid, formato_sem_formatacao(),
+        [&] { return gerar_sem_formatacao(linhas_faixa, &ui); }, projeto);
 }
 
 }  // namespace korvan

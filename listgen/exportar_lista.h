@@ -17,17 +17,20 @@ class tabela_traducao;
 
 // Runs the sequence for a file type whose bytes "gerar" builds. Returns the written path, or
 // empty text when the user cancelled or the file could not be written. Raises erro_korvan before
-// the dialog when the documents folder is unknown.
+// the dialog when the documents folder is unknown. A path the atomic write refuses (a folder, a
+// device, a pipe, a read-only file, or "projeto", the open project file, under any name) gets the
+// error box with the refusal's reason, and nothing is built.
 QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-                 const std::function<QByteArray()>& gerar);
+                 const std::function<QByteArray()>& gerar, const QString& projeto = QString());
 
 // The export of the list window for one writer.
 QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
-                       const documento_lista& documento);
+                       const documento_lista& documento, const QString& projeto = QString());
 
 // The unformatted list of the main window ("Sem Formatação"): refuses an empty track list with
 // its message, otherwise runs the sequence over linhas_sem_formatacao.
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
-                                const QStringList& linhas_faixa);
+                                const QStringList& linhas_faixa,
+                                const QString& projeto = QString());
 
 }  // namespace korvan

@@ -227,7 +227,7 @@ bool Tform_gerar_lista_mp3::ler_duracoes_se_preciso() {
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {
     if (lista_.quantidade() == 0) return;
     if (!ler_duracoes_se_preciso()) return;
-    exportar_lista(ui_, lerid_, escritor, documento());
+    exportar_lista(ui_, lerid_, escritor, documento(), projeto_aberto);
 }
 
 void Tform_gerar_lista_mp3::ArquivoTexto1Click() {

@@ -41,6 +41,8 @@ class Tform_gerar_lista_mp3 : public QDialog {
 
     // Runs the window's own modal dialogs and returns their result. Tests replace it.
     std::function<int(QDialog&)> executar_modal;
+    // The project file open in the main window, which no export may replace.
+    QString projeto_aberto;
 
     // The options of the controls as the generation takes them, and the document the exports
     // write.

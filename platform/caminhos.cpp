@@ -1,6 +1,7 @@
 #include "platform/caminhos.h"
 
 #include <QDir>
+#include <QStringList>
 #include <algorithm>
 
 namespace korvan {
@@ -14,6 +15,20 @@ qsizetype fim_da_pasta(const QString& caminho) {
     corte = std::max(corte, caminho.lastIndexOf(QLatin1Char(':')));
 #endif
     return corte;
+}
+
+// The digits Windows accepts after COM and LPT; it counts the Latin-1 superscripts as digits too.
+const QString digitos_porta = QStringLiteral("123456789\u00B9\u00B2\u00B3");
+
+bool e_dispositivo(const QString& base) {
+    static const QStringList sem_numero{QStringLiteral("CON"), QStringLiteral("PRN"),
+                                        QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const QString maiusculo = base.toUpper();
+    if (sem_numero.contains(maiusculo)) return true;
+    return maiusculo.size() == 4 &&
+           (maiusculo.startsWith(QLatin1String("COM")) ||
+            maiusculo.startsWith(QLatin1String("LPT"))) &&
+           digitos_porta.contains(maiusculo.back());
 }
 
 }  // namespace
@@ -40,6 +55,12 @@ bool dentro_de(const QString& caminho, const QString& pasta) {
         return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/');
     };
     return pasta.isEmpty() || com_barra(caminho).startsWith(com_barra(pasta));
+}
+
+QString dispositivo_windows(const QString& nome) {
+    QString base = nome.left(nome.indexOf(QLatin1Char('.')));
+    while (base.endsWith(QLatin1Char(' '))) base.chop(1);
+    return e_dispositivo(base) ? base : QString();
 }
 
 }  // namespace korvan

@@ -20,4 +20,10 @@ QString pasta_do_arquivo(const QString& caminho);
 // every path).
 bool dentro_de(const QString& caminho, const QString& pasta);
 
+// The device name that Windows sees in a file name ("con" in "con.mp3", "Lpt1" in "Lpt1 .x.mp3"),
+// or empty text for an ordinary name: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9. Windows
+// opens the device instead of a file whatever the letter case and extension, looking only at the
+// part before the first dot without its trailing blanks.
+QString dispositivo_windows(const QString& nome);
+
 }  // namespace korvan

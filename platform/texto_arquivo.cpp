@@ -6,6 +6,11 @@
 #include <QStringEncoder>
 #include <array>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/erro.h"
 
 namespace korvan {
@@ -62,6 +67,27 @@ QString decodificar_1252(const QByteArray& bytes) {
     return decodificador.decode(bytes);
 }
 
+// Gives the new file the owner (where allowed) and then the mode bits of the file it replaces.
+// Both are kept where the file system can hold them: a FAT stick refuses either, and a save there
+// must not fail for it.
+void manter_modo(const QString& caminho, int descritor) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(caminho);
+    Q_UNUSED(descritor);
+#else
+    struct stat antigo {};
+    if (::stat(QFile::encodeName(caminho).constData(), &antigo) != 0) return;
+    // Only the administrator may give a file away; the owner goes first, since changing it clears
+    // the set-user and set-group bits.
+    if (::fchown(descritor, antigo.st_uid, antigo.st_gid) != 0) {
+        // Not the administrator, or a file system without owners: the new file stays the writer's.
+    }
+    if (::fchmod(descritor, antigo.st_mode & 07777) != 0) {
+        // A file system without modes: nothing there to keep.
+    }
+#endif
+}
+
 }  // namespace
 
 bool cabe_em_1252(const QString& texto) {
@@ -72,7 +98,13 @@ bool cabe_em_1252(const QString& texto) {
 }
 
 QByteArray codificar_texto(const QString& texto) {
-    if (cabe_em_1252(texto)) return codificar_1252(texto);
+    if (cabe_em_1252(texto)) {
+        const QByteArray bytes = codificar_1252(texto);
+        // A text starting with "ï»¿", "ÿþ" or "þÿ" would be read back as UTF-8 or UTF-16: it goes
+        // out as UTF-8 with its mark instead, which reads back as it was.
+        if (!bytes.startsWith(bom_utf8) && codificacao_de(bytes) == codificacao_arquivo::padrao)
+            return bytes;
+    }
     return bom_utf8 + texto.toUtf8();
 }
 
@@ -128,12 +160,21 @@ QString juntar_linhas(const QStringList& linhas) {
     return texto;
 }
 
-bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro) {
+bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
+                          const QString& origem, recusa_destino* recusa) {
+    const recusa_destino motivo = avaliar_destino(caminho, origem);
+    if (recusa) *recusa = motivo;
+    if (motivo != recusa_destino::nenhuma) {
+        if (erro) *erro = texto_recusa(motivo);
+        return false;
+    }
     QSaveFile arquivo(caminho);
     // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
-    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
-        arquivo.flush() && arquivo.commit())
-        return true;
+    if (arquivo.open(QIODevice::WriteOnly)) {
+        manter_modo(caminho, arquivo.handle());
+        if (arquivo.write(bytes) == bytes.size() && arquivo.flush() && arquivo.commit())
+            return true;
+    }
     if (erro) *erro = arquivo.errorString();
     arquivo.cancelWriting();
     return false;

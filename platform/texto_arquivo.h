@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/destino_gravacao.h"
+
 namespace korvan {
 
 // True when every character of the text has a Windows-1252 byte.
@@ -32,9 +34,12 @@ QStringList separar_linhas(QString texto);
 QString juntar_linhas(const QStringList& linhas);
 
 // Writes the bytes as the whole new content of the file: into a temporary file beside it, flushed
-// and then renamed over the old one, so a failed write never destroys the previous file. False
-// with the system's error text in "erro" when it fails.
-bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro);
+// and then renamed over the old one, so a failed write never destroys the previous file. A path
+// that avaliar_destino refuses ("origem" as there) is refused before anything is written, with the
+// reason in "recusa" when given. A replaced file keeps its permission bits. False with the
+// system's error text (or the refusal's) in "erro" when it fails.
+bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
+                          const QString& origem = QString(), recusa_destino* recusa = nullptr);
 
 // Writes the lines, each followed by CR LF. Raises erro_korvan naming the file and the system's
 // error when it cannot be written. Writes to a temporary file beside it and renames it over the

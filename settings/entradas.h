@@ -270,7 +270,10 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
-    // a264 to a349 are kept for entries of other work in progress.
+    nome_dispositivo_windows = 300,
+    destino_e_o_projeto = 301,
+    destino_nao_comum = 302,
+    destino_somente_leitura = 303,
     duracoes_mostrar = 350,
     pdf_compacto = 351,
     gerar_lista_arquivo_csv = 352,

@@ -62,6 +62,7 @@ const std::map<entrada, QString> formatos = {
     {entrada::volume_sem_resposta, "%s"},
     {entrada::linha_faixa_mantida, "%s%s%s"},
     {entrada::nome_caractere_recusado, "%s"},
+    {entrada::nome_dispositivo_windows, "%s"},
     {entrada::nomes_em_colisao, "%s"},
     {entrada::arquivo_grande_fat, "%s%s"},
     {entrada::ordem_diferente, "%s%s"},

@@ -1,6 +1,8 @@
 // "korvan_mp3_cli list" as a script meets it: one run per format, the options, the usage errors
 // and a file that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
@@ -310,4 +312,71 @@ TEST_F(lista_cli, arquivo_que_nao_se_grava_sai_com_1) {
     EXPECT_TRUE(r.erro.contains(caminho)) << r.erro.toStdString();
     EXPECT_TRUE(r.saida.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(caminho).path()));
+}
+
+// An output that would replace the project, a device, a pipe or a folder is refused before
+// anything is written, exit 2, with the reason; the victims stay as they were.
+TEST_F(lista_cli, saida_que_nao_se_substitui_sai_com_2) {
+    const QByteArray projeto_antes = conteudo(projeto_);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(projeto_, saida(QStringLiteral("atalho.txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(saida(QStringLiteral("fila.txt"))).constData(), 0666), 0);
+    // Only root may make a device node; in the temporary folder it stands for any device.
+    const bool com_dispositivo = ::mknod(QFile::encodeName(saida(QStringLiteral("nulo.txt"))),
+                                         S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const QString como_projeto = lerid_(entrada::destino_e_o_projeto);
+    const QString nao_comum = lerid_(entrada::destino_nao_comum);
+    const struct {
+        QString saida;
+        QStringList extras;
+        QString motivo;
+    } casos[] = {
+        {projeto_, {QStringLiteral("--format"), QStringLiteral("txt")}, como_projeto},
+        {saida(QStringLiteral("atalho.txt")), {}, como_projeto},
+        {saida(QStringLiteral("sub/../")) + QFileInfo(projeto_).fileName(),
+         {QStringLiteral("--format=plain")},
+         como_projeto},
+        {saida(QStringLiteral("fila.txt")), {}, nao_comum},
+        {saida(QStringLiteral("sub")), {QStringLiteral("--format=html")}, nao_comum},
+        {saida(QStringLiteral("nulo.txt")), {}, com_dispositivo ? nao_comum : QString()},
+    };
+    for (const auto& c : casos) {
+        if (c.motivo.isEmpty()) continue;
+        SCOPED_TRACE(c.saida.toStdString());
+        const saida_cli r = rodar_cli(
+            QStringList{QStringLiteral("list"), projeto_, QStringLiteral("--output"), c.saida} +
+            c.extras);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_TRUE(r.erro.contains(c.motivo)) << r.erro.toStdString();
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+    EXPECT_EQ(conteudo(projeto_), projeto_antes);
+    EXPECT_TRUE(QFileInfo(saida(QStringLiteral("atalho.txt"))).isSymLink());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(saida(QStringLiteral("fila.txt"))).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (com_dispositivo) {
+        ASSERT_EQ(::stat(QFile::encodeName(saida(QStringLiteral("nulo.txt"))).constData(), &info),
+                  0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+}
+
+TEST_F(lista_cli, saida_menos_escreve_na_saida_padrao) {
+    const saida_cli r = rodar_cli(
+        {QStringLiteral("list"), projeto_, QStringLiteral("--output"), QStringLiteral("-")});
+    EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
+    // The same text list a file would get, and nothing else: the list is the output.
+    const QString txt = saida(QStringLiteral("l.txt"));
+    ASSERT_EQ(rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), txt}).codigo,
+              0);
+    EXPECT_EQ(r.saida.toLocal8Bit(), conteudo(txt));
+    EXPECT_FALSE(r.saida.contains(lerid_(entrada::aviso_lista_salva)));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+
+    const saida_cli html =
+        rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output=-"),
+                   QStringLiteral("--format"), QStringLiteral("html")});
+    EXPECT_EQ(html.codigo, 0);
+    EXPECT_TRUE(html.saida.startsWith(QStringLiteral("<html>"))) << html.saida.toStdString();
 }

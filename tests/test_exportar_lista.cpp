@@ -1,9 +1,11 @@
 // The export sequence shared by the writers: dialog, atomic write, then the error box or the
 // completion message and the opening of the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "listgen/escritores_texto.h"
@@ -106,4 +108,40 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     EXPECT_EQ(ui.vezes_aguarde, 0);
     EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
+}
+
+// A save dialog can pick a pipe, a device or the open project itself: each is refused with its
+// reason before the list is built, and stays as it was.
+TEST(exportar_lista, destino_recusado_mostra_o_motivo_e_fica_intacto) {
+    ambiente_teste ambiente;
+    const tabela_traducao lerid = tabela_portugues();
+    QTemporaryDir pasta;
+    const QString projeto = pasta.filePath(QStringLiteral("rock.kvmp3"));
+    {
+        QFile f(projeto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("001;A;1 KB;/m/a.mp3\r\n");
+    }
+    const QString fila = pasta.filePath(QStringLiteral("fila.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0666), 0);
+    const QString atalho = pasta.filePath(QStringLiteral("atalho.html"));
+    ASSERT_TRUE(QFile::link(projeto, atalho));
+
+    const struct {
+        QString escolhido;
+        entrada motivo;
+    } casos[] = {{fila, entrada::destino_nao_comum}, {atalho, entrada::destino_e_o_projeto}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escolhido.toStdString());
+        interacao_roteirizada ui;
+        ui.arquivos_salvar.push_back(caso.escolhido);
+        EXPECT_TRUE(exportar_lista(ui, lerid, escritor_html(), documento(), projeto).isEmpty());
+        EXPECT_EQ(ui.textos_mensagens(),
+                  QStringList{lerid.formatar(entrada::lista_falha_exportar,
+                                             {caso.escolhido, lerid(caso.motivo)})});
+        EXPECT_EQ(ui.vezes_aguarde, 0);
+        EXPECT_TRUE(ui.documentos_abertos.isEmpty());
+    }
+    EXPECT_EQ(conteudo(projeto), QByteArray("001;A;1 KB;/m/a.mp3\r\n"));
+    EXPECT_TRUE(QFileInfo(fila).exists() && !QFileInfo(fila).isFile());
 }

@@ -12,11 +12,33 @@ using namespace korvan;
 
 namespace {
 
-TEST(nomes_midia, dobra_de_caixa_completa) {
-    EXPECT_EQ(dobrar_caixa("Canção"), dobrar_caixa("CANÇÃO"));
-    EXPECT_EQ(dobrar_caixa("Straße"), dobrar_caixa("STRASSE"));
-    EXPECT_EQ(dobrar_caixa("ΣΊΣΥΦΟΣ"), dobrar_caixa("σίσυφος"));
-    EXPECT_NE(dobrar_caixa("Canção"), dobrar_caixa("Cancao"));
+TEST(nomes_midia, caixa_comparada_como_fat_e_exfat) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool um_nome;
+    } casos[] = {
+        {"Song", "SONG", true},
+        {"é", "É", true},
+        {"Canção", "CANÇÃO", true},
+        {"ΣΊΣΥΦΟΣ", "σίσυφος", true},
+        // The media's table maps one character to one: no letter grows into two.
+        {"straße", "STRASSE", false},
+        {"\uFB00", "FF", false},  // the ligature ﬀ
+        {"Canção", "Cancao", false},
+        // A composed letter and the same letter with a combining accent are two names on the
+        // medium.
+        {"\u00E9", "e\u0301", false},
+        {"\u00C9", "e\u0301", false},
+    };
+    for (const auto& caso : casos) {
+        const QString a = QString::fromUtf8(caso.a), b = QString::fromUtf8(caso.b);
+        EXPECT_EQ(maiusculas_midia(a) == maiusculas_midia(b), caso.um_nome)
+            << caso.a << " / " << caso.b;
+    }
+    // A character outside the basic plane is left as it is, not split or dropped.
+    EXPECT_EQ(maiusculas_midia(QString::fromUtf8("\U0001D11E a")),
+              QString::fromUtf8("\U0001D11E A"));
 }
 
 plano_copia plano(const QStringList& titulos, bool numero) {

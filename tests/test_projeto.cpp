@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -159,6 +161,17 @@ TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
         lerid
             .formatar(entrada::aviso_falha_salvar_projeto, {arquivo("nao/existe.kvmp3"), QString()})
             .section('\n', 0, 0)));
+    EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
+
+    // A pipe picked in the save dialog is not replaced, and the box says why.
+    const QString fila = arquivo("fila.kvmp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0666), 0);
+    ui.mensagens.clear();
+    EXPECT_FALSE(proj.salvar_projeto(fila, true));
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::aviso_falha_salvar_projeto,
+                                         {fila, lerid(entrada::destino_nao_comum)})});
+    EXPECT_FALSE(QFileInfo(fila).isFile());
     EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
 }
 

@@ -61,6 +61,20 @@ TEST(linhas, gravar_e_ler_de_volta) {
     EXPECT_EQ(ler_linhas(caminho), QStringList{"Жизнь"});
 }
 
+// A text whose Windows-1252 bytes would begin like a byte-order mark is read back as what it was
+// written, not as UTF-8 or UTF-16.
+TEST(linhas, inicio_que_parece_bom_volta_igual) {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("t.kvmp3"));
+    for (const QString& inicio : {QStringLiteral("\u00EF\u00BB\u00BF"),
+                                  QStringLiteral("\u00FF\u00FE"), QStringLiteral("\u00FE\u00FF")}) {
+        const QStringList linhas{inicio + QStringLiteral("001;A;1 KB;/m/a.mp3"),
+                                 QStringLiteral("b")};
+        gravar_linhas(caminho, linhas);
+        EXPECT_EQ(ler_linhas(caminho), linhas) << inicio.toStdString();
+    }
+}
+
 TEST(linhas, quebras_de_linha_aceitas) {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("t.txt"));

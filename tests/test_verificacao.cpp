@@ -105,6 +105,9 @@ TEST_F(verificacao, titulos_que_a_midia_recusa) {
     const auto caractere = [&](const QString& visto) {
         return lerid.formatar(entrada::nome_caractere_recusado, {visto});
     };
+    const auto dispositivo = [&](const QString& nome) {
+        return lerid.formatar(entrada::nome_dispositivo_windows, {nome});
+    };
     const struct {
         QString titulo;
         QString motivo;  // empty: no alert
@@ -123,6 +126,17 @@ TEST_F(verificacao, titulos_que_a_midia_recusa) {
         {"Fim.", lerid(entrada::nome_ponto_ou_branco)},
         {"Fim ", lerid(entrada::nome_ponto_ou_branco)},
         {"", lerid(entrada::nome_vazio)},
+        // Windows opens a device for these names, whatever the case and the extension.
+        {"CON", dispositivo("CON")},
+        {"nul", dispositivo("nul")},
+        {"Com1", dispositivo("Com1")},
+        {"LPT9", dispositivo("LPT9")},
+        {"aux.ao vivo", dispositivo("aux")},
+        {"PRN .x", dispositivo("PRN")},
+        {"COM\u00B9", dispositivo("COM\u00B9")},
+        {"CONCERTO", QString()},
+        {"LPT10", QString()},
+        {"A CON", QString()},
         {"Sem problema... (ao vivo) - Canção #1 [2024] & mais!", QString()},
         {".Começa com ponto", QString()},
     };

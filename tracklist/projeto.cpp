@@ -9,6 +9,7 @@
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
+#include "settings/motivo_gravacao.h"
 #include "tracklist/modelo_faixas.h"
 
 namespace korvan {
@@ -30,8 +31,10 @@ QString titulo_janela_projeto(const QString& arquivo_aberto) {
     return QStringLiteral("%1 - %2").arg(titulo_programa, nome_arquivo(arquivo_aberto));
 }
 
-bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro) {
-    return gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), erro);
+bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro,
+                            recusa_destino* recusa) {
+    return gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), erro, QString(),
+                                recusa);
 }
 
 std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,
@@ -120,8 +123,10 @@ void projeto::abrir_linhas(const QString& caminho, const QStringList& linhas) {
 
 bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
     QString erro;
-    if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro)) {
-        ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto, {caminho, erro}),
+    recusa_destino recusa = recusa_destino::nenhuma;
+    if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro, &recusa)) {
+        ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto,
+                                     {caminho, motivo_gravacao(lerid_, recusa, erro)}),
                      icone_mensagem::aviso, botao_ok);
         return false;
     }

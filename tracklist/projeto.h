@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/destino_gravacao.h"
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 
@@ -27,8 +28,10 @@ QString sha_projeto(const QStringList& linhas);
 QString titulo_janela_projeto(const QString& arquivo_aberto);
 
 // Writes the rows to the file through a temporary file beside it that then takes its place, so a
-// failed save leaves the previous file whole. On failure returns false with the system's text.
-bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro);
+// failed save leaves the previous file whole. On failure returns false with the system's text, and
+// in "recusa" why the path was refused when it was (a folder, a device, a pipe, a read-only file).
+bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro,
+                            recusa_destino* recusa = nullptr);
 // The rows of a project file; nothing when it cannot be read (the system's text in "erro") or
 // when a line that is not empty lacks the four fields of a track row, since such a file is not a
 // project (the reason, naming the line, in "erro").
