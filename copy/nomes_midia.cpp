@@ -1,7 +1,9 @@
 #include "copy/nomes_midia.h"
 
+#ifdef KORVAN_COM_ICU
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#endif
 
 #include <QFileInfo>
 #include <QHash>
@@ -34,6 +36,7 @@ QString mostrar_caractere(QChar caractere) {
     return QLatin1Char('"') + caractere + QLatin1Char('"');
 }
 
+#ifdef KORVAN_COM_ICU
 QString dobrar_caixa(const QString& nome) {
     static_assert(sizeof(UChar) == sizeof(char16_t));
     const auto* fonte = reinterpret_cast<const UChar*>(nome.utf16());
@@ -48,6 +51,19 @@ QString dobrar_caixa(const QString& nome) {
     dobrado.truncate(feito);
     return dobrado;
 }
+#else
+// Without ICU each character is compared by its upper case alone, one to one, which is what the
+// up-case tables of FAT, exFAT and NTFS do too.
+QString dobrar_caixa(const QString& nome) {
+    QString maiusculo;
+    maiusculo.reserve(nome.size());
+    for (const char32_t ponto : nome.toUcs4()) {
+        const char32_t grande = QChar::toUpper(ponto);
+        maiusculo.append(QString::fromUcs4(&grande, 1));
+    }
+    return maiusculo;
+}
+#endif
 
 QVector<QVector<int>> destinos_em_colisao(const plano_copia& plano, bool ignora_caixa) {
     QHash<QString, int> grupo_do_nome;

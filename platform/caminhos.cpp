@@ -1,6 +1,7 @@
 #include "platform/caminhos.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace korvan {
@@ -40,6 +41,22 @@ bool dentro_de(const QString& caminho, const QString& pasta) {
         return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/');
     };
     return pasta.isEmpty() || com_barra(caminho).startsWith(com_barra(pasta));
+}
+
+QString caminho_sistema(const QString& caminho) {
+#ifdef Q_OS_WIN
+    // MAX_PATH (260) counts the terminating null.
+    constexpr qsizetype maior_caminho_curto = 259;
+    const QString nativo =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()));
+    if (nativo.size() <= maior_caminho_curto || nativo.startsWith(QLatin1String("\\\\?\\")))
+        return nativo;
+    if (nativo.startsWith(QLatin1String("\\\\")))
+        return QStringLiteral("\\\\?\\UNC\\") + nativo.mid(2);
+    return QStringLiteral("\\\\?\\") + nativo;
+#else
+    return caminho;
+#endif
 }
 
 }  // namespace korvan
