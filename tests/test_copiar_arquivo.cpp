@@ -1,10 +1,12 @@
 // The copy of one file and the disk queries.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +107,7 @@ TEST_F(copia, origem_nunca_e_esvaziada_por_ela_mesma) {
     EXPECT_EQ(ler(em("musica.mp3")), QByteArray("conteudo"));
 }
 
+#ifndef _WIN32
 // A real write failure: the child process may not write files longer than the limit, as if the
 // medium filled up in the middle of a track.
 TEST_F(copia, falha_de_gravacao_remove_o_arquivo_parcial) {
@@ -146,6 +149,7 @@ TEST_F(copia, origem_que_nao_e_arquivo_comum) {
         EXPECT_FALSE(QFileInfo::exists(em("copia.mp3"))) << origem.toStdString();
     }
 }
+#endif
 
 TEST_F(copia, verificada_le_de_volta_e_confere) {
     const QByteArray dados = bytes_variados(2 * tamanho_bloco_copia + 5);
@@ -160,6 +164,7 @@ TEST_F(copia, verificada_le_de_volta_e_confere) {
     EXPECT_FALSE(copiar_arquivo(em("origem"), em("outro.mp3")).verificado);
 }
 
+#ifndef _WIN32
 // Holds a file open in another process, for writing or for reading, until the object goes away.
 class outro_processo {
   public:
@@ -195,6 +200,7 @@ TEST(arquivo_em_uso, aberto_para_escrita_por_outro_processo) {
     EXPECT_FALSE(arquivo_em_uso(dir.path()));
     EXPECT_FALSE(arquivo_em_uso(dir.filePath("nao_existe.mp3")));
 }
+#endif
 
 // Every file takes whole allocation units: 40 tracks of 1 MB on a medium with 1 MiB clusters need
 // 80 MiB, not 40 MB.

@@ -14,7 +14,9 @@ namespace {
 
 TEST(nomes_midia, dobra_de_caixa_completa) {
     EXPECT_EQ(dobrar_caixa("Canção"), dobrar_caixa("CANÇÃO"));
+#ifdef KORVAN_COM_ICU
     EXPECT_EQ(dobrar_caixa("Straße"), dobrar_caixa("STRASSE"));
+#endif
     EXPECT_EQ(dobrar_caixa("ΣΊΣΥΦΟΣ"), dobrar_caixa("σίσυφος"));
     EXPECT_NE(dobrar_caixa("Canção"), dobrar_caixa("Cancao"));
 }

@@ -1,7 +1,9 @@
 // The project file, the fingerprint and the unsaved-changes prompt.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@ void gravar_bytes(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+#ifndef _WIN32
 // Makes every write beyond a few bytes fail for the lifetime of the object, as a full disk would.
 class limite_gravacao {
   public:
@@ -52,6 +55,7 @@ class limite_gravacao {
     rlimit antes_{};
     sighandler_t sinal_antes_;
 };
+#endif
 
 class projeto_teste : public ::testing::Test {
   protected:
@@ -137,6 +141,7 @@ TEST_F(projeto_teste, titulo_fora_do_1252_sobrevive) {
     EXPECT_FALSE(proj.alterado());
 }
 
+#ifndef _WIN32
 TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
     abrir_exemplo("rock.kvmp3");
     const QByteArray anterior = ler_bytes(arquivo("rock.kvmp3"));
@@ -161,6 +166,7 @@ TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
             .section('\n', 0, 0)));
     EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
 }
+#endif
 
 TEST_F(projeto_teste, arquivo_ilegivel_avisa_e_nada_muda) {
     abrir_exemplo("rock.kvmp3");
@@ -340,6 +346,7 @@ TEST_F(projeto_teste, perguntar_salvar_em_cada_caminho) {
     }
 }
 
+#ifndef _WIN32
 TEST_F(projeto_teste, sim_com_gravacao_falhando_nao_fecha) {
     abrir_exemplo("rock.kvmp3");
     faixas.acrescentar("004;D;1,00 KB;/m/D.mp3");
@@ -351,6 +358,7 @@ TEST_F(projeto_teste, sim_com_gravacao_falhando_nao_fecha) {
     EXPECT_EQ(faixas.quantidade(), 4);
     EXPECT_EQ(ui.mensagens.size(), 2);  // the question, then the failure
 }
+#endif
 
 TEST_F(projeto_teste, dialogos_do_projeto) {
     const pedido_arquivo abrir = proj.pedido_abrir();

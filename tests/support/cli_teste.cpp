@@ -22,8 +22,9 @@ saida_cli rodar_programa(const QString& programa, const QStringList& argumentos)
         processo.waitForFinished();
     }
     if (processo.exitStatus() == QProcess::NormalExit) r.codigo = processo.exitCode();
-    r.saida = QString::fromLocal8Bit(processo.readAllStandardOutput());
-    r.erro = QString::fromLocal8Bit(processo.readAllStandardError());
+    // The command line writes UTF-8 wherever its output is not a console.
+    r.saida = QString::fromUtf8(processo.readAllStandardOutput());
+    r.erro = QString::fromUtf8(processo.readAllStandardError());
     return r;
 }
 
