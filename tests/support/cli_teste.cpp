@@ -22,9 +22,10 @@ saida_cli rodar_programa(const QString& programa, const QStringList& argumentos)
         processo.waitForFinished();
     }
     if (processo.exitStatus() == QProcess::NormalExit) r.codigo = processo.exitCode();
-    // The command line writes UTF-8 wherever its output is not a console.
-    r.saida = QString::fromUtf8(processo.readAllStandardOutput());
-    r.erro = QString::fromUtf8(processo.readAllStandardError());
+    // The command line writes UTF-8 wherever its output is not a console, and Windows ends the
+    // lines of a pipe with CR LF.
+    r.saida = no_terminal(QString::fromUtf8(processo.readAllStandardOutput()));
+    r.erro = no_terminal(QString::fromUtf8(processo.readAllStandardError()));
     return r;
 }
 
