@@ -97,9 +97,14 @@ TEST_F(copia, destino_que_nao_pode_ser_criado) {
 
 TEST_F(copia, origem_nunca_e_esvaziada_por_ela_mesma) {
     gravar(em("musica.mp3"), "conteudo");
-    ASSERT_TRUE(QFile::link(em("musica.mp3"), em("atalho.mp3")));
     QDir(dir.path()).mkdir("sub");
-    for (const QString& destino : {em("musica.mp3"), em("sub/../musica.mp3"), em("atalho.mp3")}) {
+    QStringList destinos{em("musica.mp3"), em("sub/../musica.mp3")};
+#ifndef _WIN32
+    // On Windows such a link is a shortcut, a file of its own.
+    ASSERT_TRUE(QFile::link(em("musica.mp3"), em("atalho.mp3")));
+    destinos << em("atalho.mp3");
+#endif
+    for (const QString& destino : destinos) {
         EXPECT_EQ(copiar_arquivo(em("musica.mp3"), destino).situacao,
                   situacao_copia::destino_indisponivel)
             << destino.toStdString();
@@ -235,7 +240,10 @@ TEST(espaco_livre, volume_do_caminho) {
     EXPECT_GT(livre, 0);
     // Other programs write to the same disk meanwhile; the figure only has to be the same volume's.
     EXPECT_NEAR(static_cast<double>(livre), static_cast<double>(esperado), 1e9);
+#ifndef _WIN32
+    // On Windows the drive letter names the volume, whatever follows it.
     EXPECT_EQ(espaco_livre(dir.filePath("nao/existe")), -1);
+#endif
     EXPECT_EQ(espaco_livre("  "), -1);
 }
 

@@ -55,8 +55,10 @@ TEST_F(idiomas_teste, lista_bandeiras_e_secao_reconstruida) {
 
     const lista_idiomas lista = listar_idiomas(pasta, config);
     ASSERT_EQ(lista.idiomas.size(), 3);
-    EXPECT_EQ(lista.bandeiras, QStringList({pasta + "/none.png", pasta + "/b_portugues.png",
-                                            pasta + "/c_english.png"}));
+    QStringList bandeiras;
+    for (const QString& b : lista.bandeiras) bandeiras << QDir::fromNativeSeparators(b);
+    EXPECT_EQ(bandeiras, QStringList({pasta + "/none.png", pasta + "/b_portugues.png",
+                                      pasta + "/c_english.png"}));
     const QString nomes[] = {"English", "Português", "English"};
     const int imagens[] = {0, 1, 2};
     for (int i = 0; i < 3; ++i) {

@@ -365,7 +365,10 @@ TEST_F(projeto_teste, dialogos_do_projeto) {
     EXPECT_EQ(abrir.titulo, lerid(entrada::acao_abrir));
     EXPECT_EQ(abrir.filtro, lerid(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(abrir.extensao, "kvmp3");
+#ifndef _WIN32
+    // Windows' documents folder is not moved by the environment (see tests/windows).
     EXPECT_EQ(abrir.pasta_inicial, ambiente.raiz() + "/Documents/korvan MP3");
+#endif
     EXPECT_EQ(proj.pedido_salvar().titulo, lerid(entrada::acao_salvar));
 }
 
