@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 
+#include "platform/console.h"
+
 namespace {
 
 // Lock-free, so the handler may touch it.
@@ -30,6 +32,8 @@ void contar_interrupcoes() {
 #ifdef SIGHUP
     std::signal(SIGHUP, ao_encerrar);
 #endif
+    // Closing a Windows console is what closing a terminal is elsewhere.
+    korvan::ao_fechar_console([] { vezes.fetch_add(2); });
 }
 
 int interrupcoes() {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/console.h"
 #include "platform/erro.h"
 
 using namespace korvan;
@@ -13,9 +14,7 @@ void escrever(std::FILE* destino, const QString& texto) {
     QString linha = texto;
     linha.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     linha += QLatin1Char('\n');
-    const QByteArray bytes = linha.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), destino);
-    std::fflush(destino);
+    escrever_no_console(destino, linha);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ set(KORVAN_CORE_SOURCES
   platform/caminhos.cpp
   platform/caminhos.h
   platform/canal_trabalhadores.h
+  platform/console.cpp
+  platform/console.h
   platform/destino_gravacao.cpp
   platform/destino_gravacao.h
   platform/erro.h

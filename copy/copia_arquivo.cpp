@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "copy/disco.h"
+#include "platform/caminhos.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -38,8 +39,8 @@ namespace {
 // The few file primitives the copy needs, over the system's descriptors.
 #ifdef Q_OS_WIN
 int abrir_fd(const QString& caminho, int modos) {
-    return ::_wopen(reinterpret_cast<const wchar_t*>(caminho.utf16()), modos | _O_BINARY,
-                    _S_IREAD | _S_IWRITE);
+    return ::_wopen(reinterpret_cast<const wchar_t*>(caminho_sistema(caminho).utf16()),
+                    modos | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 qint64 ler_fd(int fd, char* dados, qint64 tamanho) {
     return ::_read(fd, dados, static_cast<unsigned>(tamanho));
@@ -220,7 +221,7 @@ void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem, cons
 // File systems of the kernel's own on a disk, whose behaviour the copy relies on: reads past the
 // page cache, and one flush of the whole file system that reports every failure. A FUSE driver
 // may handle either as it likes.
-bool sistema_de_disco_do_nucleo([[maybe_unused]] int fd) {
+[[maybe_unused]] bool sistema_de_disco_do_nucleo([[maybe_unused]] int fd) {
 #ifdef Q_OS_LINUX
     struct statfs info {};
     if (::fstatfs(fd, &info) != 0) return false;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #endif
 
+#include "platform/caminhos.h"
 #include "tracklist/faixa.h"
 
 namespace korvan {
@@ -48,8 +49,9 @@ QStorageInfo volume_do_caminho(const QString& caminho) {
 #ifdef Q_OS_WIN
 
 bool aberto_por_outro(const QString& caminho) {
-    const HANDLE alca = CreateFileW(reinterpret_cast<const wchar_t*>(caminho.utf16()), GENERIC_READ,
-                                    0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE alca =
+        CreateFileW(reinterpret_cast<const wchar_t*>(caminho_sistema(caminho).utf16()),
+                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (alca == INVALID_HANDLE_VALUE) return true;
     CloseHandle(alca);
     return false;

@@ -29,7 +29,7 @@ sistema_midia pelo_nome(const QString& tipo) {
 
 // A FUSE driver of a block device (exfat-fuse, ntfs-3g) shows only "fuseblk"; the device's boot
 // sector tells the file system.
-sistema_midia pelo_setor_de_boot(const QString& dispositivo) {
+[[maybe_unused]] sistema_midia pelo_setor_de_boot(const QString& dispositivo) {
     QFile disco(dispositivo);
     if (!disco.open(QIODevice::ReadOnly)) return sistema_midia::desconhecido;
     const QByteArray setor = disco.read(512);

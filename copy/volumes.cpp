@@ -37,7 +37,7 @@ const QStringList midias_oticas{"iso9660", "udf", "CDFS"};
 // Folders of the system's own run-time mounts; removable media mounted under /run/media count.
 const QStringList pastas_do_sistema{"/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock"};
 
-bool pasta_do_sistema(const QString& raiz) {
+[[maybe_unused]] bool pasta_do_sistema(const QString& raiz) {
     if (dentro_de(raiz, QStringLiteral("/run/media"))) return false;
     return std::any_of(pastas_do_sistema.begin(), pastas_do_sistema.end(),
                        [&](const QString& pasta) { return dentro_de(raiz, pasta); });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace korvan {
@@ -61,6 +62,22 @@ QString dispositivo_windows(const QString& nome) {
     QString base = nome.left(nome.indexOf(QLatin1Char('.')));
     while (base.endsWith(QLatin1Char(' '))) base.chop(1);
     return e_dispositivo(base) ? base : QString();
+}
+
+QString caminho_sistema(const QString& caminho) {
+#ifdef Q_OS_WIN
+    // MAX_PATH (260) counts the terminating null.
+    constexpr qsizetype maior_caminho_curto = 259;
+    const QString nativo =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()));
+    if (nativo.size() <= maior_caminho_curto || nativo.startsWith(QLatin1String("\\\\?\\")))
+        return nativo;
+    if (nativo.startsWith(QLatin1String("\\\\")))
+        return QStringLiteral("\\\\?\\UNC\\") + nativo.mid(2);
+    return QStringLiteral("\\\\?\\") + nativo;
+#else
+    return caminho;
+#endif
 }
 
 }  // namespace korvan

@@ -26,4 +26,9 @@ bool dentro_de(const QString& caminho, const QString& pasta);
 // part before the first dot without its trailing blanks.
 QString dispositivo_windows(const QString& nome);
 
+// The path as the system's own file calls take it. On Windows: absolute, with "\" separators, and
+// in the long form ("\\?\C:\...", "\\?\UNC\server\...") when it is longer than those calls
+// accept otherwise (259 characters). Elsewhere the path itself.
+QString caminho_sistema(const QString& caminho);
+
 }  // namespace korvan

@@ -39,6 +39,12 @@ void gravar_retangulo(const arquivo_ini& ini, const QString& secao, const retang
 }  // namespace
 
 QString pasta_especial(pasta_especial_id id) {
+#ifdef Q_OS_WIN
+    // Settings follow the user from machine to machine: the roaming application data, which the
+    // toolkit's configuration location (the local one) is not.
+    if (id == pasta_especial_id::dados_comuns && qEnvironmentVariableIsSet("APPDATA"))
+        return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#endif
     const auto local = id == pasta_especial_id::dados_comuns ? QStandardPaths::GenericConfigLocation
                                                              : QStandardPaths::DocumentsLocation;
     return QStandardPaths::writableLocation(local);

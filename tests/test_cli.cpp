@@ -1,10 +1,12 @@
 // korvan_mp3_cli as a script meets it: its arguments, its exit statuses, the check's lines, and
 // Ctrl+C during a copy.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +25,9 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#ifndef _WIN32
 #include "support/midia_corrompida.h"
+#endif
 #include "tracklist/funcoes.h"
 
 using namespace korvan;
@@ -191,7 +195,7 @@ TEST_F(linha_de_comando, copy_recusa_antes_de_gravar) {
 // settings folder that cannot be written, a FIFO in the settings file's place.
 TEST_F(linha_de_comando, configuracao_hostil_nao_muda_o_resultado) {
     // A copy of the program beside a language folder whose Portuguese file is empty.
-    const QString programa = pasta("programa") + "/korvan_mp3_cli";
+    const QString programa = pasta("programa") + "/" + QFileInfo(programa_cli()).fileName();
     ASSERT_TRUE(QFile::copy(programa_cli(), programa));
     pasta("programa/idiomas");
     QFile(dir_.filePath("programa/idiomas/portugues_br.ini")).open(QIODevice::WriteOnly);
@@ -212,10 +216,12 @@ TEST_F(linha_de_comando, configuracao_hostil_nao_muda_o_resultado) {
     ASSERT_TRUE(QFile(config + "/Talvenix").open(QIODevice::WriteOnly));
     EXPECT_EQ(rodar_cli({"check", bom}).codigo, 0);
     QFile::remove(config + "/Talvenix");
+#ifndef _WIN32
     QDir(config).mkpath("Talvenix/korvan MP3");
     const QString fifo = config + "/Talvenix/korvan MP3/korvan_mp3.ini";
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(rodar_cli({"check", bom}).codigo, 0);
+#endif
 }
 
 TEST_F(linha_de_comando, copy_uma_linha_por_faixa_e_resumo) {
@@ -286,6 +292,9 @@ TEST_F(linha_de_comando, tamanhos_com_o_separador_do_idioma) {
                                    "\\d[\\d.]*,\\d\\d [KMG]?B");
     EXPECT_TRUE(livre.match(r.saida).hasMatch()) << r.saida.toStdString();
 }
+
+// Signals, pipes set up in the child and FUSE media: Linux only.
+#ifndef _WIN32
 
 TEST_F(linha_de_comando, leitor_que_some_nao_interrompe_a_copia) {
     const QString destino = pasta("destino");
@@ -454,5 +463,7 @@ TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
               QStringList({"Track 01.mp3", "Track 02.mp3"}));
 }
+
+#endif
 
 }  // namespace

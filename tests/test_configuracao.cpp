@@ -33,10 +33,15 @@ TEST(pastas, derivadas_das_pastas_do_sistema) {
     ambiente_teste ambiente;
     const QString esperada = ambiente.raiz() + QStringLiteral("/config/Talvenix/korvan MP3/");
     EXPECT_FALSE(QFileInfo::exists(esperada));
-    EXPECT_EQ(pasta_configuracao(), esperada);
+    // Windows joins the folders with its own separator.
+    EXPECT_EQ(QDir::fromNativeSeparators(pasta_configuracao()), esperada);
     EXPECT_TRUE(QFileInfo(esperada).isDir());  // created when missing
-    EXPECT_EQ(arquivo_configuracao(), esperada + QStringLiteral("korvan_mp3.ini"));
+    EXPECT_EQ(QDir::fromNativeSeparators(arquivo_configuracao()),
+              esperada + QStringLiteral("korvan_mp3.ini"));
+#ifndef _WIN32
+    // Windows' documents folder is not moved by the environment (see tests/windows).
     EXPECT_EQ(pasta_documentos(), ambiente.raiz() + QStringLiteral("/Documents/korvan MP3"));
+#endif
 }
 
 TEST(pastas, recursos_junto_ao_programa_ou_na_pasta_instalada) {
@@ -45,9 +50,9 @@ TEST(pastas, recursos_junto_ao_programa_ou_na_pasta_instalada) {
     const QString dados = dir.filePath(QStringLiteral("usr/share/korvan-mp3"));
     QDir().mkpath(bin);
     // Neither: the program's folder, where a missing languages folder is reported.
-    EXPECT_EQ(pasta_recursos(bin), bin + QLatin1Char('/'));
+    EXPECT_EQ(QDir::fromNativeSeparators(pasta_recursos(bin)), bin + QLatin1Char('/'));
     QDir().mkpath(dados + QStringLiteral("/idiomas"));
-    EXPECT_EQ(pasta_recursos(bin), dados + QLatin1Char('/'));
+    EXPECT_EQ(QDir::fromNativeSeparators(pasta_recursos(bin)), dados + QLatin1Char('/'));
     // A languages folder beside the program wins, as in the build tree.
     QDir().mkpath(bin + QStringLiteral("/idiomas"));
     EXPECT_EQ(pasta_recursos(bin + QLatin1Char('/')), bin + QLatin1Char('/'));

@@ -1,10 +1,12 @@
 // The copy of one file and the disk queries.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -95,9 +97,14 @@ TEST_F(copia, destino_que_nao_pode_ser_criado) {
 
 TEST_F(copia, origem_nunca_e_esvaziada_por_ela_mesma) {
     gravar(em("musica.mp3"), "conteudo");
-    ASSERT_TRUE(QFile::link(em("musica.mp3"), em("atalho.mp3")));
     QDir(dir.path()).mkdir("sub");
-    for (const QString& destino : {em("musica.mp3"), em("sub/../musica.mp3"), em("atalho.mp3")}) {
+    QStringList destinos{em("musica.mp3"), em("sub/../musica.mp3")};
+#ifndef _WIN32
+    // On Windows such a link is a shortcut, a file of its own.
+    ASSERT_TRUE(QFile::link(em("musica.mp3"), em("atalho.mp3")));
+    destinos << em("atalho.mp3");
+#endif
+    for (const QString& destino : destinos) {
         EXPECT_EQ(copiar_arquivo(em("musica.mp3"), destino).situacao,
                   situacao_copia::destino_indisponivel)
             << destino.toStdString();
@@ -105,6 +112,7 @@ TEST_F(copia, origem_nunca_e_esvaziada_por_ela_mesma) {
     EXPECT_EQ(ler(em("musica.mp3")), QByteArray("conteudo"));
 }
 
+#ifndef _WIN32
 // A real write failure: the child process may not write files longer than the limit, as if the
 // medium filled up in the middle of a track.
 TEST_F(copia, falha_de_gravacao_remove_o_arquivo_parcial) {
@@ -146,6 +154,7 @@ TEST_F(copia, origem_que_nao_e_arquivo_comum) {
         EXPECT_FALSE(QFileInfo::exists(em("copia.mp3"))) << origem.toStdString();
     }
 }
+#endif
 
 TEST_F(copia, verificada_le_de_volta_e_confere) {
     const QByteArray dados = bytes_variados(2 * tamanho_bloco_copia + 5);
@@ -160,6 +169,7 @@ TEST_F(copia, verificada_le_de_volta_e_confere) {
     EXPECT_FALSE(copiar_arquivo(em("origem"), em("outro.mp3")).verificado);
 }
 
+#ifndef _WIN32
 // Holds a file open in another process, for writing or for reading, until the object goes away.
 class outro_processo {
   public:
@@ -195,6 +205,7 @@ TEST(arquivo_em_uso, aberto_para_escrita_por_outro_processo) {
     EXPECT_FALSE(arquivo_em_uso(dir.path()));
     EXPECT_FALSE(arquivo_em_uso(dir.filePath("nao_existe.mp3")));
 }
+#endif
 
 // Every file takes whole allocation units: 40 tracks of 1 MB on a medium with 1 MiB clusters need
 // 80 MiB, not 40 MB.
@@ -229,7 +240,10 @@ TEST(espaco_livre, volume_do_caminho) {
     EXPECT_GT(livre, 0);
     // Other programs write to the same disk meanwhile; the figure only has to be the same volume's.
     EXPECT_NEAR(static_cast<double>(livre), static_cast<double>(esperado), 1e9);
+#ifndef _WIN32
+    // On Windows the drive letter names the volume, whatever follows it.
     EXPECT_EQ(espaco_livre(dir.filePath("nao/existe")), -1);
+#endif
     EXPECT_EQ(espaco_livre("  "), -1);
 }
 

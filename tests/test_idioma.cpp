@@ -1,6 +1,8 @@
 // Language lookup, the translation table and printf-style formats.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +121,7 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
 }
 
+#ifndef _WIN32
 // Whatever the language file holds, no caption or message is blank: an empty file, a FIFO or an
 // entry left empty all give the built-in text.
 TEST_F(idioma_teste, arquivo_inutil_cai_nos_textos_embutidos) {
@@ -139,6 +142,7 @@ TEST_F(idioma_teste, arquivo_inutil_cai_nos_textos_embutidos) {
     }
     EXPECT_EQ(carregar_idioma(vazio)(entrada::menu_edicao), QStringLiteral("Proprio"));
 }
+#endif
 
 TEST_F(idioma_teste, nome_de_arquivo_que_sai_da_pasta_e_recusado) {
     escrever(portugues, "");

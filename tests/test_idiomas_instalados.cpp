@@ -1,7 +1,9 @@
 // The installed languages as the language window lists them: flags, the settings section, the
 // remembered language matched with its accents folded.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -43,23 +45,31 @@ TEST_F(idiomas_teste, lista_bandeiras_e_secao_reconstruida) {
     escrever(QStringLiteral("c_english.png"), "png");
     escrever(QStringLiteral("notas.txt"), "");
     QDir(pasta).mkdir(QStringLiteral("sub.ini"));
+#ifndef _WIN32
     ASSERT_EQ(mkfifo(QFile::encodeName(pasta + QStringLiteral("/d_fifo.ini")).constData(), 0600),
               0);
+#endif
     // A key of a language no longer in the folder is dropped.
     arquivo_ini(config).gravar_texto(QStringLiteral("idiomas"), QStringLiteral("Klingon"),
                                      QStringLiteral("klingon.ini"));
 
     const lista_idiomas lista = listar_idiomas(pasta, config);
     ASSERT_EQ(lista.idiomas.size(), 3);
-    EXPECT_EQ(lista.bandeiras, QStringList({pasta + "/none.png", pasta + "/b_portugues.png",
-                                            pasta + "/c_english.png"}));
+    QStringList bandeiras;
+    for (const QString& b : lista.bandeiras) bandeiras << QDir::fromNativeSeparators(b);
+    EXPECT_EQ(bandeiras, QStringList({pasta + "/none.png", pasta + "/b_portugues.png",
+                                      pasta + "/c_english.png"}));
     const QString nomes[] = {"English", "Português", "English"};
     const int imagens[] = {0, 1, 2};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lista.idiomas[i].nome, nomes[i]) << i;
         EXPECT_EQ(lista.idiomas[i].imagem, imagens[i]) << i;
     }
+#ifndef _WIN32
     EXPECT_EQ(lista.ilegiveis, QStringList{pasta + "/d_fifo.ini"});
+#else
+    EXPECT_TRUE(lista.ilegiveis.isEmpty());
+#endif
     EXPECT_TRUE(lista.configuracao_gravada);
 
     const arquivo_ini ini(config);

@@ -1,6 +1,8 @@
 // INI files: reading rules, writes that keep the rest of the file, sections, encodings, failures.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +201,7 @@ TEST_F(ini_teste, utf16_com_bom_lido_e_regravado_em_utf16) {
     }
 }
 
+#ifndef _WIN32
 // A FIFO, a device or an oversized file in a settings file's place is never waited on, read
 // whole or replaced: it reads as missing and a write to it fails.
 TEST_F(ini_teste, so_arquivos_regulares_ate_1_mib) {
@@ -227,5 +230,6 @@ TEST_F(ini_teste, so_arquivos_regulares_ate_1_mib) {
     EXPECT_TRUE(QFileInfo(dispositivo).isSymLink());
     EXPECT_EQ(QFileInfo(grande).size(), (1 << 20) + 10);
 }
+#endif
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The project file, the fingerprint and the unsaved-changes prompt.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@ void gravar_bytes(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+#ifndef _WIN32
 // Makes every write beyond a few bytes fail for the lifetime of the object, as a full disk would.
 class limite_gravacao {
   public:
@@ -54,6 +57,7 @@ class limite_gravacao {
     rlimit antes_{};
     sighandler_t sinal_antes_;
 };
+#endif
 
 class projeto_teste : public ::testing::Test {
   protected:
@@ -139,6 +143,7 @@ TEST_F(projeto_teste, titulo_fora_do_1252_sobrevive) {
     EXPECT_FALSE(proj.alterado());
 }
 
+#ifndef _WIN32
 TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
     abrir_exemplo("rock.kvmp3");
     const QByteArray anterior = ler_bytes(arquivo("rock.kvmp3"));
@@ -174,6 +179,7 @@ TEST_F(projeto_teste, gravacao_que_falha_mantem_o_arquivo_anterior) {
     EXPECT_FALSE(QFileInfo(fila).isFile());
     EXPECT_EQ(proj.arquivo_aberto(), arquivo("rock.kvmp3"));
 }
+#endif
 
 TEST_F(projeto_teste, arquivo_ilegivel_avisa_e_nada_muda) {
     abrir_exemplo("rock.kvmp3");
@@ -353,6 +359,7 @@ TEST_F(projeto_teste, perguntar_salvar_em_cada_caminho) {
     }
 }
 
+#ifndef _WIN32
 TEST_F(projeto_teste, sim_com_gravacao_falhando_nao_fecha) {
     abrir_exemplo("rock.kvmp3");
     faixas.acrescentar("004;D;1,00 KB;/m/D.mp3");
@@ -364,13 +371,17 @@ TEST_F(projeto_teste, sim_com_gravacao_falhando_nao_fecha) {
     EXPECT_EQ(faixas.quantidade(), 4);
     EXPECT_EQ(ui.mensagens.size(), 2);  // the question, then the failure
 }
+#endif
 
 TEST_F(projeto_teste, dialogos_do_projeto) {
     const pedido_arquivo abrir = proj.pedido_abrir();
     EXPECT_EQ(abrir.titulo, lerid(entrada::acao_abrir));
     EXPECT_EQ(abrir.filtro, lerid(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(abrir.extensao, "kvmp3");
+#ifndef _WIN32
+    // Windows' documents folder is not moved by the environment (see tests/windows).
     EXPECT_EQ(abrir.pasta_inicial, ambiente.raiz() + "/Documents/korvan MP3");
+#endif
     EXPECT_EQ(proj.pedido_salvar().titulo, lerid(entrada::acao_salvar));
 }
 

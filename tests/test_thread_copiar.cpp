@@ -1,8 +1,10 @@
 // The copy worker, driven through a fake copy window that records every call and answers the
 // message boxes from a script.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +22,10 @@
 #include "copy/copia_arquivo.h"
 #include "copy/thread_copiar.h"
 #include "support/impressao_qt.h"
+#ifndef _WIN32
 #include "support/midia_corrompida.h"
 #include "support/midia_teste.h"
+#endif
 #include "tracklist/funcoes.h"
 
 using namespace korvan;
@@ -331,17 +335,32 @@ TEST_F(worker, na_pasta_criada_e_na_pasta_existente) {
 class escritor {
   public:
     explicit escritor(const QString& caminho) {
+#ifdef _WIN32
+        // Windows refuses a handle that shares nothing while any other is open, this process's
+        // own included.
+        arquivo_.setFileName(caminho);
+        arquivo_.open(QIODevice::Append);
+#else
         processo_.start("sh", {"-c", "exec 3>>\"$1\"; echo pronto; exec sleep 60", "sh", caminho});
         processo_.waitForReadyRead(10000);
+#endif
     }
     ~escritor() { soltar(); }
     void soltar() {
+#ifdef _WIN32
+        arquivo_.close();
+#else
         processo_.kill();
         processo_.waitForFinished();
+#endif
     }
 
   private:
+#ifdef _WIN32
+    QFile arquivo_;
+#else
     QProcess processo_;
+#endif
 };
 
 TEST_F(worker, arquivo_em_uso_repetir_e_cancelar) {
@@ -422,6 +441,7 @@ TEST_F(worker, titulo_com_caractere_nulo_nao_e_copiado) {
     EXPECT_EQ(painel().mensagens[0], "a188 1\n002 - AB.MP3: a211");
 }
 
+#ifndef _WIN32
 // Lowers the largest file this process may write, as a medium that fills up would, and puts the
 // limit back afterwards.
 class limite_de_arquivo {
@@ -512,5 +532,6 @@ TEST_F(worker, dispositivo_que_muda_no_meio_para_antes_do_arquivo_seguinte) {
     EXPECT_EQ(painel().so("faixa").size(), 2);
     EXPECT_EQ(painel().so("status").last(), "status a120 12");
 }
+#endif
 
 }  // namespace

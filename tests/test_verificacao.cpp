@@ -148,6 +148,7 @@ TEST_F(verificacao, titulos_que_a_midia_recusa) {
     }
 }
 
+#ifndef _WIN32
 // A pipe would block the copy for ever; a device or a kernel file claims a size that says nothing
 // of what it delivers. None of them is a track's file.
 TEST_F(verificacao, origens_que_nao_sao_arquivos_comuns) {
@@ -159,6 +160,7 @@ TEST_F(verificacao, origens_que_nao_sao_arquivos_comuns) {
             << caminho.toStdString();
     }
 }
+#endif
 
 TEST_F(verificacao, janela_de_espera_e_eventos_por_faixa) {
     const QStringList faixas{faixa("001", "A", arquivo("a.mp3")), faixa("002", "B", "/nada")};

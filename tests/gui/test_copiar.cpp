@@ -33,7 +33,9 @@
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#ifndef _WIN32
 #include "support/midia_teste.h"
+#endif
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -150,6 +152,7 @@ TEST_F(janela_copiar, rotulos_da_faixa_em_copia_seguem_o_idioma) {
     EXPECT_EQ(form->title_02->text(), "Song:");
 }
 
+#ifndef _WIN32
 // The window opens with a volume that does not answer listed as such; it cannot be chosen until
 // it answers.
 TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
@@ -174,6 +177,7 @@ TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
     ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
     EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
 }
+#endif
 
 // Only a folder that holds a folder offers to open, and the rows leave room around the names.
 TEST_F(janela_copiar, arvore_de_pastas_com_setas_certas_e_linhas_folgadas) {
@@ -223,6 +227,7 @@ TEST_F(janela_copiar, pasta_sem_nome_recusa_o_inicio) {
     EXPECT_FALSE(f.executando());
 }
 
+#ifndef _WIN32
 // A real small volume that reports its sizes: one byte more than its free space is refused, the
 // same size is copied.
 TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
@@ -256,6 +261,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     EXPECT_EQ(f.texto_operacao->text(), lerid(entrada::copia_status_concluida));
     EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
 }
+#endif
 
 // A medium mounted inside the chosen volume's tree is a volume of its own: it is chosen in the
 // volume list, so that the free space checked and shown is the one of the medium written to.
@@ -298,6 +304,7 @@ TEST_F(janela_copiar, resumo_cabe_no_painel_em_todos_os_idiomas) {
     }
 }
 
+#ifndef _WIN32
 TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
     midia_teste midia(tipo_midia::exfat);
     EXIGIR_MIDIA(midia);
@@ -313,6 +320,7 @@ TEST_F(janela_copiar, midia_montada_dentro_do_volume_nao_e_pasta_dele) {
     EXPECT_EQ(f.diretorio(), acima);
     EXPECT_EQ(f.mostrar_dir->text(), acima);
 }
+#endif
 
 TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     abrir(3);

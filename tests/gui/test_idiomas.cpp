@@ -1,7 +1,9 @@
 // The language window: switching the main window's language at once, and a languages folder with
 // files the window cannot use.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QComboBox>
 #include <QDir>
@@ -138,6 +140,7 @@ TEST_F(idiomas_teste, nada_selecionado_ou_cancelar_nao_muda_nada) {
               QStringLiteral("english.ini"));
 }
 
+#ifndef _WIN32
 // An unreadable language file and a missing "none.png" are named in one message; the window
 // opens with what it can use.
 TEST_F(idiomas_teste, arquivos_inutilizaveis_nomeados_e_janela_abre) {
@@ -174,5 +177,6 @@ TEST_F(idiomas_teste, arquivos_inutilizaveis_nomeados_e_janela_abre) {
     form.idioma_escolhido->setCurrentIndex(0);
     EXPECT_TRUE(form.info_tradutor->text().contains(QStringLiteral("&lt;a href=")));
 }
+#endif
 
 }  // namespace

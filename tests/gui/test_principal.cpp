@@ -42,7 +42,9 @@
 #include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#ifndef _WIN32
 #include "support/midia_corrompida.h"
+#endif
 #include "tracklist/frm_faixa.h"
 #include "tracklist/frm_substituir.h"
 #include "tracklist/funcoes.h"
@@ -51,6 +53,7 @@ using namespace korvan;
 
 namespace {
 
+#ifndef _WIN32
 // Should the window read a held folder on its own thread, nothing but this lets the medium go on
 // (after a minute); the test then fails instead of hanging.
 class liberacao_de_seguranca {
@@ -94,6 +97,7 @@ struct midia_com_pasta_presa {
         return QDir().mkpath(fundo) && musica.open(QIODevice::WriteOnly);
     }
 };
+#endif
 
 class principal_teste : public ::testing::Test {
   protected:
@@ -390,6 +394,7 @@ TEST_F(principal_teste, seta_de_abrir_so_em_pasta_com_subpastas) {
     EXPECT_TRUE(esperar_condicao([&] { return !janela->modelo_pastas->leitura_pendente(); }));
 }
 
+#ifndef _WIN32
 // A folder on a volume that stops answering holds up neither the file list nor the folder tree:
 // the window goes on, a folder chosen next shows its files, choosing the stuck folder again reads
 // it no second time, and its late answer changes nothing.
@@ -444,6 +449,7 @@ TEST_F(principal_teste, janela_fecha_com_pasta_que_nao_responde) {
     janela.reset();
     EXPECT_FALSE(seguranca.disparou());
 }
+#endif
 
 // Folders that appear above the chosen one (a busy /tmp) do not push it out of view.
 TEST_F(principal_teste, pasta_escolhida_fica_no_lugar_quando_surgem_pastas) {

@@ -4,10 +4,14 @@
 #include <QStandardPaths>
 
 ambiente_teste::ambiente_teste()
-    : config_antes_(qgetenv("XDG_CONFIG_HOME")), home_antes_(qgetenv("HOME")) {
+    : config_antes_(qgetenv("XDG_CONFIG_HOME")),
+      home_antes_(qgetenv("HOME")),
+      appdata_antes_(qgetenv("APPDATA")) {
     QDir(dir_.path()).mkpath(QStringLiteral("config"));
     QDir(dir_.path()).mkpath(QStringLiteral("Documents"));
     qputenv("XDG_CONFIG_HOME", (dir_.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("APPDATA",
+            QDir::toNativeSeparators(dir_.path() + QStringLiteral("/config")).toLocal8Bit());
     // Without a user-dirs file the documents folder is $HOME/Documents.
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (dir_.path() + QStringLiteral("/Documents")).toUtf8());
@@ -16,5 +20,6 @@ ambiente_teste::ambiente_teste()
 ambiente_teste::~ambiente_teste() {
     qputenv("XDG_CONFIG_HOME", config_antes_);
     qputenv("HOME", home_antes_);
+    qputenv("APPDATA", appdata_antes_);
     qunsetenv("XDG_DOCUMENTS_DIR");
 }

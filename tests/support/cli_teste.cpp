@@ -22,8 +22,10 @@ saida_cli rodar_programa(const QString& programa, const QStringList& argumentos)
         processo.waitForFinished();
     }
     if (processo.exitStatus() == QProcess::NormalExit) r.codigo = processo.exitCode();
-    r.saida = QString::fromLocal8Bit(processo.readAllStandardOutput());
-    r.erro = QString::fromLocal8Bit(processo.readAllStandardError());
+    // The command line writes UTF-8 wherever its output is not a console, and Windows ends the
+    // lines of a pipe with CR LF.
+    r.saida = no_terminal(QString::fromUtf8(processo.readAllStandardOutput()));
+    r.erro = no_terminal(QString::fromUtf8(processo.readAllStandardError()));
     return r;
 }
 

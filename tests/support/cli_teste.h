@@ -17,7 +17,11 @@ saida_cli rodar_programa(const QString& programa, const QStringList& argumentos)
 
 #ifdef KORVAN_BINARY_DIR
 inline QString programa_cli() {
+#ifdef _WIN32
+    return QStringLiteral(KORVAN_BINARY_DIR "/korvan_mp3_cli.exe");
+#else
     return QStringLiteral(KORVAN_BINARY_DIR "/korvan_mp3_cli");
+#endif
 }
 inline saida_cli rodar_cli(const QStringList& argumentos) {
     return rodar_programa(programa_cli(), argumentos);

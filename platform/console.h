@@ -1,0 +1,22 @@
+#pragma once
+// The command line's console: text written so that every character shows (also accented ones in
+// a Windows console, whatever its code page), and the console window closed under a running
+// program.
+
+#include <QString>
+#include <cstdio>
+
+namespace korvan {
+
+// Writes the text as it stands to standard output or error, at once. A Windows console gets it
+// as UTF-16, the way it draws any character; a file, a pipe and every terminal elsewhere get
+// UTF-8.
+void escrever_no_console(std::FILE* destino, const QString& texto);
+
+// On Windows, calls "acao" when the console window is closed, the user logs off or the system
+// shuts down, and then holds the end of the program back for a few seconds (the system allows
+// five), so that the program can end cleanly. Elsewhere nothing: there a closed terminal is a
+// signal (SIGHUP).
+void ao_fechar_console(void (*acao)());
+
+}  // namespace korvan

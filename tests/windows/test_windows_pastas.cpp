@@ -1,0 +1,48 @@
+// Where the program keeps its settings and offers projects on Windows: the roaming application
+// data (%APPDATA%) and the user's Documents.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "settings/configuracao.h"
+#include "support/ambiente_teste.h"
+#include "support/impressao_qt.h"
+
+using namespace korvan;
+
+namespace {
+
+QString pasta_conhecida(REFKNOWNFOLDERID id) {
+    PWSTR caminho = nullptr;
+    QString pasta;
+    if (SHGetKnownFolderPath(id, 0, nullptr, &caminho) == S_OK)
+        pasta = QDir::fromNativeSeparators(QString::fromWCharArray(caminho));
+    CoTaskMemFree(caminho);
+    return pasta;
+}
+
+TEST(windows_pastas, configuracao_no_appdata_do_usuario) {
+    const QString roaming = pasta_conhecida(FOLDERID_RoamingAppData);
+    ASSERT_FALSE(roaming.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(pasta_especial(pasta_especial_id::dados_comuns)),
+              QDir::cleanPath(roaming));
+    const QString documentos = pasta_conhecida(FOLDERID_Documents);
+    ASSERT_FALSE(documentos.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(pasta_documentos()),
+              QDir::cleanPath(documentos + QStringLiteral("/korvan MP3")));
+}
+
+TEST(windows_pastas, configuracao_segue_o_appdata) {
+    const ambiente_teste ambiente;
+    const QString esperado = QDir::toNativeSeparators(
+        ambiente.raiz() + QStringLiteral("/config/Talvenix/korvan MP3/korvan_mp3.ini"));
+    EXPECT_EQ(QDir::toNativeSeparators(QDir::cleanPath(arquivo_configuracao())), esperado);
+    salvar_verificar_copia(true);
+    EXPECT_TRUE(QFileInfo::exists(esperado));
+    EXPECT_TRUE(ler_verificar_copia());
+}
+
+}  // namespace
