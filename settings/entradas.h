@@ -4,7 +4,7 @@ namespace korvan {
 
 // The entries of the language files: entry aK of section [traducao] is the member whose value
 // is K. A new text is appended after the last member, with the next number, in every language
-// file; ultima_entrada follows it, because the loader reads a1..aN and a gap hides later keys.
+// file; ultima_entrada and faixas_em_uso follow it.
 
 enum class entrada : int {
     menu_arquivo = 1,
@@ -270,9 +270,30 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
+    pasta_em_uso_por_outra_copia = 320,
+    incompleto_anterior_removido = 321,
+    incompleto_anterior_ficou = 322,
+    espaco_necessario_no_destino = 323,
+    alerta_sem_permissao_leitura = 324,
+    motivo_origem_nao_abriu = 325,
+    origem_cresceu_erro = 326,
+    motivo_alterado_por_outro = 327,
 };
 
-inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
+inline constexpr entrada ultima_entrada = entrada::motivo_alterado_por_outro;
+
+// Entry numbers are handed out in ranges; the numbers between the ranges in use are not entries.
+struct faixa_entradas {
+    int primeira;
+    int ultima;
+};
+inline constexpr faixa_entradas faixas_em_uso[] = {{1, 263}, {320, 327}};
+
+constexpr bool entrada_em_uso(int k) {
+    for (const faixa_entradas& f : faixas_em_uso)
+        if (k >= f.primeira && k <= f.ultima) return true;
+    return false;
+}
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

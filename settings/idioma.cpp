@@ -57,6 +57,9 @@ bool e_arquivo(const QString& caminho) {
     return QFileInfo(caminho).isFile();
 }
 
+// No language file needs more entries; a key such as "a999999999" must not size the table.
+constexpr qsizetype limite_entradas = 100000;
+
 // Entries are looked up by key in one reading of the file: looking each one up in the file on its
 // own made the load grow with the square of the entries. The first line of a key counts, and
 // keys are compared without regard to case, as the INI reader does.
@@ -69,7 +72,15 @@ QStringList ler_slots(const QString& caminho) {
         const QString nome = chave.toCaseFolded();
         if (!por_chave.contains(nome)) por_chave.insert(nome, valor);
     }
-    const qsizetype n = valores.size();
+    // Entry numbers are handed out in ranges, so a file may skip numbers: the table reaches the
+    // highest "aK" as well, or a key past a gap would never be read.
+    qsizetype n = valores.size();
+    for (const auto& par : valores) {
+        if (!par.first.startsWith(QLatin1Char('a'), Qt::CaseInsensitive)) continue;
+        bool numero = false;
+        const qsizetype k = par.first.mid(1).toLongLong(&numero);
+        if (numero && k > n && k <= limite_entradas) n = k;
+    }
     QStringList slots(n + 2);
     for (qsizetype k = 1; k <= n; ++k) {
         // The window stays painted while a large table loads.

@@ -64,6 +64,11 @@ const std::map<entrada, QString> formatos = {
     {entrada::nome_caractere_recusado, "%s"},
     {entrada::nomes_em_colisao, "%s"},
     {entrada::arquivo_grande_fat, "%s%s"},
+    {entrada::pasta_em_uso_por_outra_copia, "%s"},
+    {entrada::incompleto_anterior_removido, "%s"},
+    {entrada::incompleto_anterior_ficou, "%s"},
+    {entrada::espaco_necessario_no_destino, "%s%s"},
+    {entrada::motivo_origem_nao_abriu, "%s"},
     {entrada::ordem_diferente, "%s%s"},
     {entrada::aviso_difere, "%s"},
     {entrada::aviso_falha_sem_remocao, "%s%s%s"},
@@ -185,19 +190,22 @@ TEST_P(arquivo_idioma_enviado, info_e_splash) {
 TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
     QStringList esperadas;
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
-        esperadas << QStringLiteral("a%1").arg(k);
+        if (entrada_em_uso(k)) esperadas << QStringLiteral("a%1").arg(k);
     // Every key of the section counts towards the table size, so no other key may sit there.
     EXPECT_EQ(arquivo_ini(caminho_).chaves_secao("traducao"), esperadas);
 
     const tabela_traducao lerid = carregar_idioma(caminho_);
     EXPECT_EQ(lerid.quantidade_slots(), numero_entrada(ultima_entrada) + 2);
-    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (!entrada_em_uso(k)) continue;
         EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+    }
 }
 
 TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
     const tabela_traducao lerid = carregar_idioma(caminho_);
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (!entrada_em_uso(k)) continue;
         const auto f = formatos.find(static_cast<entrada>(k));
         const QString esperado = f == formatos.end() ? QString() : f->second;
         const QString achados = placeholders(lerid.texto(static_cast<entrada>(k)));
@@ -239,6 +247,7 @@ TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
     }
     const tabela_traducao lerid = carregar_idioma(caminho_);
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (!entrada_em_uso(k)) continue;
         QString esperado = entrada_bruta(k);
         esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
         EXPECT_EQ(lerid.com_atalho(static_cast<entrada>(k)), esperado) << "a" << k;

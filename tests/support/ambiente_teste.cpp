@@ -4,10 +4,13 @@
 #include <QStandardPaths>
 
 ambiente_teste::ambiente_teste()
-    : config_antes_(qgetenv("XDG_CONFIG_HOME")), home_antes_(qgetenv("HOME")) {
+    : config_antes_(qgetenv("XDG_CONFIG_HOME")),
+      estado_antes_(qgetenv("XDG_STATE_HOME")),
+      home_antes_(qgetenv("HOME")) {
     QDir(dir_.path()).mkpath(QStringLiteral("config"));
     QDir(dir_.path()).mkpath(QStringLiteral("Documents"));
     qputenv("XDG_CONFIG_HOME", (dir_.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_STATE_HOME", (dir_.path() + QStringLiteral("/state")).toUtf8());
     // Without a user-dirs file the documents folder is $HOME/Documents.
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (dir_.path() + QStringLiteral("/Documents")).toUtf8());
@@ -15,6 +18,10 @@ ambiente_teste::ambiente_teste()
 
 ambiente_teste::~ambiente_teste() {
     qputenv("XDG_CONFIG_HOME", config_antes_);
+    if (estado_antes_.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", estado_antes_);
     qputenv("HOME", home_antes_);
     qunsetenv("XDG_DOCUMENTS_DIR");
 }

@@ -1,13 +1,13 @@
 #pragma once
-// Points the settings and documents folders at temporary folders for the lifetime of a test, so
-// nothing touches the user's real settings.
+// Points the settings, state and documents folders at temporary folders for the lifetime of a test,
+// so nothing touches the user's real settings.
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 class ambiente_teste {
-public:
+  public:
     ambiente_teste();
     ~ambiente_teste();
     ambiente_teste(const ambiente_teste&) = delete;
@@ -16,8 +16,9 @@ public:
     // The temporary folder that stands for the home folder.
     QString raiz() const { return dir_.path(); }
 
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray config_antes_;
+    QByteArray estado_antes_;
     QByteArray home_antes_;
 };
