@@ -101,6 +101,8 @@ void Tform_principal_korvan::FormShow() {
     nome_programa->setText(titulo_programa);
     if (!projeto_inicial_.isEmpty() && QFileInfo(projeto_inicial_).isFile())
         projeto_.abrir_projeto(projeto_inicial_);
+    // A copy cut off last time may have left a track half written on a medium.
+    avisar_gravacoes_interrompidas();
     atualizar_status_projeto();
     atualizar_selecionadas();
     // The root of the volume the program runs from.

@@ -196,6 +196,7 @@ class Tform_principal_korvan : public QMainWindow {
     void Ajuda2Click();
     void Sobre1Click();
     void FormShow();
+    void avisar_gravacoes_interrompidas();
 
     // Handlers that the windows of the editing, copy, list and language tools fill in.
     void localizar_faixaExecute();

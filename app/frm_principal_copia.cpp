@@ -5,8 +5,10 @@
 #include "app/frm_principal.h"
 #include "app/ui_acoes_edicao.h"
 #include "copy/frm_copiall.h"
+#include "copy/registro_gravacao.h"
 #include "copy/verificacao.h"
 #include "platform/interacao.h"
+#include "settings/configuracao.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
@@ -26,4 +28,10 @@ void Tform_principal_korvan::copiar_arquivosExecute() {
     form_copiar.preparar(MB_Projeto, QCoreApplication::applicationFilePath());
     acoes_texto->usar_em(form_copiar.pasta_criada);
     executar_modal(form_copiar);
+}
+
+void Tform_principal_korvan::avisar_gravacoes_interrompidas() {
+    const QStringList avisos = korvan::avisos_gravacoes_interrompidas(pasta_estado(), lerid_);
+    if (!avisos.isEmpty())
+        ui_.mensagem(avisos.join(QStringLiteral("\n\n")), icone_mensagem::aviso, botao_ok);
 }

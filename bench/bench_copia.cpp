@@ -96,7 +96,6 @@ using copia = std::function<void(const arquivos_de_teste&)>;
 class painel_mudo : public QObject, public painel_copia {
   public:
     bool falhou = false;
-    QObject* contexto() override { return this; }
     void definir_status(const QString&, int) override {}
     void mostrar_info_musicas() override {}
     void mostrar_faixa_atual(const faixa_em_copia&) override {}

@@ -1,5 +1,6 @@
 #include "cli/comandos_cli.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +8,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "cli/argumentos_cli.h"
 #include "cli/comando_lista.h"
@@ -17,14 +20,19 @@
 #include "cli/interrupcao.h"
 #include "cli/painel_terminal.h"
 #include "cli/terminal.h"
+#include "copy/aviso_espaco.h"
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
+#include "copy/fim_forcado.h"
 #include "copy/formatar_tempo.h"
 #include "copy/plano_copia.h"
+#include "copy/registro_gravacao.h"
 #include "copy/thread_copiar.h"
+#include "copy/trava_destino.h"
 #include "copy/verificacao.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
+#include "settings/configuracao.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/projeto.h"
@@ -72,10 +80,7 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
         return true;
     }
     if (espaco.cabe()) return true;
-    escrever_erro(lerid(entrada::aviso_sem_espaco));
-    escrever_erro(lerid.formatar_ou_juntar(
-        entrada::cli_tamanhos, {formatar_tamanho(espaco.necessario, local),
-                                formatar_tamanho(std::max<qint64>(espaco.livre, 0), local)}));
+    escrever_erro(texto_sem_espaco(espaco, lerid, local));
     return false;
 }
 
@@ -91,23 +96,32 @@ bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
     return problemas.isEmpty();
 }
 
-// A second Ctrl+C: the program ends at once, without leaving a half-written track behind.
-[[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid) {
+// A second Ctrl+C: the program ends at once, without leaving a half-written track behind where
+// the medium allows it, and saying so only where it happened.
+[[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid,
+                              const QString& registros,
+                              const std::shared_ptr<controle_gravacao>& controle) {
     escrever_saida(lerid(entrada::cli_interrompida));
-    const QString incompleto = painel.arquivo_em_gravacao();
-    if (!incompleto.isEmpty()) {
-        // The medium may have gone read-only or away: only a removal that happened is reported.
-        const bool removido = remover_destino(incompleto);
-        escrever_saida(lerid.formatar_ou_juntar(
-            removido ? entrada::cli_arquivo_removido : entrada::arquivo_pode_ter_ficado,
-            {incompleto}));
+    const QString incompleto = painel.destino_em_gravacao();
+    switch (largar_incompleto(incompleto, registros, controle)) {
+        case fim_do_incompleto::nenhum:
+            break;
+        case fim_do_incompleto::removido:
+            escrever_saida(lerid.formatar_ou_juntar(entrada::cli_arquivo_removido, {incompleto}));
+            break;
+        case fim_do_incompleto::pode_ter_ficado:
+            escrever_saida(
+                lerid.formatar_ou_juntar(entrada::arquivo_pode_ter_ficado, {incompleto}));
+            break;
     }
     std::_Exit(saida_falha);
 }
 
 int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid,
-           const QLocale& local) {
+           const QLocale& local, std::shared_ptr<trava_arquivo> trava) {
     instantaneo_copia instantaneo;
+    instantaneo.trava_destino = std::move(trava);
+    instantaneo.pasta_registros = pasta_registros(pasta_estado());
     instantaneo.faixas = faixas;
     instantaneo.opcao_copiar = args.opcao_copiar;
     instantaneo.pasta_criada = args.pasta_criada;
@@ -122,13 +136,14 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     // the lines stay on the screen, and a script should not wait for nothing.
     trabalhador->definir_pausa(std::chrono::milliseconds(0));
 
+    const std::shared_ptr<controle_gravacao> controle = trabalhador->controle();
     QEventLoop laco;
     QObject::connect(trabalhador, &QThread::finished, &laco, &QEventLoop::quit);
     QTimer vigia;
     int avisadas = interrupcoes();
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
-        if (vezes >= 2) encerrar_ja(painel, lerid);
+        if (vezes >= 2) encerrar_ja(painel, lerid, instantaneo.pasta_registros, controle);
         if (vezes > avisadas) {
             // The worker stops after the file it is writing; the files written are flushed.
             if (trabalhador) trabalhador->pedido_parar = true;
@@ -166,11 +181,19 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
     }
     if (!cabe_no_destino(*faixas, args.destino, lerid, local)) return saida_falha;
     if (!plano_aceito(*faixas, args, lerid)) return saida_falha;
+    const QString pasta = pasta_dos_arquivos(args.destino, args.opcao_copiar[opcao_copiar_na_pasta],
+                                             args.pasta_criada);
+    std::shared_ptr<trava_arquivo> trava = travar_pasta_destino(pasta, pasta_estado());
+    if (!trava) {
+        escrever_erro(lerid.formatar_ou_juntar(entrada::pasta_em_uso_por_outra_copia,
+                                               {QDir::toNativeSeparators(QDir::cleanPath(pasta))}));
+        return saida_falha;
+    }
     if (interrupcoes() > 0) {
         escrever_erro(lerid(entrada::cli_interrompida));
         return saida_falha;
     }
-    return copiar(*faixas, args, lerid, local);
+    return copiar(*faixas, args, lerid, local, std::move(trava));
 }
 
 int executar(const QStringList& argumentos) {
@@ -182,6 +205,8 @@ int executar(const QStringList& argumentos) {
         return saida_uso;
     }
     const tabela_traducao lerid = carregar_idioma(idioma);
+    for (const QString& aviso : avisos_gravacoes_interrompidas(pasta_estado(), lerid))
+        escrever_erro(aviso);
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
     if (!leitura.valida) {
         escrever_erro(leitura.erro);

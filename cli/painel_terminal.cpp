@@ -27,7 +27,6 @@ void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
     // With --skip-existing a file already there is left alone, so it is never incomplete.
     const bool sera_gravado = faixa.sera_gravada;
     em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
-    origem_em_gravacao_ = faixa.origem_atual;
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
     // A track left as it is on the medium must not read as copied.
     escrever_saida(lerid_.formatar_ou_juntar(
@@ -44,16 +43,6 @@ void painel_terminal::definir_fase(fase_copia fase, const faixa_em_copia& faixa)
 void painel_terminal::mostrar_resumo(const resumo_copia& resumo, const QString& texto) {
     ordem_ = resumo.ordem;
     escrever_saida(texto);
-}
-
-QString painel_terminal::arquivo_em_gravacao() const {
-    if (em_gravacao_.isEmpty()) return QString();
-    // The worker may not have opened the destination yet (an older file of that name is still
-    // there), or may be flushing a file already whole: neither is incomplete.
-    const QFileInfo destino(em_gravacao_);
-    if (!destino.isFile() || destino.size() >= QFileInfo(origem_em_gravacao_).size())
-        return QString();
-    return em_gravacao_;
 }
 
 void painel_terminal::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {

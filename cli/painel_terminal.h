@@ -4,7 +4,6 @@
 // worker lists it among the tracks not copied), and the stop question is answered Yes once Ctrl+C
 // was pressed. It keeps what the exit status and the summary need.
 
-#include <QObject>
 #include <QString>
 
 #include "copy/painel_copia.h"
@@ -22,12 +21,10 @@ class painel_terminal : public korvan::painel_copia {
     }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
-    // The destination of the file being handled when it is shorter than its source, so that a
-    // forced end would leave it incomplete; empty for a file that the run leaves as it is, and
-    // for one not yet begun or already whole.
-    QString arquivo_em_gravacao() const;
+    // The destination of the file being handled, which a forced end may have to remove; empty
+    // for a file that the run leaves as it is. Asks nothing of the medium.
+    QString destino_em_gravacao() const { return em_gravacao_; }
 
-    QObject* contexto() override { return &contexto_; }
     void definir_status(const QString& texto, int imagem) override;
     void mostrar_info_musicas() override {}
     void mostrar_faixa_atual(const korvan::faixa_em_copia& faixa) override;
@@ -49,7 +46,6 @@ class painel_terminal : public korvan::painel_copia {
   private:
     const korvan::tabela_traducao& lerid_;
     const int total_faixas_;
-    QObject contexto_;
 
     qint64 tick_inicio_ = 0;
     qint64 tick_fim_ = -1;
@@ -57,5 +53,4 @@ class painel_terminal : public korvan::painel_copia {
     bool falhou_ = false;
     korvan::ordem_gravada ordem_ = korvan::ordem_gravada::nao_conferida;
     QString em_gravacao_;
-    QString origem_em_gravacao_;
 };

@@ -9,6 +9,8 @@ set(KORVAN_CORE_SOURCES
   platform/caminhos.cpp
   platform/caminhos.h
   platform/canal_trabalhadores.h
+  platform/com_prazo.cpp
+  platform/com_prazo.h
   platform/console.cpp
   platform/console.h
   platform/destino_gravacao.cpp
@@ -23,6 +25,8 @@ set(KORVAN_CORE_SOURCES
   platform/texto.h
   platform/texto_arquivo.cpp
   platform/texto_arquivo.h
+  platform/trava_arquivo.cpp
+  platform/trava_arquivo.h
   # settings/
   settings/ajuda.cpp
   settings/ajuda.h
@@ -57,12 +61,16 @@ set(KORVAN_CORE_SOURCES
   tracklist/reordenar.cpp
   tracklist/reordenar.h
   # copy/
+  copy/aviso_espaco.cpp
+  copy/aviso_espaco.h
   copy/copia_arquivo.cpp
   copy/copia_arquivo.h
   copy/disco.cpp
   copy/disco.h
   copy/esteira_copia.cpp
   copy/esteira_copia.h
+  copy/fim_forcado.cpp
+  copy/fim_forcado.h
   copy/formatar_tempo.cpp
   copy/formatar_tempo.h
   copy/nomes_midia.cpp
@@ -73,12 +81,16 @@ set(KORVAN_CORE_SOURCES
   copy/painel_copia.h
   copy/plano_copia.cpp
   copy/plano_copia.h
+  copy/registro_gravacao.cpp
+  copy/registro_gravacao.h
   copy/resumo_copia.cpp
   copy/resumo_copia.h
   copy/sistema_arquivos.cpp
   copy/sistema_arquivos.h
   copy/thread_copiar.cpp
   copy/thread_copiar.h
+  copy/trava_destino.cpp
+  copy/trava_destino.h
   copy/verificacao.cpp
   copy/verificacao.h
   copy/verificacao_inicio.cpp

@@ -143,6 +143,7 @@ struct bloco_alinhado {
 // The source failed, not the medium: it ended early or grew (no error text), or a read failed.
 struct falha_origem {
     QString erro;
+    bool cresceu = false;
 };
 
 // The caller gave the file up between two blocks.
@@ -215,7 +216,8 @@ void transferir(int fonte, int alvo, qint64 tamanho, const QString& origem, cons
         copiados += n;
     }
     // Bytes added while the copy ran would be missing from it.
-    if (tamanho_fd(fonte) != tamanho) throw falha_origem{QString()};
+    const qint64 final = tamanho_fd(fonte);
+    if (final != tamanho) throw falha_origem{QString(), final > tamanho};
 }
 
 // File systems of the kernel's own on a disk, whose behaviour the copy relies on: reads past the
@@ -361,7 +363,25 @@ QString texto_erro_sistema(int numero) {
 }
 
 bool remover_destino(const QString& destino) {
-    return QFile::remove(destino) || !QFileInfo::exists(destino);
+    // Only "no such file" proves the file gone: a medium whose driver died answers every question
+    // with an error, and a failed look at it must not pass for a removal.
+#ifdef Q_OS_WIN
+    if (::_wunlink(reinterpret_cast<const wchar_t*>(destino.utf16())) == 0) return true;
+#else
+    if (::unlink(QFile::encodeName(destino).constData()) == 0) return true;
+#endif
+    return errno == ENOENT;
+}
+
+bool destino_ausente(const QString& destino) {
+#ifdef Q_OS_WIN
+    struct _stat64 info {};
+    if (::_wstat64(reinterpret_cast<const wchar_t*>(destino.utf16()), &info) == 0) return false;
+#else
+    struct stat info {};
+    if (::stat(QFile::encodeName(destino).constData(), &info) == 0) return false;
+#endif
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 bool destino_pode_ficar(const QString& origem, const QString& destino) {
@@ -370,19 +390,45 @@ bool destino_pode_ficar(const QString& origem, const QString& destino) {
 }
 
 arquivo_gravado::arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte,
-                                 int alvo)
+                                 int alvo, registro_gravacao registro)
     : origem_(std::move(origem)),
       destino_(std::move(destino)),
       tamanho_(tamanho),
       fonte_(fonte),
-      alvo_(alvo) {}
+      alvo_(alvo),
+      registro_(std::move(registro)) {
+#ifndef Q_OS_WIN
+    struct stat info {};
+    if (alvo_ >= 0 && ::fstat(alvo_, &info) == 0)
+        escrito_ = {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+                    static_cast<qint64>(info.st_size),
+                    static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+#endif
+}
+
+bool arquivo_gravado::alterado_desde_a_gravacao() const {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    if (escrito_.tamanho < 0) return false;
+    struct stat info {};
+    if (::stat(QFile::encodeName(destino_).constData(), &info) != 0) return false;
+    const identidade agora{
+        static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+        static_cast<qint64>(info.st_size),
+        static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return !(agora == escrito_);
+#endif
+}
 
 arquivo_gravado::arquivo_gravado(arquivo_gravado&& outro) noexcept
     : origem_(std::move(outro.origem_)),
       destino_(std::move(outro.destino_)),
       tamanho_(outro.tamanho_),
       fonte_(std::exchange(outro.fonte_, -1)),
-      alvo_(std::exchange(outro.alvo_, -1)) {}
+      alvo_(std::exchange(outro.alvo_, -1)),
+      escrito_(outro.escrito_),
+      registro_(std::move(outro.registro_)) {}
 
 arquivo_gravado::~arquivo_gravado() {
     if (fonte_ >= 0) fechar_fd(fonte_);
@@ -391,7 +437,9 @@ arquivo_gravado::~arquivo_gravado() {
 
 bool arquivo_gravado::remover() {
     if (alvo_ >= 0) fechar_fd(std::exchange(alvo_, -1));
-    return remover_destino(destino_);
+    const bool removido = remover_destino(destino_);
+    if (removido) registro_.concluir();
+    return removido;
 }
 
 void arquivo_gravado::descarregar() {
@@ -401,6 +449,7 @@ void arquivo_gravado::descarregar() {
     // The close may report a late write-back of its own.
     if (fechar_fd(std::exchange(alvo_, -1)) != 0 && erro.isEmpty()) erro = erro_atual();
     if (!erro.isEmpty()) throw erro_copia(origem_, destino_, erro, remover());
+    registro_.concluir();
 }
 
 void arquivo_gravado::fechar() {
@@ -409,6 +458,7 @@ void arquivo_gravado::fechar() {
         const QString erro = erro_atual();
         throw erro_copia(origem_, destino_, erro, remover());
     }
+    registro_.concluir();
 }
 
 resultado_copia arquivo_gravado::conferir() {
@@ -417,9 +467,11 @@ resultado_copia arquivo_gravado::conferir() {
         if (fonte_ < 0) throw falha_origem{texto_erro_sistema(EBADF)};
         if (conferir_bytes(fonte_, origem_, destino_, tamanho_)) {
             resultado.verificado = true;
+            registro_.concluir();
             return resultado;
         }
-        resultado.situacao = situacao_copia::difere_na_leitura;
+        resultado.situacao = alterado_desde_a_gravacao() ? situacao_copia::alterado_por_outro
+                                                         : situacao_copia::difere_na_leitura;
     } catch (const falha_origem& f) {
         resultado.situacao = situacao_copia::origem_falhou;
         resultado.erro = f.erro;
@@ -431,7 +483,7 @@ resultado_copia arquivo_gravado::conferir() {
 }
 
 gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem,
-                        const std::function<bool()>& desistir) {
+                        const std::function<bool()>& desistir, const QString& pasta_registros) {
     gravacao g;
     descritor fonte(abrir_fd(origem, modo_leitura));
     if (!fonte) {
@@ -453,29 +505,40 @@ gravacao gravar_arquivo(const QString& origem, const QString& destino, bool mant
         g.resultado = {situacao_copia::destino_indisponivel, texto_erro_sistema(recusa)};
         return g;
     }
+    // Given up before the destination is touched: a file of that name already there stays.
+    if (desistir && desistir()) {
+        g.resultado = {situacao_copia::removido_na_parada, QString()};
+        return g;
+    }
+    registro_gravacao registro(pasta_registros, origem, destino, tamanho);
     descritor alvo(abrir_fd(destino, modo_escrita));
     if (!alvo) {
         g.resultado = {situacao_copia::destino_indisponivel, erro_atual()};
+        registro.concluir();
         return g;
     }
+    // Closed before the removal: a file removed while still open is only hidden by some FUSE
+    // drivers (fusefat renames it ".fuse_hidden..."), which damages the directory of a FAT medium.
+    const auto remover_parcial = [&] {
+        alvo.fechar();
+        const bool removido = remover_destino(destino);
+        if (removido) registro.concluir();
+        return removido;
+    };
     try {
         transferir(fonte.fd(), alvo.fd(), tamanho, origem, destino, desistir);
     } catch (const falha_origem& f) {
         // A partial file must not stay on the medium looking like a finished track.
-        alvo.fechar();
-        g.resultado = {situacao_copia::origem_falhou, f.erro, false, remover_destino(destino)};
+        g.resultado = {situacao_copia::origem_falhou, f.erro, false, remover_parcial(), f.cresceu};
         return g;
     } catch (const desistencia&) {
-        alvo.fechar();
-        g.resultado = {situacao_copia::removido_na_parada, QString(), false,
-                       remover_destino(destino)};
+        g.resultado = {situacao_copia::removido_na_parada, QString(), false, remover_parcial()};
         return g;
     } catch (const erro_copia& e) {
-        alvo.fechar();
-        throw erro_copia(e.origem(), e.destino(), e.erro_sistema(), remover_destino(destino));
+        throw erro_copia(e.origem(), e.destino(), e.erro_sistema(), remover_parcial());
     }
     if (!manter_origem) fonte.fechar();
-    g.arquivo.emplace(origem, destino, tamanho, fonte.tomar(), alvo.tomar());
+    g.arquivo.emplace(origem, destino, tamanho, fonte.tomar(), alvo.tomar(), std::move(registro));
     return g;
 }
 

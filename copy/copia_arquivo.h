@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "copy/registro_gravacao.h"
 #include "platform/erro.h"
 
 namespace korvan {
@@ -27,6 +28,8 @@ enum class situacao_copia {
     origem_falhou,         // the source ended early, grew or failed while read; partial removed
     destino_indisponivel,  // the destination could not be created; nothing was written
     difere_na_leitura,     // read back from the medium, the file differs from the source; removed
+    alterado_por_outro,    // read back, the file differs because another program changed it
+                           // after it was written (not a fault of the medium); removed
     removido_na_parada,    // written, but the run stopped on a failure of the medium before the
                            // file was known to be on it; removed
 };
@@ -35,8 +38,9 @@ struct resultado_copia {
     situacao_copia situacao = situacao_copia::copiado;
     QString erro;  // the system's error text when not copied; empty for a source that ended early
                    // or grew
-    bool verificado = false;  // read back from the medium and found equal to the source
-    bool removido = true;     // false when a partial or wrong file could not be removed
+    bool verificado = false;      // read back from the medium and found equal to the source
+    bool removido = true;         // false when a partial or wrong file could not be removed
+    bool origem_cresceu = false;  // origem_falhou: the source grew while it was copied
 };
 
 // A failure of the medium: a write stored less than it was given, the flush failed, or the file
@@ -62,7 +66,8 @@ class erro_copia : public erro_korvan {
 // stays open when the file is to be read back. Both are closed when the object goes.
 class arquivo_gravado {
   public:
-    arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte, int alvo);
+    arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte, int alvo,
+                    registro_gravacao registro = {});
     ~arquivo_gravado();
     arquivo_gravado(arquivo_gravado&& outro) noexcept;
     arquivo_gravado& operator=(arquivo_gravado&&) = delete;
@@ -93,6 +98,21 @@ class arquivo_gravado {
     qint64 tamanho_;
     int fonte_;
     int alvo_;
+    // The destination as it was written, so that a change by another program can be told from
+    // a medium that returns other bytes.
+    struct identidade {
+        quint64 dispositivo = 0;
+        quint64 inode = 0;
+        qint64 tamanho = -1;
+        qint64 modificado_ns = 0;
+        bool operator==(const identidade& o) const {
+            return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
+                   modificado_ns == o.modificado_ns;
+        }
+    };
+    identidade escrito_;
+    bool alterado_desde_a_gravacao() const;
+    registro_gravacao registro_;  // concluded once the file is known whole on the medium, or gone
 };
 
 // What writing one file gave: the file waiting for its flush, or why it was not written (with
@@ -105,10 +125,13 @@ struct gravacao {
 // Writes the source's bytes to the destination (created, or truncated when it exists) and starts
 // moving them to the medium, without waiting for them to get there. "manter_origem" keeps the
 // source open for conferir(). "desistir" is asked between blocks: when it answers true the file
-// is removed and reported removido_na_parada. Raises erro_copia, after removing the partial file,
-// when the medium fails.
+// is removed and reported removido_na_parada; when it answers true before the destination is
+// opened, nothing is touched. "pasta_registros" (empty: none) is where the file is recorded before
+// its first byte (registro_gravacao), until it is whole on the medium or removed. Raises
+// erro_copia, after removing the partial file, when the medium fails.
 gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem = false,
-                        const std::function<bool()>& desistir = {});
+                        const std::function<bool()>& desistir = {},
+                        const QString& pasta_registros = {});
 
 // Copies the source's bytes to the destination (created, or truncated when it exists) and flushes
 // them and the folder's entry to the medium before returning. With "verificar" the file's pages
@@ -140,6 +163,8 @@ bool descarregar_sistema(int pasta);
 
 // Removes a destination that must not stay on the medium; false when it is still there.
 bool remover_destino(const QString& destino);
+// True only when the file is known not to be there: a medium that fails to answer does not count.
+bool destino_ausente(const QString& destino);
 
 // True when a file already at the destination may be kept by a copy that does not replace existing
 // files: it has the source's size, so it is not a file left half written.

@@ -63,8 +63,9 @@ bool aberto_por_outro(const QString& caminho) {
     // Non-blocking, so that a named pipe in the list cannot hang the test.
     const int fd = ::open(QFile::encodeName(caminho).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // A missing file is not in use; one that cannot be opened for reading is.
-    if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
+    // A missing file is not in use, nor one this user may not read (that is a reason of its
+    // own, see arquivo_legivel); one that cannot be opened otherwise is.
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM;
     // The kernel refuses a read lease while any process has the file open for writing. Other
     // refusals (a file of another user, a file system without leases) say nothing about writers.
     const bool escrito = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
@@ -116,6 +117,21 @@ bool arquivo_em_uso(const QString& caminho) {
 #endif
     // A folder opens too, and refuses a lease without saying anything of writers.
     return aberto_por_outro(caminho);
+}
+
+bool arquivo_legivel(const QString& caminho) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(caminho);
+    return true;
+#else
+    const int fd = ::open(QFile::encodeName(caminho).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno != EACCES && errno != EPERM;
+#endif
 }
 
 qint64 espaco_livre(const QString& caminho) {
@@ -170,6 +186,17 @@ std::optional<quint64> dispositivo_de(const QString& caminho) {
     struct stat info {};
     if (::stat(QFile::encodeName(caminho).constData(), &info) != 0) return std::nullopt;
     return static_cast<quint64>(info.st_dev);
+#endif
+}
+
+bool remocao_de_aberto_sem_rastro([[maybe_unused]] const QString& pasta) {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    constexpr unsigned long fuse = 0x65735546UL;
+    struct statfs info {};
+    return ::statfs(QFile::encodeName(pasta).constData(), &info) == 0 &&
+           static_cast<unsigned long>(info.f_type) != fuse;
 #endif
 }
 

@@ -10,10 +10,15 @@
 namespace korvan {
 
 // True when the path names an existing file (not a directory) that another program is using: on
-// Linux, one that cannot be opened for reading or that another process holds open for writing
-// (a read lease is refused); on Windows, one that cannot be opened without sharing. A missing path
-// is not in use.
+// Linux, one that cannot be opened for reading (for another reason than its permissions) or that
+// another process holds open for writing (a read lease is refused); on Windows, one that cannot be
+// opened without sharing. A missing path is not in use, nor one this user may not read.
 bool arquivo_em_uso(const QString& caminho);
+
+// False when this user may not read the file (its permissions, or the folders above it, refuse
+// it): not a file in use, but one the copy could never read. True otherwise, also when it is
+// missing.
+bool arquivo_legivel(const QString& caminho);
 
 // True when the path names a regular file with contents of its own: not a folder, a pipe, a
 // device or a file of the kernel's pseudo file systems (/proc, /sys), whose size says nothing.
@@ -45,6 +50,12 @@ qint64 espaco_ocupado(qint64 tamanho, qint64 unidade);
 // The device that holds the path, as the system numbers it; nothing when the path cannot be read.
 // A folder whose device changes during a copy is no longer the medium chosen at Start.
 std::optional<quint64> dispositivo_de(const QString& caminho);
+
+// True when a file of the folder may be removed while another thread still has it open, without a
+// trace: the kernel's own file systems let the file go when it is closed, while a FUSE driver may
+// keep it under a hidden name (fusefat renames it ".fuse_hidden..."), which leaves a FAT directory
+// damaged. False where it cannot be told, and on Windows, which refuses the removal.
+bool remocao_de_aberto_sem_rastro(const QString& pasta);
 
 // The free-space rule of a copy, shared by the copy window and the command line.
 struct avaliacao_espaco {

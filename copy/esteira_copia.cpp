@@ -29,10 +29,18 @@ void esteira_copia::gravar(int indice, const QString& origem, const QString& des
     item novo;
     novo.indice = indice;
     novo.evento.indice = indice;
+    // Set before the destination is opened and cleared once it is closed or handed on.
+    struct em_gravacao {
+        std::atomic<bool>& gravando;
+        explicit em_gravacao(std::atomic<bool>& g) : gravando(g) { gravando = true; }
+        ~em_gravacao() { gravando = false; }
+    };
     try {
+        const em_gravacao marca(controle_->gravando);
         // A file still being written when an earlier one failed is given up between two blocks.
-        gravacao g = gravar_arquivo(origem, destino, verificar_,
-                                    [this, indice] { return depois_da_falha(indice); });
+        gravacao g = gravar_arquivo(
+            origem, destino, verificar_,
+            [this, indice] { return controle_->desistir || depois_da_falha(indice); }, registros_);
         novo.evento.resultado = g.resultado;
         if (g.arquivo) {
             novo.bytes = g.arquivo->tamanho();

@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -29,6 +30,16 @@
 #include "copy/copia_arquivo.h"
 
 namespace korvan {
+
+// What a front end that must end at once (a second Ctrl+C, a second Stop) shares with the run's
+// writing step, from any thread.
+struct controle_gravacao {
+    // Give up the file being written between two blocks (it is closed, then removed), and begin
+    // no other.
+    std::atomic<bool> desistir{false};
+    // True while the writing step has a destination open: nobody else may remove it meanwhile.
+    std::atomic<bool> gravando{false};
+};
 
 // A row done: see falha_meio, then acao, then resultado.
 struct evento_esteira {
@@ -63,6 +74,14 @@ class esteira_copia {
     ~esteira_copia();
     esteira_copia(const esteira_copia&) = delete;
     esteira_copia& operator=(const esteira_copia&) = delete;
+
+    // Each file is recorded in this folder while it is written (see registro_gravacao); none
+    // when empty.
+    void registrar_em(const QString& pasta_registros) { registros_ = pasta_registros; }
+    // Shares the run's writing state with a front end that may have to end at once.
+    void controlar_com(std::shared_ptr<controle_gravacao> controle) {
+        controle_ = std::move(controle);
+    }
 
     // Writes the file on the calling thread and hands it to the flusher.
     void gravar(int indice, const QString& origem, const QString& destino);
@@ -111,6 +130,8 @@ class esteira_copia {
     const bool verificar_;
     const avisos aviso_;
     const limites limite_;
+    QString registros_;
+    std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();
     // Opened before any file is written, so that a flush of the file system through it reports
     // every failure of their write-back.
     int pasta_fd_ = -1;

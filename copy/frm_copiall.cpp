@@ -183,6 +183,9 @@ void Tform_copiar::criar_controles() {
     progresso_musica->setGeometry(279, 367, 466, 30);
     progresso_musica->setTextVisible(false);
     progresso_musica->setValue(0);
+    vigia_forcado_ = new QTimer(this);
+    vigia_forcado_->setInterval(100);
+    connect(vigia_forcado_, &QTimer::timeout, this, &Tform_copiar::vigiar_fim_forcado);
     tempo_corrido = new QTimer(this);
     tempo_corrido->setObjectName(QStringLiteral("tempo_corrido"));
     tempo_corrido->setInterval(1000);

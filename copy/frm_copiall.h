@@ -4,6 +4,7 @@
 // and refuses to close while the worker runs.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QVector>
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "copy/painel_copia.h"
 #include "copy/volumes.h"
+#include "platform/trava_arquivo.h"
 #include "settings/idioma.h"
 
 class QCheckBox;
@@ -82,7 +84,6 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void mostrar_pasta(bool visivel);
 
     // painel_copia: every call runs on this window's thread.
-    QObject* contexto() override { return this; }
     void definir_status(const QString& texto, int imagem) override;
     void mostrar_info_musicas() override;
     void mostrar_faixa_atual(const korvan::faixa_em_copia& faixa) override;
@@ -156,10 +157,11 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     // which are shown as not answering and cannot be chosen. The chosen volume stays chosen.
     void preencher_volumes();
     void posicionar_espaco_livre();
-    bool espaco_suficiente() const;
+    // False, after showing the space needed and the free space, when the tracks do not fit.
+    bool espaco_suficiente();
     // False, after showing why, when the plan cannot go onto the medium as it is.
     bool plano_aceito();
-    void iniciar_copia();
+    void iniciar_copia(std::shared_ptr<korvan::trava_arquivo> trava);
 
     const korvan::modelo_faixas& faixas_;
     korvan::tabela_traducao lerid_;
@@ -174,4 +176,16 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     // Set while the window is destroyed with a worker still running: the worker's questions are
     // then answered without asking (stop, skip the file in use).
     bool fechando_ = false;
+
+    // Stop pressed again while the run still writes: the run is asked to give its file up; when
+    // it has not ended two seconds later (its medium stopped answering), the window lets it go,
+    // says what became of the file, and closes.
+    void encerrar_a_forca();
+    void vigiar_fim_forcado();
+    void largar_copia();
+    QString destino_em_gravacao_;  // the file the run writes, as the track panel last showed it
+    bool forcado_ = false;
+    bool em_mensagem_ = false;  // a box of the run is open: the run is waiting for the user
+    QTimer* vigia_forcado_ = nullptr;
+    QElapsedTimer desde_forcado_;
 };

@@ -18,10 +18,14 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "copy/aviso_espaco.h"
 #include "copy/disco.h"
+#include "copy/fim_forcado.h"
 #include "copy/formatar_tempo.h"
 #include "copy/frm_copiall.h"
+#include "copy/registro_gravacao.h"
 #include "copy/thread_copiar.h"
+#include "copy/trava_destino.h"
 #include "copy/ui_imagens_copia.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
@@ -116,8 +120,11 @@ void Tform_copiar::mostrar_pasta(bool visivel) {
 
 // A volume that gives no sizes has an unknown free space: the copy is not refused for it, and a
 // medium that fills up stops the copy cleanly. A failed query refuses.
-bool Tform_copiar::espaco_suficiente() const {
-    return avaliar_espaco(faixas_.linhas(), volume_escolhido()).cabe();
+bool Tform_copiar::espaco_suficiente() {
+    const avaliacao_espaco espaco = avaliar_espaco(faixas_.linhas(), volume_escolhido());
+    if (espaco.cabe()) return true;
+    ui_->mensagem(texto_sem_espaco(espaco, lerid_), icone_mensagem::pergunta, botao_ok);
+    return false;
 }
 
 bool Tform_copiar::plano_aceito() {
@@ -134,27 +141,35 @@ bool Tform_copiar::plano_aceito() {
 
 void Tform_copiar::bt_copiarClick() {
     if (executando()) return;
-    if (!espaco_suficiente()) {
-        ui_->mensagem(lerid_(entrada::aviso_sem_espaco), icone_mensagem::pergunta, botao_ok);
-        return;
-    }
+    if (!espaco_suficiente()) return;
     if (itens_opcao[opcao_copiar_na_pasta]->isChecked() && pasta_criada->text().isEmpty()) {
         ui_->mensagem(lerid_(entrada::aviso_nome_pasta), icone_mensagem::pergunta, botao_ok);
         pasta_criada->setFocus();
         return;
     }
     if (!plano_aceito()) return;
-    iniciar_copia();
+    const QString pasta = pasta_dos_arquivos(
+        diretorio_, itens_opcao[opcao_copiar_na_pasta]->isChecked(), pasta_criada->text());
+    std::shared_ptr<trava_arquivo> trava = travar_pasta_destino(pasta, pasta_estado());
+    if (!trava) {
+        ui_->mensagem(lerid_.formatar_ou_juntar(entrada::pasta_em_uso_por_outra_copia,
+                                                {QDir::toNativeSeparators(QDir::cleanPath(pasta))}),
+                      icone_mensagem::aviso, botao_ok);
+        return;
+    }
+    iniciar_copia(std::move(trava));
 }
 
-void Tform_copiar::iniciar_copia() {
+void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
     instantaneo_copia instantaneo;
+    instantaneo.trava_destino = std::move(trava);
     instantaneo.faixas = faixas_.linhas();
     for (int i = 0; i < 4; ++i) instantaneo.opcao_copiar[i] = itens_opcao[i]->isChecked();
     instantaneo.pasta_criada = pasta_criada->text();
     instantaneo.diretorio = diretorio_;
     instantaneo.unidade = volume_escolhido();
     instantaneo.verificar = opcao_verificar->isChecked();
+    instantaneo.pasta_registros = pasta_registros(pasta_estado());
     try {
         salvar_verificar_copia(instantaneo.verificar);
     } catch (const erro_korvan&) {
@@ -168,7 +183,55 @@ void Tform_copiar::iniciar_copia() {
 }
 
 void Tform_copiar::bt_pararClick() {
-    if (worker_) worker_->pedido_parar = true;
+    if (!worker_) return;
+    // The first press stops the run after the file being written; a second one cannot wait.
+    if (worker_->pedido_parar.exchange(true)) encerrar_a_forca();
+}
+
+void Tform_copiar::encerrar_a_forca() {
+    if (forcado_ || !executando()) return;
+    forcado_ = true;
+    worker_->controle()->desistir = true;
+    desde_forcado_.start();
+    vigia_forcado_->start();
+}
+
+void Tform_copiar::vigiar_fim_forcado() {
+    if (!executando()) {
+        // The run gave the file up and ended on its own, telling the user itself.
+        vigia_forcado_->stop();
+        forcado_ = false;
+        return;
+    }
+    if (em_mensagem_ || desde_forcado_.elapsed() < 2000) return;
+    vigia_forcado_->stop();
+    largar_copia();
+}
+
+void Tform_copiar::largar_copia() {
+    worker_->desligar_painel();
+    const fim_do_incompleto fim = largar_incompleto(
+        destino_em_gravacao_, pasta_registros(pasta_estado()), worker_->controle());
+    worker_ = nullptr;
+    forcado_ = false;
+    habilitar_controles(true);
+    habilitar_bt_copiar(true);
+    habilitar_bt_parar(false);
+    definir_animacao(false);
+    definir_tempo_corrido(false, tick_inicio_);
+    definir_posicao_progresso(0);
+    definir_status(lerid_(entrada::copia_status_parada), imagem_cancelada);
+    travarbtform = true;
+    QString texto = lerid_(entrada::cli_interrompida);
+    const QString arquivo = QDir::toNativeSeparators(destino_em_gravacao_);
+    if (fim == fim_do_incompleto::removido)
+        texto +=
+            QLatin1Char('\n') + lerid_.formatar_ou_juntar(entrada::cli_arquivo_removido, {arquivo});
+    else if (fim == fim_do_incompleto::pode_ter_ficado)
+        texto += QLatin1Char('\n') +
+                 lerid_.formatar_ou_juntar(entrada::arquivo_pode_ter_ficado, {arquivo});
+    ui_->mensagem(texto, icone_mensagem::aviso, botao_ok);
+    done(QDialog::Rejected);
 }
 
 void Tform_copiar::tempo_corridoTimer() {
@@ -196,6 +259,7 @@ void Tform_copiar::mostrar_info_musicas() {
 }
 
 void Tform_copiar::mostrar_faixa_atual(const faixa_em_copia& faixa) {
+    destino_em_gravacao_ = faixa.sera_gravada ? faixa.destino_atual : QString();
     rz_faixa->setText(faixa.faixa_atual);
     rz_musica->setText(faixa.musica());
     contagem_faixa->setText(faixa.contagem());
@@ -302,5 +366,10 @@ resposta_mensagem Tform_copiar::mensagem(mensagem_copia tipo, const QString& tex
                 return resposta_mensagem::ok;
         }
     }
-    return ui_->mensagem(texto, icone, botoes);
+    // Stop was pressed twice: the question it raises is answered already.
+    if (forcado_ && tipo == mensagem_copia::parar_copia) return resposta_mensagem::sim;
+    em_mensagem_ = true;
+    const resposta_mensagem resposta = ui_->mensagem(texto, icone, botoes);
+    em_mensagem_ = false;
+    return resposta;
 }

@@ -2,23 +2,20 @@
 // What the copy worker asks of the front end that shows a copy run: the copy window, the command
 // line, or a test's fake. The worker never touches a window; it calls these methods instead.
 //
-// Threads: contexto() is called once, on the thread that creates the worker. Every other method
-// runs on the thread of contexto() (the user-interface thread), called by the worker through a
-// blocking hand-over: the worker waits until the method has returned, so the method may show a
-// modal box and wait for the user. definir_posicao_progresso, and definir_fase for the reading
-// back, are posted without waiting by the copy's own threads as rows are done and files read
-// back; they always arrive before the calls the worker makes after those rows. The methods must
-// not throw. The object returned by contexto()
-// must live until the run ends; a window ensures it by refusing to close until
-// definir_travarbtform(true), which is always the worker's last call.
+// Threads: every method runs on the thread that created the worker (the user-interface thread),
+// called by the worker through a blocking hand-over: the worker waits until the method has
+// returned, so the method may show a modal box and wait for the user. definir_posicao_progresso,
+// and definir_fase for the reading back, are posted without waiting by the copy's own threads as
+// rows are done and files read back; they always arrive before the calls the worker makes after
+// those rows. The methods must not throw. The front end must live until the run ends (a window
+// refuses to close until definir_travarbtform(true), which is always the worker's last call), or
+// let the run go first (TCopiarArquivo::desligar_painel).
 
 #include <QString>
 #include <QtGlobal>
 
 #include "copy/resumo_copia.h"
 #include "platform/interacao.h"
-
-class QObject;
 
 namespace korvan {
 
@@ -64,9 +61,6 @@ enum class fase_copia { gravando, verificando };
 class painel_copia {
   public:
     virtual ~painel_copia() = default;
-
-    // An object living on the user-interface thread; the other methods run on its thread.
-    virtual QObject* contexto() = 0;
 
     // Shows the status line (text and image) in place of the track panel.
     virtual void definir_status(const QString& texto, int imagem) = 0;

@@ -92,8 +92,11 @@ bool ignora_caixa(sistema_midia sistema) {
 bool ordem_do_disco_legivel(const QString& caminho) {
     switch (identificar_sistema(caminho)) {
         case sistema_midia::fat:
-        case sistema_midia::desconhecido:
             return true;
+        // A FUSE file system passing through to a disk of the computer, a phone over MTP, a
+        // network share: their listing follows the order of whatever lies behind them.
+        case sistema_midia::desconhecido:
+            return false;
         case sistema_midia::exfat:
 #ifdef Q_OS_WIN
             return true;

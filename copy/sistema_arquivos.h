@@ -24,8 +24,9 @@ sistema_midia identificar_sistema(const QString& caminho);
 bool ignora_caixa(sistema_midia sistema);
 
 // True when reading the folder (readdir, unsorted) gives its entries in their order on the disk,
-// which is the order a player meets the files in: FAT, exFAT through the kernel's own driver, and
-// what cannot be identified. exfat-fuse lists the files made since it was mounted newest first,
+// which is the order a player meets the files in: FAT, and exFAT through the kernel's own driver.
+// What cannot be identified is not checked: a false "out of order" would send the user to copy
+// again for nothing. exfat-fuse lists the files made since it was mounted newest first,
 // whatever the disk holds; other file systems keep an order of their own (hashed, sorted by name,
 // newest first) that no player follows. For those the order cannot be read back.
 bool ordem_do_disco_legivel(const QString& caminho);

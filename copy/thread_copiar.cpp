@@ -24,23 +24,32 @@ TCopiarArquivo::TCopiarArquivo(instantaneo_copia instantaneo, painel_copia& pain
     : QThread(pai),
       instantaneo_(std::move(instantaneo)),
       painel_(painel),
-      contexto_(painel.contexto()),
       lerid_(std::move(lerid)) {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
+// Through the worker object itself, which lives on the user-interface thread until the run has
+// ended: a front end that let the run go (desligar_painel) may be gone by then.
 template <typename F>
 void TCopiarArquivo::no_painel(F&& f) {
     const auto tudo = [this, &f] {
+        if (!painel_ligado_) {
+            adiadas_.clear();
+            return;
+        }
         for (const std::function<void()>& chamada : adiadas_) chamada();
         adiadas_.clear();
         f();
     };
-    if (QThread::currentThread() == contexto_->thread()) {
+    if (QThread::currentThread() == thread()) {
         tudo();
         return;
     }
-    QMetaObject::invokeMethod(contexto_, tudo, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(this, tudo, Qt::BlockingQueuedConnection);
+}
+
+void TCopiarArquivo::desligar_painel() {
+    painel_ligado_ = false;
 }
 
 void TCopiarArquivo::run() {
@@ -59,6 +68,8 @@ void TCopiarArquivo::run() {
                  icone_mensagem::erro, botao_ok);
     }
     encerrar();
+    // Now, not when the worker is deleted later: Start is already enabled again.
+    instantaneo_.trava_destino.reset();
 }
 
 void TCopiarArquivo::preparar() {
@@ -101,22 +112,26 @@ void TCopiarArquivo::preparar() {
 void TCopiarArquivo::copiar_faixas() {
     // The progress follows the pipeline at once, also while a long file is written; the window
     // runs the calls when it can, without holding the copy. The plan is only read meanwhile.
-    painel_copia* const painel = &painel_;
     esteira_copia::avisos avisos;
-    avisos.verificando = [this, painel](int indice) {
+    avisos.verificando = [this](int indice) {
         QMetaObject::invokeMethod(
-            contexto_,
-            [painel, faixa = faixa_de(indice)] {
-                painel->definir_fase(fase_copia::verificando, faixa);
+            this,
+            [this, faixa = faixa_de(indice)] {
+                if (painel_ligado_) painel_.definir_fase(fase_copia::verificando, faixa);
             },
             Qt::QueuedConnection);
     };
-    avisos.concluida = [this, painel](int indice) {
+    avisos.concluida = [this](int indice) {
         QMetaObject::invokeMethod(
-            contexto_, [painel, indice] { painel->definir_posicao_progresso(indice + 1); },
+            this,
+            [this, indice] {
+                if (painel_ligado_) painel_.definir_posicao_progresso(indice + 1);
+            },
             Qt::QueuedConnection);
     };
     esteira_copia esteira(base_destino_, instantaneo_.verificar, std::move(avisos));
+    esteira.registrar_em(instantaneo_.pasta_registros);
+    esteira.controlar_com(controle_);
     for (int i = 0; i < plano_.size(); ++i) {
         tratar_eventos(esteira.colher(false));
         // The bounds keep a stop soon and the files in flight few.
@@ -233,14 +248,19 @@ void TCopiarArquivo::tratar_resultado(int indice, const resultado_copia& r) {
             escritas_.append(indice);
             return;
         case situacao_copia::origem_indisponivel:
-            registrar_falha(indice, lerid_(entrada::motivo_sem_origem));
+            // A file that is there but refused (its permissions) is not a missing file.
+            registrar_falha(indice, QFileInfo::exists(plano_.at(indice).origem)
+                                        ? formatar(entrada::motivo_origem_nao_abriu, {r.erro})
+                                        : lerid_(entrada::motivo_sem_origem));
             return;
         case situacao_copia::origem_nao_comum:
             registrar_falha(indice, lerid_(entrada::origem_nao_comum));
             return;
         case situacao_copia::origem_falhou: {
             // The next track has a source of its own: the run goes on.
-            const QString erro = r.erro.isEmpty() ? lerid_(entrada::origem_diferente_erro) : r.erro;
+            const QString erro = !r.erro.isEmpty()  ? r.erro
+                                 : r.origem_cresceu ? lerid_(entrada::origem_cresceu_erro)
+                                                    : lerid_(entrada::origem_diferente_erro);
             registrar_falha(indice, restou(formatar(entrada::motivo_origem_falhou, {erro})));
             return;
         }
@@ -249,6 +269,10 @@ void TCopiarArquivo::tratar_resultado(int indice, const resultado_copia& r) {
             return;
         case situacao_copia::removido_na_parada:
             registrar_falha(indice, restou(lerid_(entrada::motivo_removida_na_parada)));
+            return;
+        case situacao_copia::alterado_por_outro:
+            // Not the medium's fault: the next files are not at risk.
+            registrar_falha(indice, restou(lerid_(entrada::motivo_alterado_por_outro)));
             return;
         case situacao_copia::difere_na_leitura:
             // The medium hands back other bytes than it was given: every later file would be at
@@ -364,7 +388,11 @@ void TCopiarArquivo::pausar() const {
 
 resposta_mensagem TCopiarArquivo::mensagem(mensagem_copia tipo, const QString& texto,
                                            icone_mensagem icone, unsigned botoes) {
-    resposta_mensagem resposta = resposta_mensagem::fechada;
+    // With nobody to ask any more, the run stops and waits for no file.
+    resposta_mensagem resposta = tipo == mensagem_copia::parar_copia ? resposta_mensagem::sim
+                                 : tipo == mensagem_copia::arquivo_em_uso
+                                     ? resposta_mensagem::cancelar
+                                     : resposta_mensagem::ok;
     no_painel([&] { resposta = painel_.mensagem(tipo, texto, icone, botoes); });
     return resposta;
 }

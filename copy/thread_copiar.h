@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "copy/esteira_copia.h"
 #include "copy/painel_copia.h"
 #include "copy/plano_copia.h"
+#include "platform/trava_arquivo.h"
 #include "settings/idioma.h"
 
 namespace korvan {
@@ -38,6 +40,10 @@ struct instantaneo_copia {
     // The command line cannot wait for a file in use: such a track is then listed among the
     // tracks not copied. In the window, choosing Cancel is the user's decision, not a failure.
     bool em_uso_conta_como_falha = false;
+    // Where each file is recorded while it is written (see registro_gravacao); empty: nowhere.
+    QString pasta_registros;
+    // The lock of the destination folder, taken at Start; the run lets it go when it ends.
+    std::shared_ptr<trava_arquivo> trava_destino;
 };
 
 // A track that the run did not copy, and why.
@@ -63,6 +69,15 @@ class TCopiarArquivo : public QThread {
     std::atomic<bool> pedido_parar{false};
     // tick_atual() when the run began; written before the elapsed-time display is started.
     std::atomic<qint64> tick_inicio{0};
+
+    // The state of the file being written, for a front end that must end at once: it asks the
+    // run to give the file up and learns when the file is closed.
+    std::shared_ptr<controle_gravacao> controle() const { return controle_; }
+
+    // On the user-interface thread: the front end lets the run go, which touches it no more and
+    // ends on its own, as soon as its medium lets it. For a window that must close while its run
+    // waits on a medium that stopped answering.
+    void desligar_painel();
 
     // The pauses that let the user read the status lines (one second each by default).
     void definir_pausa(std::chrono::milliseconds pausa) { pausa_ = pausa; }
@@ -111,9 +126,10 @@ class TCopiarArquivo : public QThread {
 
     instantaneo_copia instantaneo_;
     painel_copia& painel_;
-    QObject* contexto_;
+    bool painel_ligado_ = true;  // read and written on the user-interface thread only
     tabela_traducao lerid_;
     std::chrono::milliseconds pausa_{1000};
+    const std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();
 
     // State of the run, touched only by the worker's thread (and the calls put off, by the
     // user-interface thread while the worker waits for them).

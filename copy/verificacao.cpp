@@ -65,7 +65,9 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid)
     const QString problema_titulo = problema_do_titulo(titulo, lerid);
     if (!problema_titulo.isEmpty()) linhas << linha_alerta(lerid, numero, problema_titulo);
     if (existe && !comum) linhas << linha_alerta(lerid, numero, lerid(entrada::origem_nao_comum));
-    if (comum && arquivo_em_uso(caminho))
+    if (comum && !arquivo_legivel(caminho))
+        linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_sem_permissao_leitura));
+    else if (comum && arquivo_em_uso(caminho))
         linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
     return linhas;
 }

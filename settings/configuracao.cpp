@@ -60,6 +60,20 @@ QString pasta_configuracao() {
     return pasta;
 }
 
+QString pasta_estado() {
+#ifdef Q_OS_WIN
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+#endif
+    const QString pasta = com_separador(com_separador(base) + QStringLiteral("Talvenix")) +
+                          QStringLiteral("korvan MP3") + separador_pasta();
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
 QString pasta_programa() {
     return com_separador(QCoreApplication::applicationDirPath());
 }

@@ -335,14 +335,14 @@ class interrupcao_cli : public linha_de_comando {
     void SetUp() override { EXIGIR_MIDIA(retida_); }
 
     // Starts a copy of three tracks whose second one is held; returns when it is being copied.
-    void iniciar() {
+    void iniciar(const QString& destino = QString()) {
         faixas_ = criar_faixas(dir_.path(), 3);
         QFile fonte(retida_.fundo() + "/Retida.mp3");
         ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
         fonte.write(bytes_da_faixa(2));
         fonte.close();
         faixas_[1] = "002;Track 02;1 KB;" + retida_.ponto_montagem() + "/Retida.mp3";
-        destino_ = pasta("destino");
+        destino_ = destino.isEmpty() ? pasta("destino") : destino;
         processo_.start(programa_cli(), {"copy", projeto(faixas_), destino_});
         const QString segunda = linha_faixa_sem_tempo(lerid_, "002/003", "Track 02");
         ASSERT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, segunda, saida_))
@@ -442,6 +442,104 @@ TEST_F(interrupcao_cli, segundo_ctrl_c_nao_apaga_arquivo_ainda_nao_gravado) {
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("copiado antes"));
     EXPECT_FALSE(QFileInfo::exists(destino_ + "/Track 02.mp3")) << "the half-written one is gone";
+}
+
+// Two runs into one folder would mix their files and both call the result copied: the second is
+// refused before it writes anything, naming the folder, and the first goes on.
+TEST_F(interrupcao_cli, segunda_copia_na_mesma_pasta_e_recusada) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    for (const QString& mesma : {destino_, destino_ + "/../destino/"}) {
+        const saida_cli segunda =
+            rodar_cli({"copy", projeto(criar_faixas(pasta("outras"), 3)), mesma});
+        EXPECT_EQ(segunda.codigo, 1);
+        EXPECT_TRUE(segunda.erro.contains(
+            lerid_.formatar(entrada::pasta_em_uso_por_outra_copia, {destino_})))
+            << segunda.erro.toStdString();
+    }
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files, QDir::Name),
+              QStringList({"Track 01.mp3", "Track 02.mp3"}));
+    retida_.liberar();
+    EXPECT_EQ(terminar(), 0) << erro_.toStdString();
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files).size(), 3);
+    // The lock went with the run.
+    const saida_cli depois = rodar_cli({"copy", projeto(faixas_), destino_});
+    EXPECT_EQ(depois.codigo, 0) << depois.erro.toStdString();
+}
+
+// Killed in the middle of a file, the run leaves it half written under its final name; the next
+// run of the command line finds the record of it, removes it and says which file it was.
+TEST_F(interrupcao_cli, sigkill_deixa_registro_e_a_proxima_execucao_remove_o_incompleto) {
+    ASSERT_NO_FATAL_FAILURE(iniciar());
+    interromper(SIGKILL);
+    terminar();
+    const QString parcial = destino_ + "/Track 02.mp3";
+    ASSERT_TRUE(QFileInfo(parcial).isFile());
+    ASSERT_LT(QFileInfo(parcial).size(), bytes_da_faixa(2).size());
+
+    const saida_cli proxima = rodar_cli({"check", projeto(criar_faixas(pasta("outras"), 1))});
+    EXPECT_EQ(proxima.codigo, 0) << proxima.erro.toStdString();
+    EXPECT_TRUE(
+        proxima.erro.contains(lerid_.formatar(entrada::incompleto_anterior_removido, {parcial})))
+        << proxima.erro.toStdString();
+    EXPECT_EQ(QDir(destino_).entryList(QDir::Files), QStringList({"Track 01.mp3"}));
+    // Told once.
+    const saida_cli outra = rodar_cli({"check", projeto(criar_faixas(pasta("outras"), 1))});
+    EXPECT_FALSE(outra.erro.contains(lerid_.formatar(entrada::incompleto_anterior_removido,
+                                                     {parcial}))) << outra.erro.toStdString();
+}
+
+// On a FUSE medium a file removed while still open stays behind under a hidden name, which
+// damages a FAT directory. Held up by its source, the run keeps the file open: the forced end does
+// not remove it, says it may remain, and the next run removes it.
+TEST_F(interrupcao_cli, fim_forcado_em_midia_fuse_nao_remove_arquivo_aberto) {
+    midia_corrompida midia(QString{});
+    EXIGIR_MIDIA(midia);
+    ASSERT_NO_FATAL_FAILURE(iniciar(midia.ponto_montagem()));
+    interromper(SIGTERM);
+    EXPECT_EQ(terminar(), 1);
+    const QString parcial = destino_ + "/Track 02.mp3";
+    EXPECT_TRUE(saida_.contains(lerid_.formatar(entrada::arquivo_pode_ter_ficado, {parcial})))
+        << saida_.toStdString();
+    EXPECT_FALSE(saida_.contains(lerid_.formatar(entrada::cli_arquivo_removido, {parcial})));
+    const QStringList no_fundo = QDir(midia.fundo()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(no_fundo.filter(".fuse_hidden").size(), 0) << no_fundo.join(' ').toStdString();
+
+    const saida_cli proxima = rodar_cli({"check", projeto(criar_faixas(pasta("outras"), 1))});
+    EXPECT_TRUE(
+        proxima.erro.contains(lerid_.formatar(entrada::incompleto_anterior_removido, {parcial})))
+        << proxima.erro.toStdString();
+    EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Track 01.mp3"}));
+}
+
+// A medium that stops answering in the middle of a file (its FUSE daemon stopped): the second
+// Ctrl+C still ends the program within seconds, saying the file may remain. Before, it waited on
+// the medium for ever.
+TEST_F(interrupcao_cli, midia_parada_nao_segura_o_segundo_ctrl_c) {
+    midia_corrompida midia(QString{});
+    EXIGIR_MIDIA(midia);
+    ASSERT_NO_FATAL_FAILURE(iniciar(midia.ponto_montagem()));
+    daemon_parado parado(midia.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    // The run goes on with the track, into a medium that answers no more.
+    retida_.liberar();
+    QThread::msleep(500);
+    interromper();
+    ASSERT_TRUE(
+        esperar_texto(processo_, QProcess::StandardOutput, lerid_(entrada::cli_parando), saida_));
+    interromper();
+    // The program's own part ends: it says so and its main thread is gone. The kernel keeps the
+    // process until the daemon answers the write it had already taken, which nothing can cut.
+    const QString ficou =
+        lerid_.formatar(entrada::arquivo_pode_ter_ficado, {destino_ + "/Track 02.mp3"});
+    EXPECT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, ficou, saida_))
+        << saida_.toStdString();
+    EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
+    QFile estado(QString("/proc/%1/status").arg(processo_.processId()));
+    const QByteArray linhas = estado.open(QIODevice::ReadOnly) ? estado.readAll() : QByteArray();
+    EXPECT_TRUE(linhas.isEmpty() || linhas.contains("State:\tZ")) << linhas.toStdString();
+    parado.retomar();
+    EXPECT_EQ(terminar(), 1);
 }
 
 TEST_F(interrupcao_cli, arquivo_em_uso_na_sua_vez_nao_e_copiado) {

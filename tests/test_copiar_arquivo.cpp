@@ -14,11 +14,14 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <random>
 
+#include "copy/aviso_espaco.h"
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
 #include "support/impressao_qt.h"
+#include "support/midia_corrompida.h"
 
 using namespace korvan;
 
@@ -141,6 +144,23 @@ TEST_F(copia, falha_de_gravacao_remove_o_arquivo_parcial) {
     EXPECT_FALSE(QFileInfo::exists(destino));
 }
 
+// A medium whose driver died answers every question with an error: the file is still on it, and
+// a removal that did not happen must not be reported as one. A file already gone counts as
+// removed.
+TEST(remover_destino, so_o_arquivo_que_sumiu_conta_como_removido) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(remover_destino(dir.filePath("nunca_existiu.mp3")));
+
+    midia_corrompida midia(QString{});
+    EXIGIR_MIDIA(midia);
+    const QString arquivo = midia.ponto_montagem() + "/parcial.mp3";
+    gravar(arquivo, "meio arquivo");
+    ASSERT_EQ(::kill(static_cast<pid_t>(midia.pid_daemon()), SIGKILL), 0);
+    QProcess::execute("sleep", {"0.2"});
+    EXPECT_FALSE(remover_destino(arquivo));
+    EXPECT_TRUE(QFileInfo::exists(midia.fundo() + "/parcial.mp3"));
+}
+
 // Sources that are not regular files are refused before anything is written: a pipe would block
 // the copy for ever, a device or a kernel file claims a size that says nothing of its bytes.
 TEST_F(copia, origem_que_nao_e_arquivo_comum) {
@@ -169,6 +189,20 @@ TEST_F(copia, verificada_le_de_volta_e_confere) {
     EXPECT_FALSE(copiar_arquivo(em("origem"), em("outro.mp3")).verificado);
 }
 
+// Read back, a file that another program changed after it was written is not a failing medium:
+// it gets a reason of its own, and the copy is removed.
+TEST_F(copia, alterado_por_outro_antes_da_leitura_de_volta) {
+    gravar(em("origem"), bytes_variados(5000));
+    gravacao g = gravar_arquivo(em("origem"), em("destino.mp3"), true);
+    ASSERT_TRUE(g.arquivo);
+    g.arquivo->descarregar();
+    QThread::msleep(20);
+    gravar(em("destino.mp3"), bytes_variados(5000, 99));
+    const resultado_copia r = g.arquivo->conferir();
+    EXPECT_EQ(r.situacao, situacao_copia::alterado_por_outro);
+    EXPECT_FALSE(QFileInfo::exists(em("destino.mp3")));
+}
+
 #ifndef _WIN32
 // Holds a file open in another process, for writing or for reading, until the object goes away.
 class outro_processo {
@@ -186,6 +220,56 @@ class outro_processo {
   private:
     QProcess processo_;
 };
+
+// A file this user may not read is not in use by another program: it has a reason of its own.
+// Tried as an ordinary user, since the administrator reads whatever the permissions say.
+TEST(arquivo_em_uso, sem_permissao_de_leitura_nao_esta_em_uso) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    const QString musica = dir.filePath("trancada.mp3");
+    gravar(musica, "x");
+    ASSERT_EQ(::chmod(QFile::encodeName(musica).constData(), 0), 0);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(10);
+        _exit((arquivo_em_uso(musica) ? 1 : 0) | (arquivo_legivel(musica) ? 2 : 0));
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: in use, 2: readable, 10: no ordinary user";
+    EXPECT_TRUE(arquivo_legivel(dir.filePath("nao_existe.mp3")));
+}
+
+// A source that changes its size during its copy is named for what it did: it grew, or it ended
+// sooner. The partial copy is removed either way.
+TEST_F(copia, origem_que_cresce_ou_encolhe_durante_a_copia) {
+    for (const bool cresce : {true, false}) {
+        gravar(em("origem"), bytes_variados(3 * tamanho_bloco_copia));
+        int chamadas = 0;
+        const auto mexer_na_origem = [&] {
+            // The first question comes before the destination is opened; the second, between
+            // two blocks.
+            if (++chamadas != 2) return false;
+            QFile f(em("origem"));
+            if (cresce) {
+                f.open(QIODevice::Append);
+                f.write("mais");
+            } else {
+                f.resize(10);
+            }
+            return false;
+        };
+        const gravacao g = gravar_arquivo(em("origem"), em("destino.mp3"), false, mexer_na_origem);
+        EXPECT_EQ(g.resultado.situacao, situacao_copia::origem_falhou) << cresce;
+        EXPECT_EQ(g.resultado.origem_cresceu, cresce);
+        EXPECT_TRUE(g.resultado.removido);
+        EXPECT_FALSE(QFileInfo::exists(em("destino.mp3")));
+    }
+}
 
 TEST(arquivo_em_uso, aberto_para_escrita_por_outro_processo) {
     QTemporaryDir dir;
@@ -230,6 +314,29 @@ TEST(espaco_livre, arredonda_cada_arquivo_para_a_unidade) {
     EXPECT_TRUE(a.conhecido);
     EXPECT_EQ(a.necessario, 3 * unidade);
     EXPECT_EQ(a.cabe(), a.livre >= 3 * unidade);
+}
+
+// The refusal shows the space the rule compared: the sizes rounded up to clusters beside the
+// free space; two sizes that differ never read the same.
+TEST(espaco_livre, recusa_mostra_o_necessario_e_o_livre) {
+    QStringList slots(numero_entrada(ultima_entrada) + 2);
+    slots[numero_entrada(entrada::aviso_sem_espaco)] = "sem espaço";
+    slots[numero_entrada(entrada::espaco_necessario_no_destino)] = "precisa %s, livre %s";
+    const tabela_traducao lerid(slots);
+    const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    struct caso {
+        qint64 necessario, livre;
+        QString esperado;
+    };
+    const caso casos[] = {
+        {2076672, 2072576,
+         "sem espaço\nprecisa 1,98 MB (2.076.672 Bytes), livre 1,98 MB (2.072.576 Bytes)"},
+        {qint64(10) << 20, qint64(1) << 20, "sem espaço\nprecisa 10,00 MB, livre 1,00 MB"},
+        {4096, -1, "sem espaço\nprecisa 4,00 KB, livre 0,00 Bytes"},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(texto_sem_espaco({true, c.necessario, c.livre}, lerid, local), c.esperado)
+            << c.necessario;
 }
 
 TEST(espaco_livre, volume_do_caminho) {

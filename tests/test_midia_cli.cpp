@@ -242,6 +242,20 @@ TEST_F(prova_em_midia, ordem_lida_de_volta_no_fat32_com_buraco) {
               QStringList({"A very long title of the first song.mp3", "b.mp3"}));
 }
 
+// A file system whose listing follows an order of its own (a FUSE file system passing through to
+// ext4, a phone, a network share) says nothing of the order a player meets: the order is not
+// checked, and a copy into a new folder ends well.
+TEST_F(prova_em_midia, ordem_nao_conferida_onde_a_listagem_nao_e_a_do_disco) {
+    midia_corrompida midia(mentiras_midia{{}, {}, {}, {}, {}, true});
+    EXIGIR_MIDIA(midia);
+    const saida_cli r = rodar_cli(
+        {"copy", projeto({"Um", "Dois", "Tres"}), midia.ponto_montagem(), "--folder", "Nova"});
+    EXPECT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_TRUE(r.saida.contains(lerid_(entrada::ordem_nao_conferida))) << r.saida.toStdString();
+    EXPECT_FALSE(r.saida.contains(lerid_(entrada::status_ordem_diferente)));
+    EXPECT_EQ(QDir(midia.fundo() + "/Nova").entryList(QDir::Files).size(), 3);
+}
+
 // FAT holds no file of 4 GiB or more: such a track is named at Start, before anything is written.
 TEST_F(prova_em_midia, quatro_gib_no_fat32_e_recusado_no_inicio) {
     midia_teste midia(tipo_midia::fat32);

@@ -69,7 +69,6 @@ class painel_falso : public QObject, public painel_copia {
     int maximo = -1;
     bool pode_fechar = true;
 
-    QObject* contexto() override { return this; }
     void definir_status(const QString& texto, int imagem) override {
         anotar(QString("status %1 %2").arg(texto).arg(imagem));
         if (ao_definir_status) ao_definir_status(texto);
@@ -490,7 +489,7 @@ TEST_F(worker, falha_de_gravacao_para_a_copia_e_encerra) {
 TEST_F(worker, falha_ao_descarregar_remove_a_faixa_e_as_seguintes) {
     for (const bool recusa : {false, true}) {
         SCOPED_TRACE(recusa ? "removal refused" : "removal done");
-        midia_corrompida midia(mentiras_midia{{}, {}, {}, "Ruim", recusa ? "Ruim" : ""});
+        midia_corrompida midia(mentiras_midia{{}, {}, {}, "Ruim", recusa ? "Ruim" : "", false});
         ASSERT_NE(midia.estado(), estado_midia::falhou) << midia.motivo().toStdString();
         if (!midia.montada()) GTEST_SKIP() << midia.motivo().toStdString();
         instantaneo = {};

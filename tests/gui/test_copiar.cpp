@@ -23,6 +23,7 @@
 #include <QTreeView>
 
 #include "app/frm_principal.h"
+#include "copy/aviso_espaco.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
 #include "copy/volumes.h"
@@ -34,6 +35,7 @@
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
 #ifndef _WIN32
+#include "support/midia_corrompida.h"
 #include "support/midia_teste.h"
 #endif
 #include "tracklist/funcoes.h"
@@ -96,6 +98,38 @@ void expect_mesmo_espaco(const QString& mostrado, const QString& esperado) {
         QLocale::system().toDouble(esperado.section(QLatin1Char(' '), 0, 0), &ok_esperado);
     ASSERT_TRUE(ok_mostrado && ok_esperado) << mostrado.toStdString();
     EXPECT_NEAR(a, b, b / 100) << mostrado.toStdString() << " / " << esperado.toStdString();
+}
+
+// A medium that stops answering in the middle of a file (its FUSE daemon stopped): Stop, then
+// Stop again, ends the run within seconds; the window says the file may remain and closes.
+TEST_F(janela_copiar, segundo_parar_com_midia_parada_fecha_a_janela) {
+    midia_corrompida origem(QString(), QString(), "Retida");
+    EXIGIR_MIDIA(origem);
+    midia_corrompida midia(QString{});
+    EXIGIR_MIDIA(midia);
+    QFile fonte(origem.fundo() + "/Retida.mp3");
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(QByteArray(100000, 'r'));
+    fonte.close();
+    abrir(1);
+    faixas.definir_linhas({linha_faixa(1, "Retida", origem.ponto_montagem() + "/Retida.mp3")});
+    form->escolher_diretorio(midia.ponto_montagem());
+    form->bt_copiarClick();
+    ASSERT_TRUE(esperar_condicao([&] { return form->rz_musica->text() == "Retida"; }, 20000));
+
+    daemon_parado parado(midia.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    origem.liberar();  // the run goes on with the file, into a medium that answers no more
+    QThread::msleep(300);
+    form->bt_pararClick();
+    form->bt_pararClick();
+    EXPECT_TRUE(esperar_condicao([&] { return !form->isVisible(); }, 15000)) << "still open";
+    EXPECT_FALSE(form->executando());
+    const QString arquivo = midia.ponto_montagem() + "/Retida.mp3";
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid(entrada::cli_interrompida) + "\n" +
+                          lerid.formatar(entrada::arquivo_pode_ter_ficado, {arquivo})});
+    parado.retomar();
 }
 
 TEST_F(janela_copiar, estado_de_abertura) {
@@ -249,7 +283,11 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     QFile faixa(dir.filePath("t1.mp3"));
     ASSERT_TRUE(faixa.resize(livre + 1));
     f.bt_copiarClick();
-    ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_sem_espaco)});
+    // The space needed on this medium (a whole unit more than the free space) beside the free
+    // space, never two equal texts.
+    const QString recusa = texto_sem_espaco({true, livre + unidade, livre}, lerid);
+    ASSERT_EQ(ui.textos_mensagens(), QStringList{recusa});
+    EXPECT_TRUE(recusa.startsWith(lerid(entrada::aviso_sem_espaco)));
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
     EXPECT_FALSE(f.executando());
     // Rounded up to the last whole unit, it takes exactly the free space.
@@ -257,7 +295,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     f.bt_copiarClick();
     EXPECT_TRUE(f.executando());
     terminar_copia();
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_sem_espaco)});
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{recusa});
     EXPECT_EQ(f.texto_operacao->text(), lerid(entrada::copia_status_concluida));
     EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
 }

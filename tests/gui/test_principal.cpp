@@ -33,6 +33,7 @@
 #include <thread>
 
 #include "app/frm_principal.h"
+#include "copy/registro_gravacao.h"
 #include "platform/arquivo_ini.h"
 #include "widgets/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
@@ -176,6 +177,23 @@ class principal_teste : public ::testing::Test {
         return o;
     }
 };
+
+// A copy cut off last time (killed, a power cut) left a track half written: the program removes
+// it when it starts and names it.
+TEST_F(principal_teste, inicio_remove_o_arquivo_que_uma_copia_interrompida_deixou) {
+    const QString parcial = dir.filePath("Track 02.mp3");
+    QFile f(parcial);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("meio");
+    f.close();
+    registro_gravacao(pasta_registros(pasta_estado()), dir.filePath("fonte.mp3"), parcial, 1000);
+    janela.reset();
+    ui.mensagens.clear();
+    abrir_janela();
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList{lerid().formatar(entrada::incompleto_anterior_removido, {parcial})});
+    EXPECT_FALSE(QFileInfo::exists(parcial));
+}
 
 TEST_F(principal_teste, regras_de_habilitacao) {
     struct caso {

@@ -5,11 +5,13 @@
 
 ambiente_teste::ambiente_teste()
     : config_antes_(qgetenv("XDG_CONFIG_HOME")),
+      estado_antes_(qgetenv("XDG_STATE_HOME")),
       home_antes_(qgetenv("HOME")),
       appdata_antes_(qgetenv("APPDATA")) {
     QDir(dir_.path()).mkpath(QStringLiteral("config"));
     QDir(dir_.path()).mkpath(QStringLiteral("Documents"));
     qputenv("XDG_CONFIG_HOME", (dir_.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_STATE_HOME", (dir_.path() + QStringLiteral("/state")).toUtf8());
     qputenv("APPDATA",
             QDir::toNativeSeparators(dir_.path() + QStringLiteral("/config")).toLocal8Bit());
     // Without a user-dirs file the documents folder is $HOME/Documents.
@@ -19,6 +21,10 @@ ambiente_teste::ambiente_teste()
 
 ambiente_teste::~ambiente_teste() {
     qputenv("XDG_CONFIG_HOME", config_antes_);
+    if (estado_antes_.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", estado_antes_);
     qputenv("HOME", home_antes_);
     qputenv("APPDATA", appdata_antes_);
     qunsetenv("XDG_DOCUMENTS_DIR");

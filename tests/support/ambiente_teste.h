@@ -1,7 +1,7 @@
 #pragma once
-// Points the settings and documents folders at temporary folders for the lifetime of a test, so
-// nothing touches the user's real settings. On Windows only the settings folder (%APPDATA%) can
-// be moved so; the documents folder stays the user's.
+// Points the settings, state and documents folders at temporary folders for the lifetime of a test,
+// so nothing touches the user's real settings. On Windows only the settings folder (%APPDATA%)
+// can be moved so; the documents folder stays the user's.
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +20,7 @@ class ambiente_teste {
   private:
     QTemporaryDir dir_;
     QByteArray config_antes_;
+    QByteArray estado_antes_;
     QByteArray home_antes_;
     QByteArray appdata_antes_;
 };

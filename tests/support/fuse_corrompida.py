@@ -11,12 +11,15 @@
 - flushing (fsync) a file whose name contains the word given with --falhar-descarga waits until
   BACKING.liberar exists, then fails with EIO, as a medium that fails under the write-back;
 - removing a file whose name contains the word given with --recusar-remocao fails with EROFS, as
-  a medium that went read-only.
+  a medium that went read-only;
+- with --ordem-propria a folder lists its entries in an order of its own (by name, backwards), as a
+  file system passing through to ext4 (hashed order) or a network share does.
 
 Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
-                          [--falhar-descarga WORD] [--recusar-remocao WORD]
-Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). A folder lists its entries in
-the order they were made, as FAT and exFAT do, whatever order the backing folder keeps.
+                          [--falhar-descarga WORD] [--recusar-remocao WORD] [--ordem-propria]
+Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). Unless --ordem-propria is given,
+a folder lists its entries in the order they were made, as FAT and exFAT do, whatever order the
+backing folder keeps.
 """
 import errno
 import os
@@ -28,13 +31,15 @@ from fusepy import FUSE, FuseOSError, Operations
 
 
 class Corrompida(Operations):
-    def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao):
+    def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao,
+                 ordem_propria=False):
         self.raiz = raiz
         self.corromper = corromper
         self.encurtar = encurtar
         self.reter = reter
         self.falhar_descarga = falhar_descarga
         self.recusar_remocao = recusar_remocao
+        self.ordem_propria = ordem_propria
         self.ordem = []  # paths made through this file system, in the order they were made
 
     def _real(self, caminho):
@@ -58,6 +63,8 @@ class Corrompida(Operations):
         if self._marcado(caminho, self.reter):
             self._esperar_liberacao()
         presentes = set(os.listdir(self._real(caminho)))
+        if self.ordem_propria:
+            return ['.', '..'] + sorted(presentes, reverse=True)
         pasta = caminho.rstrip('/') + '/'
         feitos = [p[len(pasta):] for p in self.ordem
                   if p.startswith(pasta) and '/' not in p[len(pasta):]]
@@ -162,15 +169,19 @@ def main():
     opcoes = {'--corromper': '', '--encurtar': '', '--reter': '', '--falhar-descarga': '',
               '--recusar-remocao': ''}
     posicionais = []
+    ordem_propria = False
     while args:
         a = args.pop(0)
-        if a in opcoes:
+        if a == '--ordem-propria':
+            ordem_propria = True
+        elif a in opcoes:
             opcoes[a] = args.pop(0)
         else:
             posicionais.append(a)
     raiz, ponto = posicionais
     FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter'],
-                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao']), ponto,
+                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao'], ordem_propria),
+         ponto,
          foreground=True, intr=True)
 
 

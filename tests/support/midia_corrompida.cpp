@@ -63,6 +63,7 @@ midia_corrompida::midia_corrompida(const mentiras_midia& mentiras) {
     };
     for (const auto& [opcao, palavra] : opcoes)
         if (!palavra.isEmpty()) argumentos << QString::fromLatin1(opcao) << palavra;
+    if (mentiras.ordem_propria) argumentos << QStringLiteral("--ordem-propria");
     processo_.setProcessChannelMode(QProcess::MergedChannels);
     processo_.start(python, argumentos);
     if (!processo_.waitForStarted()) {
@@ -81,7 +82,12 @@ midia_corrompida::midia_corrompida(const mentiras_midia& mentiras) {
 }
 
 midia_corrompida::~midia_corrompida() {
-    if (processo_.state() == QProcess::NotRunning) return;
+    if (processo_.state() == QProcess::NotRunning) {
+        // A daemon killed by the test leaves a mount that answers nothing.
+        if (estado_ == estado_midia::montada && montado(ponto_montagem()))
+            QProcess::execute(QStringLiteral("fusermount"), {"-u", "-z", ponto_montagem()});
+        return;
+    }
     liberar();
     for (int tentativa = 0; tentativa < 20 && montado(ponto_montagem()); ++tentativa) {
         if (QProcess::execute(QStringLiteral("fusermount"), {"-u", ponto_montagem()}) != 0)

@@ -26,6 +26,7 @@ struct mentiras_midia {
     QString reter;
     QString falhar_descarga;
     QString recusar_remocao;
+    bool ordem_propria = false;  // folders list in an order of their own, not the order made
 };
 
 class midia_corrompida {
@@ -33,7 +34,7 @@ class midia_corrompida {
     explicit midia_corrompida(const mentiras_midia& mentiras);
     explicit midia_corrompida(const QString& corromper, const QString& encurtar = QString(),
                               const QString& reter = QString())
-        : midia_corrompida(mentiras_midia{corromper, encurtar, reter, {}, {}}) {}
+        : midia_corrompida(mentiras_midia{corromper, encurtar, reter, {}, {}, false}) {}
     ~midia_corrompida();
     midia_corrompida(const midia_corrompida&) = delete;
     midia_corrompida& operator=(const midia_corrompida&) = delete;
@@ -47,6 +48,8 @@ class midia_corrompida {
     QString fundo() const;
     // Lets the reads of the held files go on.
     void liberar() const;
+    // The FUSE daemon, to stop (daemon_parado) or kill it as a medium that stops answering.
+    qint64 pid_daemon() const { return processo_.processId(); }
 
   private:
     QTemporaryDir dir_;

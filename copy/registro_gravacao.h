@@ -1,0 +1,69 @@
+#pragma once
+// A file is written onto the medium under its final name (a temporary name renamed afterwards
+// would put its directory entry out of order on FAT), so a run cut off in the middle of a file
+// (killed, a power cut) leaves a partial file that looks like a track. Before its first byte, the
+// file is therefore recorded in the user's state folder (destination, source, expected size); the
+// record goes once the file is confirmed on the medium or removed. The next run finds what a run
+// cut off left behind and removes the incomplete files.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+#include <chrono>
+
+#include "settings/idioma.h"
+
+namespace korvan {
+
+// The record of one file being written.
+class registro_gravacao {
+  public:
+    registro_gravacao() = default;
+    // Records the file in "pasta" (the records' folder; empty: nothing is recorded) and makes sure
+    // the record is on the disk before the caller writes the first byte.
+    registro_gravacao(const QString& pasta, const QString& origem, const QString& destino,
+                      qint64 tamanho);
+    registro_gravacao(registro_gravacao&& outro) noexcept;
+    registro_gravacao& operator=(registro_gravacao&& outro) noexcept;
+    registro_gravacao(const registro_gravacao&) = delete;
+    registro_gravacao& operator=(const registro_gravacao&) = delete;
+    // The record stays: a file whose fate is unknown is for the next run to look at.
+    ~registro_gravacao() = default;
+
+    // The file is whole on the medium, or gone: the record is not needed any more.
+    void concluir();
+
+  private:
+    QString arquivo_;
+};
+
+// The records' folder inside a state folder.
+QString pasta_registros(const QString& pasta_estado);
+
+// The record of "destino" is not needed any more (the file is whole or gone).
+void descartar_registro(const QString& pasta, const QString& destino);
+// The size "destino" is to have when it is recorded as being written; -1 when it is not.
+qint64 tamanho_registrado(const QString& pasta, const QString& destino);
+
+// A file that a run cut off left incomplete, as the next run found it.
+struct gravacao_interrompida {
+    QString destino;
+    bool removida = false;  // false: it could not be removed now and may remain; its record stays
+};
+
+// Looks at every record left in "pasta_estado": a file shorter than expected is removed and
+// reported; a file that is whole, or gone while its folder is there, only loses its record. A
+// record whose folder is missing (the medium is not plugged in) or that a running copy holds
+// (its folder locked) is left for later. Works on a thread of its own for at most "prazo", so that
+// a medium that stopped answering cannot hold the program: what was not handled in time stays
+// recorded.
+QVector<gravacao_interrompida> tratar_gravacoes_interrompidas(
+    const QString& pasta_estado, std::chrono::milliseconds prazo = std::chrono::seconds(3));
+
+// tratar_gravacoes_interrompidas told as the user reads it, one text per file; the program and
+// the command line both say it when they start.
+QStringList avisos_gravacoes_interrompidas(const QString& pasta_estado,
+                                           const tabela_traducao& lerid);
+
+}  // namespace korvan

@@ -1,0 +1,122 @@
+// What a copy leaves for the next one: the lock of its destination folder while it runs, and the
+// record of each file it is writing, from which the next run removes what a run cut off left
+// incomplete.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "copy/registro_gravacao.h"
+#include "copy/trava_destino.h"
+#include "support/impressao_qt.h"
+
+using namespace korvan;
+
+namespace {
+
+void gravar(const QString& caminho, qint64 tamanho) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    ASSERT_EQ(f.write(QByteArray(tamanho, 'x')), tamanho);
+}
+
+// However the folder is written, one run at a time holds it; a folder not made yet is locked by
+// its name.
+TEST(trava_destino, uma_copia_por_pasta_escrita_de_qualquer_forma) {
+    QTemporaryDir estado;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Musicas"));
+    ASSERT_TRUE(QFile::link(dir.filePath("Musicas"), dir.filePath("atalho")));
+    std::shared_ptr<trava_arquivo> primeira =
+        travar_pasta_destino(dir.filePath("Musicas"), estado.path());
+    ASSERT_TRUE(primeira);
+    for (const QString& mesma :
+         {dir.filePath("Musicas/"), dir.filePath("Musicas/../Musicas"), dir.filePath("atalho")})
+        EXPECT_FALSE(travar_pasta_destino(mesma, estado.path())) << mesma.toStdString();
+
+    const std::shared_ptr<trava_arquivo> nova =
+        travar_pasta_destino(dir.filePath("Musicas/Nova"), estado.path());
+    EXPECT_TRUE(nova) << "another folder, not made yet";
+    EXPECT_FALSE(travar_pasta_destino(dir.filePath("atalho/Nova"), estado.path()));
+
+    primeira.reset();
+    EXPECT_TRUE(travar_pasta_destino(dir.filePath("atalho"), estado.path())) << "let go";
+}
+
+// A run killed (SIGKILL, a power cut) never keeps the folder locked.
+TEST(trava_destino, processo_morto_nao_segura_a_pasta) {
+    QTemporaryDir estado;
+    QTemporaryDir dir;
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        const auto trava = travar_pasta_destino(dir.path(), estado.path());
+        const char sinal = trava ? '1' : '0';
+        if (::write(canal[1], &sinal, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char lido = 0;
+    ASSERT_EQ(::read(canal[0], &lido, 1), 1);
+    ::close(canal[0]);
+    ::close(canal[1]);
+    ASSERT_EQ(lido, '1');
+    EXPECT_FALSE(travar_pasta_destino(dir.path(), estado.path()));
+    ::kill(filho, SIGKILL);
+    ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
+    EXPECT_TRUE(travar_pasta_destino(dir.path(), estado.path()));
+}
+
+// What the next run does with each record: a short file is removed and named; a whole one, or one
+// already gone, only loses its record; a folder that is not there (the medium is not plugged in)
+// and a folder that a running copy holds keep theirs for later.
+TEST(gravacoes_interrompidas, so_o_arquivo_mais_curto_que_o_esperado_e_removido) {
+    QTemporaryDir estado;
+    QTemporaryDir midia;
+    const QString registros = pasta_registros(estado.path());
+    const auto em = [&](const QString& nome) { return midia.filePath(nome); };
+    ASSERT_TRUE(QDir(midia.path()).mkpath("Ocupada"));
+
+    ASSERT_NO_FATAL_FAILURE(gravar(em("curto.mp3"), 10));
+    registro_gravacao(registros, "o1", em("curto.mp3"), 1000);
+    ASSERT_NO_FATAL_FAILURE(gravar(em("inteiro.mp3"), 1000));
+    registro_gravacao(registros, "o2", em("inteiro.mp3"), 1000);
+    registro_gravacao(registros, "o3", em("sumiu.mp3"), 1000);
+    registro_gravacao(registros, "o4", em("Fora/sem_midia.mp3"), 1000);
+    ASSERT_NO_FATAL_FAILURE(gravar(em("Ocupada/em_curso.mp3"), 10));
+    registro_gravacao(registros, "o5", em("Ocupada/em_curso.mp3"), 1000);
+    const auto copia_em_curso = travar_pasta_destino(em("Ocupada"), estado.path());
+    ASSERT_TRUE(copia_em_curso);
+
+    const QVector<gravacao_interrompida> achadas = tratar_gravacoes_interrompidas(estado.path());
+    ASSERT_EQ(achadas.size(), 1);
+    EXPECT_EQ(achadas[0].destino, em("curto.mp3"));
+    EXPECT_TRUE(achadas[0].removida);
+    EXPECT_FALSE(QFileInfo::exists(em("curto.mp3")));
+    EXPECT_EQ(QFileInfo(em("inteiro.mp3")).size(), 1000);
+    EXPECT_EQ(QFileInfo(em("Ocupada/em_curso.mp3")).size(), 10);
+    EXPECT_EQ(tamanho_registrado(registros, em("Fora/sem_midia.mp3")), 1000);
+    EXPECT_EQ(tamanho_registrado(registros, em("Ocupada/em_curso.mp3")), 1000);
+    EXPECT_EQ(QDir(registros).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(tratar_gravacoes_interrompidas(estado.path()).isEmpty()) << "told once";
+}
+
+// A file confirmed on the medium, or removed, leaves no record behind.
+TEST(gravacoes_interrompidas, registro_concluido_some) {
+    QTemporaryDir estado;
+    const QString registros = pasta_registros(estado.path());
+    registro_gravacao registro(registros, "o", "/x/y.mp3", 5);
+    EXPECT_EQ(tamanho_registrado(registros, "/x/y.mp3"), 5);
+    registro.concluir();
+    EXPECT_EQ(tamanho_registrado(registros, "/x/y.mp3"), -1);
+    EXPECT_TRUE(QDir(registros).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
