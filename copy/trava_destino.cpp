@@ -28,8 +28,8 @@ QString chave_pasta_destino(const QString& pasta) {
     if (existente.isEmpty() || !ignora_caixa(identificar_sistema(existente))) return canonica;
     // Only the part on the medium: the folders above its mount point keep their case.
     const QString raiz = com_separador(QStorageInfo(existente).rootPath());
-    if (!canonica.startsWith(raiz)) return dobrar_caixa(canonica);
-    return raiz + dobrar_caixa(canonica.mid(raiz.size()));
+    if (!canonica.startsWith(raiz)) return maiusculas_midia(canonica);
+    return raiz + maiusculas_midia(canonica.mid(raiz.size()));
 }
 
 std::shared_ptr<trava_arquivo> travar_pasta_destino(const QString& pasta,
