@@ -470,9 +470,12 @@ TEST_F(interrupcao_cli, segunda_copia_na_mesma_pasta_e_recusada) {
 // run of the command line finds the record of it, removes it and says which file it was.
 TEST_F(interrupcao_cli, sigkill_deixa_registro_e_a_proxima_execucao_remove_o_incompleto) {
     ASSERT_NO_FATAL_FAILURE(iniciar());
+    const QString parcial = destino_ + "/Track 02.mp3";
+    // The track's line comes just before its file is made.
+    for (int espera = 0; espera < 400 && !QFileInfo(parcial).isFile(); ++espera)
+        QThread::msleep(50);
     interromper(SIGKILL);
     terminar();
-    const QString parcial = destino_ + "/Track 02.mp3";
     ASSERT_TRUE(QFileInfo(parcial).isFile());
     ASSERT_LT(QFileInfo(parcial).size(), bytes_da_faixa(2).size());
 
@@ -484,8 +487,9 @@ TEST_F(interrupcao_cli, sigkill_deixa_registro_e_a_proxima_execucao_remove_o_inc
     EXPECT_EQ(QDir(destino_).entryList(QDir::Files), QStringList({"Track 01.mp3"}));
     // Told once.
     const saida_cli outra = rodar_cli({"check", projeto(criar_faixas(pasta("outras"), 1))});
-    EXPECT_FALSE(outra.erro.contains(lerid_.formatar(entrada::incompleto_anterior_removido,
-                                                     {parcial}))) << outra.erro.toStdString();
+    EXPECT_FALSE(
+        outra.erro.contains(lerid_.formatar(entrada::incompleto_anterior_removido, {parcial})))
+        << outra.erro.toStdString();
 }
 
 // On a FUSE medium a file removed while still open stays behind under a hidden name, which
@@ -519,6 +523,12 @@ TEST_F(interrupcao_cli, midia_parada_nao_segura_o_segundo_ctrl_c) {
     midia_corrompida midia(QString{});
     EXIGIR_MIDIA(midia);
     ASSERT_NO_FATAL_FAILURE(iniciar(midia.ponto_montagem()));
+    // The file is made, and its source held, before the medium stops.
+    for (int espera = 0; espera < 400 && !QFileInfo::exists(midia.fundo() + "/Track 02.mp3");
+         ++espera)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(midia.fundo() + "/Track 02.mp3"));
+    QThread::msleep(200);
     daemon_parado parado(midia.pid_daemon());
     ASSERT_TRUE(parado.parado());
     // The run goes on with the track, into a medium that answers no more.
@@ -535,9 +545,15 @@ TEST_F(interrupcao_cli, midia_parada_nao_segura_o_segundo_ctrl_c) {
     EXPECT_TRUE(esperar_texto(processo_, QProcess::StandardOutput, ficou, saida_))
         << saida_.toStdString();
     EXPECT_TRUE(saida_.contains(lerid_(entrada::cli_interrompida))) << saida_.toStdString();
-    QFile estado(QString("/proc/%1/status").arg(processo_.processId()));
-    const QByteArray linhas = estado.open(QIODevice::ReadOnly) ? estado.readAll() : QByteArray();
-    EXPECT_TRUE(linhas.isEmpty() || linhas.contains("State:\tZ")) << linhas.toStdString();
+    // Its main thread ends right after the message.
+    const auto encerrado = [&] {
+        QFile estado(QString("/proc/%1/status").arg(processo_.processId()));
+        const QByteArray linhas =
+            estado.open(QIODevice::ReadOnly) ? estado.readAll() : QByteArray();
+        return linhas.isEmpty() || linhas.contains("State:\tZ");
+    };
+    for (int espera = 0; espera < 100 && !encerrado(); ++espera) QThread::msleep(50);
+    EXPECT_TRUE(encerrado());
     parado.retomar();
     EXPECT_EQ(terminar(), 1);
 }

@@ -26,7 +26,9 @@
 #include "copy/aviso_espaco.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
+#include "copy/trava_destino.h"
 #include "copy/volumes.h"
+#include "settings/configuracao.h"
 #include "widgets/modelo_arvore_pastas.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
@@ -113,9 +115,13 @@ TEST_F(janela_copiar, segundo_parar_com_midia_parada_fecha_a_janela) {
     fonte.close();
     abrir(1);
     faixas.definir_linhas({linha_faixa(1, "Retida", origem.ponto_montagem() + "/Retida.mp3")});
-    form->escolher_diretorio(midia.ponto_montagem());
+    form->escolher_volume(midia.ponto_montagem());
+    ASSERT_EQ(form->diretorio(), midia.ponto_montagem());
     form->bt_copiarClick();
-    ASSERT_TRUE(esperar_condicao([&] { return form->rz_musica->text() == "Retida"; }, 20000));
+    // The file is made, and its source held, before the medium stops.
+    ASSERT_TRUE(
+        esperar_condicao([&] { return QFileInfo::exists(midia.fundo() + "/Retida.mp3"); }, 20000));
+    QThread::msleep(200);
 
     daemon_parado parado(midia.pid_daemon());
     ASSERT_TRUE(parado.parado());
@@ -129,7 +135,11 @@ TEST_F(janela_copiar, segundo_parar_com_midia_parada_fecha_a_janela) {
     EXPECT_EQ(ui.textos_mensagens(),
               QStringList{lerid(entrada::cli_interrompida) + "\n" +
                           lerid.formatar(entrada::arquivo_pode_ter_ficado, {arquivo})});
+    // Once the medium answers again, the run let go ends on its own and frees the folder.
     parado.retomar();
+    EXPECT_TRUE(esperar_condicao(
+        [&] { return travar_pasta_destino(midia.ponto_montagem(), pasta_estado()) != nullptr; },
+        20000));
 }
 
 TEST_F(janela_copiar, estado_de_abertura) {
