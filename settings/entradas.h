@@ -4,7 +4,8 @@ namespace korvan {
 
 // The entries of the language files: entry aK of section [traducao] is the member whose value
 // is K. A new text is appended after the last member, with the next number, in every language
-// file; ultima_entrada follows it, because the loader reads a1..aN and a gap hides later keys.
+// file; ultima_entrada follows it. Each piece of work takes a block of numbers of its own (see
+// entrada_definida).
 
 enum class entrada : int {
     menu_arquivo = 1,
@@ -270,13 +271,56 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
+    // The order on the medium and its repair.
+    cli_uso_ordem = 480,
+    cli_ajuda_ordem = 481,
+    ordem_sem_ordem = 482,
+    ordem_pasta_inexistente = 483,
+    ordem_conforme = 484,
+    ordem_fora_de_lugar = 485,
+    ordem_faltando = 486,
+    reparo_em_ordem = 487,
+    reparo_fora_de_ordem = 488,
+    reparo_pendente = 489,
+    reparo_presas = 490,
+    reparo_recusado = 491,
+    reparo_anterior_concluido = 492,
+    reparo_parado = 493,
+    acao_corrigir_ordem = 494,
+    acao_ordem_midia = 495,
+    menu_ferramentas = 496,
+    ordem_titulo = 497,
+    ordem_pasta = 498,
+    ordem_escolher = 499,
+    ordem_desejada = 500,
+    ordem_por_nome = 501,
+    ordem_do_projeto = 502,
+    ordem_com_numero = 503,
+    ordem_reversa = 504,
+    ordem_parar = 505,
+    ordem_coluna_arquivo = 506,
+    ordem_coluna_lugar = 507,
+    ordem_corrigindo = 508,
+    ordem_escolha_pasta = 509,
+    reparo_ja_em_ordem = 510,
+    reparo_falha_meio = 511,
 };
 
-inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
+inline constexpr entrada ultima_entrada = entrada::reparo_falha_meio;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {
     return static_cast<int>(e);
 }
+
+// Texts are added in blocks of numbers, one block for each piece of work, so that texts added side
+// by side never take one another's numbers; the numbers between the blocks are unused.
+constexpr bool entrada_definida(int k) {
+    return (k >= 1 && k <= numero_entrada(entrada::lendo_pasta)) ||
+           (k >= numero_entrada(entrada::cli_uso_ordem) && k <= numero_entrada(ultima_entrada));
+}
+
+// No language file can make the table larger than this, whatever keys it holds.
+inline constexpr int limite_entradas = 100000;
 
 }  // namespace korvan

@@ -69,7 +69,14 @@ QStringList ler_slots(const QString& caminho) {
         const QString nome = chave.toCaseFolded();
         if (!por_chave.contains(nome)) por_chave.insert(nome, valor);
     }
-    const qsizetype n = valores.size();
+    // Texts are numbered in blocks, so the table reaches the highest key, not the count of keys.
+    qsizetype n = 0;
+    for (auto k = por_chave.cbegin(); k != por_chave.cend(); ++k) {
+        if (!k.key().startsWith(QLatin1Char('a'))) continue;
+        bool numero = false;
+        const qsizetype valor = k.key().mid(1).toLongLong(&numero);
+        if (numero && valor > n && valor <= limite_entradas) n = valor;
+    }
     QStringList slots(n + 2);
     for (qsizetype k = 1; k <= n; ++k) {
         // The window stays painted while a large table loads.

@@ -80,6 +80,18 @@ const std::map<entrada, QString> formatos = {
     {entrada::idiomas_ilegiveis, "%s"},
     {entrada::etiquetas_ilegiveis, "%d"},
     {entrada::aviso_renomeacao_invalida, "%s%s"},
+    {entrada::ordem_sem_ordem, "%s"},
+    {entrada::ordem_pasta_inexistente, "%s"},
+    {entrada::ordem_conforme, "%d"},
+    {entrada::ordem_fora_de_lugar, "%d%d%s"},
+    {entrada::ordem_faltando, "%s"},
+    {entrada::reparo_em_ordem, "%d%d"},
+    {entrada::reparo_pendente, "%s%s"},
+    {entrada::reparo_presas, "%s"},
+    {entrada::reparo_recusado, "%s"},
+    {entrada::reparo_anterior_concluido, "%s"},
+    {entrada::ordem_corrigindo, "%d%d"},
+    {entrada::reparo_falha_meio, "%s"},
 };
 
 QString pasta_fonte() {
@@ -185,14 +197,16 @@ TEST_P(arquivo_idioma_enviado, info_e_splash) {
 TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
     QStringList esperadas;
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
-        esperadas << QStringLiteral("a%1").arg(k);
-    // Every key of the section counts towards the table size, so no other key may sit there.
+        if (entrada_definida(k)) esperadas << QStringLiteral("a%1").arg(k);
+    // Only the entries' keys, in their order: another key would be a text no code reads.
     EXPECT_EQ(arquivo_ini(caminho_).chaves_secao("traducao"), esperadas);
 
     const tabela_traducao lerid = carregar_idioma(caminho_);
     EXPECT_EQ(lerid.quantidade_slots(), numero_entrada(ultima_entrada) + 2);
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
-        EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+        if (entrada_definida(k)) {
+            EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+        }
 }
 
 TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {

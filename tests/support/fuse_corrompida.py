@@ -11,10 +11,15 @@
 - flushing (fsync) a file whose name contains the word given with --falhar-descarga waits until
   BACKING.liberar exists, then fails with EIO, as a medium that fails under the write-back;
 - removing a file whose name contains the word given with --recusar-remocao fails with EROFS, as
-  a medium that went read-only.
+  a medium that went read-only;
+- with --falhar-renomeacao N, the Nth rename since mounting and every later one fail with EIO
+  until BACKING.liberar exists, as a medium pulled out in the middle of a repair;
+- with --reter-renomeacao N, the Nth rename makes the file BACKING.retida and waits until
+  BACKING.liberar exists, so that a test can kill the program at that point.
 
 Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
                           [--falhar-descarga WORD] [--recusar-remocao WORD]
+                          [--falhar-renomeacao N] [--reter-renomeacao N]
 Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). A folder lists its entries in
 the order they were made, as FAT and exFAT do, whatever order the backing folder keeps.
 """
@@ -28,13 +33,17 @@ from fusepy import FUSE, FuseOSError, Operations
 
 
 class Corrompida(Operations):
-    def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao):
+    def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao,
+                 falhar_renomeacao=0, reter_renomeacao=0):
         self.raiz = raiz
         self.corromper = corromper
         self.encurtar = encurtar
         self.reter = reter
         self.falhar_descarga = falhar_descarga
         self.recusar_remocao = recusar_remocao
+        self.falhar_renomeacao = falhar_renomeacao
+        self.reter_renomeacao = reter_renomeacao
+        self.renomeacoes = 0
         self.ordem = []  # paths made through this file system, in the order they were made
 
     def _real(self, caminho):
@@ -104,7 +113,17 @@ class Corrompida(Operations):
         os.unlink(self._real(caminho))
         self._desfeito(caminho)
 
+    def _liberado(self):
+        return os.path.exists(self.raiz.rstrip('/') + '.liberar')
+
     def rename(self, velho, novo):
+        self.renomeacoes += 1
+        if self.falhar_renomeacao and self.renomeacoes >= self.falhar_renomeacao \
+                and not self._liberado():
+            raise FuseOSError(errno.EIO)
+        if self.reter_renomeacao == self.renomeacoes:
+            open(self.raiz.rstrip('/') + '.retida', 'w').close()
+            self._esperar_liberacao()
         os.rename(self._real(velho), self._real(novo))
         self._desfeito(velho)
         self._feito(novo)
@@ -120,7 +139,7 @@ class Corrompida(Operations):
     def _esperar_liberacao(self):
         # A process killed while it waits must be let go: the kernel waits for the answer to a
         # request already handed over, so the wait ends when the request is interrupted.
-        while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
+        while not self._liberado():
             if fusepy._libfuse.fuse_interrupted():
                 raise FuseOSError(errno.EINTR)
             time.sleep(0.05)
@@ -160,7 +179,7 @@ class Corrompida(Operations):
 def main():
     args = sys.argv[1:]
     opcoes = {'--corromper': '', '--encurtar': '', '--reter': '', '--falhar-descarga': '',
-              '--recusar-remocao': ''}
+              '--recusar-remocao': '', '--falhar-renomeacao': '0', '--reter-renomeacao': '0'}
     posicionais = []
     while args:
         a = args.pop(0)
@@ -170,7 +189,8 @@ def main():
             posicionais.append(a)
     raiz, ponto = posicionais
     FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter'],
-                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao']), ponto,
+                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao'],
+                    int(opcoes['--falhar-renomeacao']), int(opcoes['--reter-renomeacao'])), ponto,
          foreground=True, intr=True)
 
 

@@ -26,6 +26,8 @@ struct mentiras_midia {
     QString reter;
     QString falhar_descarga;
     QString recusar_remocao;
+    int falhar_renomeacao = 0;  // the renames from this one on (1 the first) fail until liberar()
+    int reter_renomeacao = 0;   // this rename waits until liberar(); see renomeacao_retida()
 };
 
 class midia_corrompida {
@@ -47,6 +49,8 @@ class midia_corrompida {
     QString fundo() const;
     // Lets the reads of the held files go on.
     void liberar() const;
+    // True once the rename of reter_renomeacao is being held.
+    bool renomeacao_retida() const;
 
   private:
     QTemporaryDir dir_;
