@@ -150,6 +150,7 @@ class Tform_principal_korvan : public QMainWindow {
     QAction* editar_estrutura;
     QAction* reproduzir;
     QAction* copiar_arquivos;
+    QAction* ordem_midia;  // the window of the order on the medium
     QAction* gerar_lista;
     acoes_edicao* acoes_texto;
 
@@ -157,6 +158,7 @@ class Tform_principal_korvan : public QMainWindow {
     QMenu* Arquivo1;
     QMenu* Edies1;
     QMenu* Lista1;
+    QMenu* Ferramentas1;
     QMenu* Opes1;
     QMenu* Ajuda1;
     QMenu* SelecionarTudo2;
@@ -208,6 +210,7 @@ class Tform_principal_korvan : public QMainWindow {
     // A double click on the track list plays the row clicked.
     void lista_musicas_mp3DblClick(const QModelIndex& indice);
     void copiar_arquivosExecute();
+    void ordem_midiaExecute();
     void gerar_listaExecute();
     void SemFormatao1Click();
     void DefinirIdioma1Click();

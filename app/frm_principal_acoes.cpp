@@ -96,6 +96,8 @@ void Tform_principal_korvan::criar_acoes() {
                                 icone_acao("drive-removable-media", desenho_icone::copiar));
     gerar_lista =
         nova_acao(this, "gerar_lista", icone_acao("x-office-document", desenho_icone::lista));
+    ordem_midia =
+        nova_acao(this, "ordem_midia", icone_acao("view-sort-ascending", desenho_icone::copiar));
     // The desktop's own keys for these, so they match every other program on it; where the
     // desktop names none (some give no key to Save as or Quit), the usual one.
     const QList<std::tuple<QAction*, QKeySequence::StandardKey, QKeySequence>> teclas_padrao{
@@ -151,6 +153,7 @@ void Tform_principal_korvan::criar_acoes() {
         {editar_estrutura, &Tform_principal_korvan::editar_estruturaExecute},
         {reproduzir, &Tform_principal_korvan::reproduzirExecute},
         {copiar_arquivos, &Tform_principal_korvan::copiar_arquivosExecute},
+        {ordem_midia, &Tform_principal_korvan::ordem_midiaExecute},
         {gerar_lista, &Tform_principal_korvan::gerar_listaExecute},
         {Sair1, &Tform_principal_korvan::Sair1Click},
         {SemFormatao1, &Tform_principal_korvan::SemFormatao1Click},
@@ -191,6 +194,9 @@ void Tform_principal_korvan::criar_menus() {
     Lista1 = menu_principal->addMenu(QString());
     GerarListaMsicas1 = Lista1->addMenu(gerar_lista->icon(), QString());
     GerarListaMsicas1->addActions({gerar_lista, SemFormatao1});
+
+    Ferramentas1 = menu_principal->addMenu(QString());
+    Ferramentas1->addAction(ordem_midia);
 
     Opes1 = menu_principal->addMenu(QString());
     Opes1->addAction(DefinirIdioma1);
@@ -282,6 +288,8 @@ void Tform_principal_korvan::aplicar_idioma() {
     desfazer_edicao->setText(m(entrada::acao_desfazer));
     refazer_edicao->setText(m(entrada::acao_refazer));
     Lista1->setTitle(m(entrada::menu_lista));
+    Ferramentas1->setTitle(m(entrada::menu_ferramentas));
+    ordem_midia->setText(m(entrada::acao_ordem_midia));
     Opes1->setTitle(m(entrada::menu_opcoes));
     Ajuda1->setTitle(m(entrada::menu_ajuda));
     Ajuda2->setText(m(entrada::menu_ajuda));

@@ -137,5 +137,14 @@ leitura_argumentos ler_argumentos(const QStringList& argumentos, const tabela_tr
         r.erro = std::move(lista.erro);
         return r;
     }
+    if (e_comando_ordem(argumentos)) {
+        leitura_ordem ordem = ler_argumentos_ordem(argumentos, lerid);
+        leitura_argumentos r;
+        r.argumentos.comando = comando_cli::ordenar;
+        r.argumentos.ordem = std::move(ordem.argumentos);
+        r.valida = ordem.valida;
+        r.erro = std::move(ordem.erro);
+        return r;
+    }
     return leitor(argumentos, lerid).ler();
 }

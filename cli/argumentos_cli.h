@@ -4,6 +4,7 @@
 //                                    [--folder NAME]
 //   korvan_mp3_cli check PROJECT
 //   korvan_mp3_cli list PROJECT --output FILE [options of argumentos_lista.h]
+//   korvan_mp3_cli order FOLDER [options of argumentos_ordem.h]
 //   korvan_mp3_cli --help
 // Options may stand before or after the other arguments; "--" ends the options, so that a path
 // beginning with "-" can be given.
@@ -13,9 +14,10 @@
 #include <array>
 
 #include "cli/argumentos_lista.h"
+#include "cli/argumentos_ordem.h"
 #include "settings/idioma.h"
 
-enum class comando_cli { ajuda, copiar, verificar, listar };
+enum class comando_cli { ajuda, copiar, verificar, listar, ordenar };
 
 struct argumentos_cli {
     comando_cli comando = comando_cli::ajuda;
@@ -25,6 +27,7 @@ struct argumentos_cli {
     QString pasta_criada;                // the folder name given with --folder
     bool verificar = false;              // --verify: every file is read back and compared
     argumentos_lista lista;              // the options of "list"
+    argumentos_ordem ordem;              // the options of "order"
 };
 
 struct leitura_argumentos {

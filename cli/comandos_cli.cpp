@@ -16,6 +16,7 @@
 
 #include "cli/argumentos_cli.h"
 #include "cli/comando_lista.h"
+#include "cli/comando_ordem.h"
 #include "cli/interacao_terminal.h"
 #include "cli/interrupcao.h"
 #include "cli/painel_terminal.h"
@@ -196,6 +197,11 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
     return copiar(*faixas, args, lerid, local, std::move(trava));
 }
 
+// The usage lines, the order command's among them.
+QString uso(const tabela_traducao& lerid) {
+    return lerid(entrada::cli_uso) + QStringLiteral("\n  ") + lerid(entrada::cli_uso_ordem);
+}
+
 int executar(const QStringList& argumentos) {
     const QString idioma = arquivo_idioma();
     if (idioma == idioma_nao_encontrado) {
@@ -210,16 +216,18 @@ int executar(const QStringList& argumentos) {
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
     if (!leitura.valida) {
         escrever_erro(leitura.erro);
-        escrever_erro(lerid(entrada::cli_uso));
+        escrever_erro(uso(lerid));
         return saida_uso;
     }
     switch (leitura.argumentos.comando) {
         case comando_cli::ajuda:
-            escrever_saida(lerid(entrada::cli_uso) + QStringLiteral("\n\n") +
-                           lerid(entrada::cli_ajuda) + QStringLiteral("\n\n") +
-                           lerid(entrada::cli_ajuda_lista) + QStringLiteral("\n\n") +
-                           lerid(entrada::cli_ajuda_lista_extra));
+            escrever_saida(uso(lerid) + QStringLiteral("\n\n") + lerid(entrada::cli_ajuda) +
+                           QStringLiteral("\n\n") + lerid(entrada::cli_ajuda_lista) +
+                           QStringLiteral("\n\n") + lerid(entrada::cli_ajuda_lista_extra) +
+                           QStringLiteral("\n\n") + lerid(entrada::cli_ajuda_ordem));
             return saida_ok;
+        case comando_cli::ordenar:
+            return comando_ordenar(leitura.argumentos.ordem, lerid);
         case comando_cli::listar:
             return comando_listar(leitura.argumentos.lista, lerid);
         case comando_cli::verificar:

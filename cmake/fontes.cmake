@@ -19,6 +19,8 @@ set(KORVAN_CORE_SOURCES
   platform/interacao.h
   platform/leitura_segura.cpp
   platform/leitura_segura.h
+  platform/renomear_entrada.cpp
+  platform/renomear_entrada.h
   platform/sondagem_subpastas.cpp
   platform/sondagem_subpastas.h
   platform/texto.cpp
@@ -65,6 +67,8 @@ set(KORVAN_CORE_SOURCES
   copy/aviso_espaco.h
   copy/copia_arquivo.cpp
   copy/copia_arquivo.h
+  copy/diario_ordem.cpp
+  copy/diario_ordem.h
   copy/disco.cpp
   copy/disco.h
   copy/esteira_copia.cpp
@@ -75,6 +79,8 @@ set(KORVAN_CORE_SOURCES
   copy/formatar_tempo.h
   copy/nomes_midia.cpp
   copy/nomes_midia.h
+  copy/ordem_desejada.cpp
+  copy/ordem_desejada.h
   copy/ordem_midia.cpp
   copy/ordem_midia.h
   copy/painel_copia.cpp
@@ -83,10 +89,16 @@ set(KORVAN_CORE_SOURCES
   copy/plano_copia.h
   copy/registro_gravacao.cpp
   copy/registro_gravacao.h
+  copy/reparo_em_segundo_plano.cpp
+  copy/reparo_em_segundo_plano.h
+  copy/reparo_ordem.cpp
+  copy/reparo_ordem.h
   copy/resumo_copia.cpp
   copy/resumo_copia.h
   copy/sistema_arquivos.cpp
   copy/sistema_arquivos.h
+  copy/texto_reparo.cpp
+  copy/texto_reparo.h
   copy/thread_copiar.cpp
   copy/thread_copiar.h
   copy/trava_destino.cpp
@@ -162,6 +174,9 @@ set(KORVAN_UI_SOURCES
   copy/frm_copiall.cpp
   copy/frm_copiall.h
   copy/frm_copiall_execucao.cpp
+  copy/frm_copiall_ordem.cpp
+  copy/frm_ordem_midia.cpp
+  copy/frm_ordem_midia.h
   copy/ui_imagens_copia.cpp
   copy/ui_imagens_copia.h
   # tools/
@@ -212,6 +227,7 @@ set(KORVAN_UI_SOURCES
   app/frm_principal_idioma.cpp
   app/frm_principal_lista.cpp
   app/frm_principal_montagem.cpp
+  app/frm_principal_ordem.cpp
   app/frm_principal_projeto.cpp
   app/ui_acoes_edicao.cpp
   app/ui_acoes_edicao.h

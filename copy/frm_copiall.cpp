@@ -285,6 +285,7 @@ void Tform_copiar::criar_painel_geral() {
     rz_resumo->setWordWrap(true);
     rz_resumo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rz_resumo->hide();
+    criar_bt_corrigir_ordem();
 }
 
 void Tform_copiar::criar_botoes() {

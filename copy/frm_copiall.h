@@ -31,6 +31,7 @@ class QTreeView;
 class cabecalho_gradiente;
 class filtro_volume;
 namespace korvan {
+struct resultado_reparo;
 class TCopiarArquivo;
 class modelo_arvore_pastas;
 class modelo_faixas;
@@ -82,6 +83,8 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void bt_pararClick();
     void tempo_corridoTimer();
     void mostrar_pasta(bool visivel);
+    // Repairs the order of the last run's folder by renames and adds the result to the summary.
+    void bt_corrigir_ordemClick();
 
     // painel_copia: every call runs on this window's thread.
     void definir_status(const QString& texto, int imagem) override;
@@ -128,6 +131,7 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     QToolButton* bt_copiar;
     QToolButton* bt_parar;
     QToolButton* bt_close;
+    QToolButton* bt_corrigir_ordem;  // offered when a run ends out of order
     QGroupBox* opcao_copiar;
     std::array<QCheckBox*, 4> itens_opcao{};
     QCheckBox* opcao_verificar;  // read every file back from the medium; remembered in the settings
@@ -162,6 +166,9 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     // False, after showing why, when the plan cannot go onto the medium as it is.
     bool plano_aceito();
     void iniciar_copia(std::shared_ptr<korvan::trava_arquivo> trava);
+    void criar_bt_corrigir_ordem();
+    void mostrar_bt_corrigir_ordem(const korvan::resumo_copia& resumo, const QString& texto);
+    void fim_corrigir_ordem(const korvan::resultado_reparo& r);
 
     const korvan::modelo_faixas& faixas_;
     korvan::tabela_traducao lerid_;
@@ -188,4 +195,7 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     bool em_mensagem_ = false;  // a box of the run is open: the run is waiting for the user
     QTimer* vigia_forcado_ = nullptr;
     QElapsedTimer desde_forcado_;
+    // The last run's folder, names and summary, for the repair of its order.
+    korvan::resumo_copia resumo_ordem_;
+    QString texto_resumo_;
 };

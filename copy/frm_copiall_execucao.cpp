@@ -246,6 +246,7 @@ void Tform_copiar::tempo_corridoTimer() {
 void Tform_copiar::definir_status(const QString& texto, int imagem) {
     painel_info_musicas->hide();
     rz_resumo->hide();
+    bt_corrigir_ordem->hide();
     tipo_operacao->move(tipo_operacao->x(), 33);
     progresso_musica->setTextVisible(false);
     texto_operacao->setText(texto);
@@ -348,8 +349,9 @@ void encaixar_texto(QLabel* rotulo, const QString& texto) {
 }  // namespace
 
 // The status moves up to leave room for the summary under it.
-void Tform_copiar::mostrar_resumo(const resumo_copia&, const QString& texto) {
+void Tform_copiar::mostrar_resumo(const resumo_copia& resumo, const QString& texto) {
     tipo_operacao->move(tipo_operacao->x(), 0);
+    mostrar_bt_corrigir_ordem(resumo, texto);
     encaixar_texto(rz_resumo, texto);
     rz_resumo->show();
 }

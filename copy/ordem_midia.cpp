@@ -9,14 +9,26 @@
 
 namespace korvan {
 
-QStringList nomes_em_ordem_no_disco(const QString& pasta) {
+namespace {
+
+QStringList listar_sem_ordenar(const QString& pasta, QDir::Filters filtro) {
     QStringList nomes;
-    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator it(pasta, filtro | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         nomes << it.fileName();
     }
     return nomes;
+}
+
+}  // namespace
+
+QStringList nomes_em_ordem_no_disco(const QString& pasta) {
+    return listar_sem_ordenar(pasta, QDir::Files);
+}
+
+QStringList entradas_em_ordem_no_disco(const QString& pasta) {
+    return listar_sem_ordenar(pasta, QDir::AllEntries);
 }
 
 int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,

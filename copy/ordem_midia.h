@@ -12,6 +12,9 @@ namespace korvan {
 // order of the entries on the disk).
 QStringList nomes_em_ordem_no_disco(const QString& pasta);
 
+// Every entry of the folder, files and folders, hidden ones too, in the same on-disk order.
+QStringList entradas_em_ordem_no_disco(const QString& pasta);
+
 // The position in "escritos" (the names written, in plan order) of the first file found out of
 // its place among "no_disco" (the folder's names in on-disk order, other files included), or -1
 // when the written files lie in the plan's order. With "ignora_caixa" names are compared as the

@@ -3,6 +3,7 @@
 // it, and the command line's exit status follows from it.
 
 #include <QString>
+#include <QStringList>
 
 #include "settings/idioma.h"
 
@@ -21,6 +22,10 @@ struct resumo_copia {
     int verificadas = 0;
     ordem_gravada ordem = ordem_gravada::nao_conferida;
     bool parada = false;  // stopped by the user or by a failure before the last track
+    // The folder read back and the names this run wrote there, in plan order: what a repair of
+    // the order needs when the order differs.
+    QString pasta_ordem;
+    QStringList nomes_escritos;
 };
 
 // The summary as the user reads it: the counts, then what is known of the order.

@@ -324,6 +324,8 @@ void TCopiarArquivo::conferir_ordem() {
         return;
     }
     resumo_.ordem = ordem_gravada::diferente;
+    resumo_.pasta_ordem = pasta;
+    resumo_.nomes_escritos = escritos;
     const linha_copia& linha = plano_.at(escritas_.at(fora));
     mensagem(mensagem_copia::ordem_diferente,
              formatar(entrada::ordem_diferente, {linha.numero, escritos.at(fora)}),

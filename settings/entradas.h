@@ -291,9 +291,41 @@ enum class entrada : int {
     duracoes_lendo = 356,
     duracoes_ilegiveis = 357,
     cli_ajuda_lista_extra = 358,
+    cli_uso_ordem = 480,
+    cli_ajuda_ordem = 481,
+    ordem_sem_ordem = 482,
+    ordem_pasta_inexistente = 483,
+    ordem_conforme = 484,
+    ordem_fora_de_lugar = 485,
+    ordem_faltando = 486,
+    reparo_em_ordem = 487,
+    reparo_fora_de_ordem = 488,
+    reparo_pendente = 489,
+    reparo_presas = 490,
+    reparo_recusado = 491,
+    reparo_anterior_concluido = 492,
+    reparo_parado = 493,
+    acao_corrigir_ordem = 494,
+    acao_ordem_midia = 495,
+    menu_ferramentas = 496,
+    ordem_titulo = 497,
+    ordem_pasta = 498,
+    ordem_escolher = 499,
+    ordem_desejada = 500,
+    ordem_por_nome = 501,
+    ordem_do_projeto = 502,
+    ordem_com_numero = 503,
+    ordem_reversa = 504,
+    ordem_parar = 505,
+    ordem_coluna_arquivo = 506,
+    ordem_coluna_lugar = 507,
+    ordem_corrigindo = 508,
+    ordem_escolha_pasta = 509,
+    reparo_ja_em_ordem = 510,
+    reparo_falha_meio = 511,
 };
 
-inline constexpr entrada ultima_entrada = entrada::cli_ajuda_lista_extra;
+inline constexpr entrada ultima_entrada = entrada::reparo_falha_meio;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

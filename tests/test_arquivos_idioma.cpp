@@ -86,6 +86,18 @@ const std::map<entrada, QString> formatos = {
     {entrada::idiomas_ilegiveis, "%s"},
     {entrada::etiquetas_ilegiveis, "%d"},
     {entrada::aviso_renomeacao_invalida, "%s%s"},
+    {entrada::ordem_sem_ordem, "%s"},
+    {entrada::ordem_pasta_inexistente, "%s"},
+    {entrada::ordem_conforme, "%d"},
+    {entrada::ordem_fora_de_lugar, "%d%d%s"},
+    {entrada::ordem_faltando, "%s"},
+    {entrada::reparo_em_ordem, "%d%d"},
+    {entrada::reparo_pendente, "%s%s"},
+    {entrada::reparo_presas, "%s"},
+    {entrada::reparo_recusado, "%s"},
+    {entrada::reparo_anterior_concluido, "%s"},
+    {entrada::ordem_corrigindo, "%d%d"},
+    {entrada::reparo_falha_meio, "%s"},
 };
 
 QString pasta_fonte() {

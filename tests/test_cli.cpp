@@ -117,8 +117,10 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
         const saida_cli r = rodar_cli(argumentos);
         EXPECT_EQ(r.codigo, 0);
         EXPECT_EQ(r.saida,
-                  no_terminal(lerid_(entrada::cli_uso) + "\n\n" + lerid_(entrada::cli_ajuda) +
-                              "\n\n" + lerid_(entrada::cli_ajuda_lista)) +
+                  no_terminal(lerid_(entrada::cli_uso) + "\n  " + lerid_(entrada::cli_uso_ordem) +
+                              "\n\n" + lerid_(entrada::cli_ajuda) + "\n\n" +
+                              lerid_(entrada::cli_ajuda_lista) + "\n\n" +
+                              lerid_(entrada::cli_ajuda_ordem)) +
                       '\n');
     }
     const QString ajuda = lerid_(entrada::cli_ajuda);

@@ -13,10 +13,15 @@
 - removing a file whose name contains the word given with --recusar-remocao fails with EROFS, as
   a medium that went read-only;
 - with --ordem-propria a folder lists its entries in an order of its own (by name, backwards), as a
-  file system passing through to ext4 (hashed order) or a network share does.
+  file system passing through to ext4 (hashed order) or a network share does;
+- with --falhar-renomeacao N, the Nth rename since mounting and every later one fail with EIO
+  until BACKING.liberar exists, as a medium pulled out in the middle of a repair;
+- with --reter-renomeacao N, the Nth rename makes the file BACKING.retida and waits until
+  BACKING.liberar exists, so that a test can kill the program at that point.
 
 Usage: fuse_corrompida.py BACKING MOUNTPOINT [--corromper WORD] [--encurtar WORD] [--reter WORD]
                           [--falhar-descarga WORD] [--recusar-remocao WORD] [--ordem-propria]
+                          [--falhar-renomeacao N] [--reter-renomeacao N]
 Runs in the foreground until unmounted (fusermount -u MOUNTPOINT). Unless --ordem-propria is given,
 a folder lists its entries in the order they were made, as FAT and exFAT do, whatever order the
 backing folder keeps.
@@ -32,7 +37,7 @@ from fusepy import FUSE, FuseOSError, Operations
 
 class Corrompida(Operations):
     def __init__(self, raiz, corromper, encurtar, reter, falhar_descarga, recusar_remocao,
-                 ordem_propria=False):
+                 ordem_propria=False, falhar_renomeacao=0, reter_renomeacao=0):
         self.raiz = raiz
         self.corromper = corromper
         self.encurtar = encurtar
@@ -40,6 +45,9 @@ class Corrompida(Operations):
         self.falhar_descarga = falhar_descarga
         self.recusar_remocao = recusar_remocao
         self.ordem_propria = ordem_propria
+        self.falhar_renomeacao = falhar_renomeacao
+        self.reter_renomeacao = reter_renomeacao
+        self.renomeacoes = 0
         self.ordem = []  # paths made through this file system, in the order they were made
 
     def _real(self, caminho):
@@ -111,7 +119,17 @@ class Corrompida(Operations):
         os.unlink(self._real(caminho))
         self._desfeito(caminho)
 
+    def _liberado(self):
+        return os.path.exists(self.raiz.rstrip('/') + '.liberar')
+
     def rename(self, velho, novo):
+        self.renomeacoes += 1
+        if self.falhar_renomeacao and self.renomeacoes >= self.falhar_renomeacao \
+                and not self._liberado():
+            raise FuseOSError(errno.EIO)
+        if self.reter_renomeacao == self.renomeacoes:
+            open(self.raiz.rstrip('/') + '.retida', 'w').close()
+            self._esperar_liberacao()
         os.rename(self._real(velho), self._real(novo))
         self._desfeito(velho)
         self._feito(novo)
@@ -127,7 +145,7 @@ class Corrompida(Operations):
     def _esperar_liberacao(self):
         # A process killed while it waits must be let go: the kernel waits for the answer to a
         # request already handed over, so the wait ends when the request is interrupted.
-        while not os.path.exists(self.raiz.rstrip('/') + '.liberar'):
+        while not self._liberado():
             if fusepy._libfuse.fuse_interrupted():
                 raise FuseOSError(errno.EINTR)
             time.sleep(0.05)
@@ -167,7 +185,7 @@ class Corrompida(Operations):
 def main():
     args = sys.argv[1:]
     opcoes = {'--corromper': '', '--encurtar': '', '--reter': '', '--falhar-descarga': '',
-              '--recusar-remocao': ''}
+              '--recusar-remocao': '', '--falhar-renomeacao': '0', '--reter-renomeacao': '0'}
     posicionais = []
     ordem_propria = False
     while args:
@@ -180,8 +198,8 @@ def main():
             posicionais.append(a)
     raiz, ponto = posicionais
     FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter'],
-                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao'], ordem_propria),
-         ponto,
+                    opcoes['--falhar-descarga'], opcoes['--recusar-remocao'], ordem_propria,
+                    int(opcoes['--falhar-renomeacao']), int(opcoes['--reter-renomeacao'])), ponto,
          foreground=True, intr=True)
 
 

@@ -64,6 +64,12 @@ midia_corrompida::midia_corrompida(const mentiras_midia& mentiras) {
     for (const auto& [opcao, palavra] : opcoes)
         if (!palavra.isEmpty()) argumentos << QString::fromLatin1(opcao) << palavra;
     if (mentiras.ordem_propria) argumentos << QStringLiteral("--ordem-propria");
+    if (mentiras.falhar_renomeacao > 0)
+        argumentos << QStringLiteral("--falhar-renomeacao")
+                   << QString::number(mentiras.falhar_renomeacao);
+    if (mentiras.reter_renomeacao > 0)
+        argumentos << QStringLiteral("--reter-renomeacao")
+                   << QString::number(mentiras.reter_renomeacao);
     processo_.setProcessChannelMode(QProcess::MergedChannels);
     processo_.start(python, argumentos);
     if (!processo_.waitForStarted()) {
@@ -112,4 +118,8 @@ QString midia_corrompida::fundo() const {
 void midia_corrompida::liberar() const {
     QFile marca(dir_.filePath(QStringLiteral("fundo.liberar")));
     marca.open(QIODevice::WriteOnly);
+}
+
+bool midia_corrompida::renomeacao_retida() const {
+    return QFileInfo::exists(dir_.filePath(QStringLiteral("fundo.retida")));
 }

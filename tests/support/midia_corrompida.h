@@ -27,6 +27,8 @@ struct mentiras_midia {
     QString falhar_descarga;
     QString recusar_remocao;
     bool ordem_propria = false;  // folders list in an order of their own, not the order made
+    int falhar_renomeacao = 0;  // the renames from this one on (1 the first) fail until liberar()
+    int reter_renomeacao = 0;   // this rename waits until liberar(); see renomeacao_retida()
 };
 
 class midia_corrompida {
@@ -50,6 +52,8 @@ class midia_corrompida {
     void liberar() const;
     // The FUSE daemon, to stop (daemon_parado) or kill it as a medium that stops answering.
     qint64 pid_daemon() const { return processo_.processId(); }
+    // True once the rename of reter_renomeacao is being held.
+    bool renomeacao_retida() const;
 
   private:
     QTemporaryDir dir_;

@@ -1,0 +1,133 @@
+#include "copy/diario_ordem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include "copy/copia_arquivo.h"
+#include "platform/renomear_entrada.h"
+
+namespace korvan {
+
+namespace {
+
+const QByteArray cabecalho = QByteArrayLiteral("korvan MP3 ordem 1");
+// The target is named relative to the work folder, so that the journal holds wherever the medium
+// is mounted next time.
+const QString o_proprio_pai = QStringLiteral(".");
+
+QString caminho(const QString& pasta, const QString& nome) {
+    return QDir(pasta).filePath(nome);
+}
+
+bool gravar_tudo(const QString& arquivo, const QByteArray& conteudo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool gravado = f.write(conteudo) == conteudo.size() && f.flush();
+    const int fd = f.handle();
+    gravar_pasta_no_meio(fd);  // the file's own data, before its name is the journal's
+    f.close();
+    return gravado;
+}
+
+void descarregar_pasta(const QString& pasta) {
+    const int fd = abrir_pasta(pasta);
+    gravar_pasta_no_meio(fd);
+    fechar_pasta(fd);
+}
+
+}  // namespace
+
+bool raiz_do_volume(const QString& pasta) {
+    const QString raiz = QDir(QStorageInfo(pasta).rootPath()).canonicalPath();
+    return raiz.isEmpty() || raiz == QDir(pasta).canonicalPath();
+}
+
+QString pasta_trabalho_para(const QString& alvo) {
+    const QString pasta = QDir(alvo).absolutePath();
+    if (raiz_do_volume(pasta)) return caminho(pasta, nome_pasta_trabalho);
+    return caminho(QFileInfo(pasta).absolutePath(), nome_pasta_trabalho);
+}
+
+bool gravar_diario(const diario_ordem& diario, QString* erro) {
+    const QDir trabalho(diario.trabalho);
+    const QString pai = QFileInfo(diario.trabalho).absolutePath();
+    const QString alvo = QDir(diario.alvo).absolutePath() == QDir(pai).absolutePath()
+                             ? o_proprio_pai
+                             : QFileInfo(diario.alvo).fileName();
+    QByteArray texto = cabecalho + '\n' + alvo.toUtf8() + '\n' + QByteArray::number(diario.faixas);
+    for (const QString& e : diario.entradas) texto += '\n' + e.toUtf8();
+    texto += '\n';
+    // Written under another name first: a journal cut short must not pass for a whole one.
+    const QString provisorio = trabalho.filePath(nome_diario + QStringLiteral(".novo"));
+    if (!gravar_tudo(provisorio, texto)) {
+        if (erro) *erro = QFile(provisorio).errorString();
+        QFile::remove(provisorio);
+        return false;
+    }
+    const resultado_renomeacao r = renomear_entrada(provisorio, trabalho.filePath(nome_diario));
+    if (r.situacao != situacao_renomeacao::feita) {
+        if (erro) *erro = r.erro;
+        QFile::remove(provisorio);
+        return false;
+    }
+    descarregar_pasta(diario.trabalho);
+    return true;
+}
+
+bool marcar_volta(const diario_ordem& diario) {
+    if (!gravar_tudo(caminho(diario.trabalho, nome_marca_volta), QByteArray())) return false;
+    descarregar_pasta(diario.trabalho);
+    return true;
+}
+
+std::optional<diario_ordem> ler_diario(const QString& trabalho) {
+    QFile f(caminho(trabalho, nome_diario));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    if (linhas.size() < 3 || linhas.at(0) != cabecalho) return std::nullopt;
+    bool numero = false;
+    diario_ordem d;
+    d.faixas = linhas.at(2).toInt(&numero);
+    if (!numero || d.faixas < 0 || d.faixas > linhas.size() - 3) return std::nullopt;
+    const QString pai = QFileInfo(QDir(trabalho).absolutePath()).absolutePath();
+    const QString alvo = QString::fromUtf8(linhas.at(1));
+    if (alvo.isEmpty() || alvo.contains(QLatin1Char('/')) || alvo == QLatin1String(".."))
+        return std::nullopt;
+    d.alvo = alvo == o_proprio_pai ? pai : caminho(pai, alvo);
+    d.trabalho = QDir(trabalho).absolutePath();
+    for (qsizetype i = 3; i < linhas.size(); ++i) d.entradas << QString::fromUtf8(linhas.at(i));
+    d.volta = QFileInfo::exists(caminho(trabalho, nome_marca_volta));
+    return d;
+}
+
+bool remover_trabalho(const diario_ordem& diario) {
+    QDir trabalho(diario.trabalho);
+    const QStringList proprios{nome_diario, nome_marca_volta,
+                               nome_diario + QStringLiteral(".novo")};
+    // An entry still there needs the journal to find its way back.
+    const QStringList restantes =
+        trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : restantes)
+        if (!proprios.contains(e)) return false;
+    trabalho.remove(nome_marca_volta);
+    trabalho.remove(nome_diario + QStringLiteral(".novo"));
+    trabalho.remove(nome_diario);
+    const bool removida = QDir().rmdir(diario.trabalho);
+    descarregar_pasta(QFileInfo(diario.trabalho).absolutePath());
+    return removida;
+}
+
+std::optional<diario_ordem> reparo_pendente(const QString& pasta) {
+    const QString propria = QDir(pasta).absolutePath();
+    for (const QString& lugar : {propria, QFileInfo(propria).absolutePath()}) {
+        const QString trabalho = caminho(lugar, nome_pasta_trabalho);
+        if (!QFileInfo(trabalho).isDir()) continue;
+        if (std::optional<diario_ordem> d = ler_diario(trabalho)) return d;
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvan

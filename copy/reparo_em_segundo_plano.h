@@ -1,0 +1,27 @@
+#pragma once
+// A repair of a folder's order run on a thread of its own, so that a window stays painted while
+// a slow medium renames, and can ask it to stop. The thread never touches a window: progress and
+// the end are handed to the window's thread.
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "copy/reparo_ordem.h"
+
+namespace korvan {
+
+struct trabalho_reparo {
+    // The repair itself, given the notices it is to use.
+    std::function<resultado_reparo(const avisos_reparo&)> tarefa;
+    // Run on the thread of the context.
+    std::function<void(int feitos, int total)> progresso;
+    std::function<void(const resultado_reparo&)> fim;
+};
+
+// Starts the work; "parar" is read between two moves. Nothing is called once "contexto" is gone.
+void reparar_em_segundo_plano(QObject* contexto, trabalho_reparo trabalho,
+                              std::shared_ptr<std::atomic<bool>> parar);
+
+}  // namespace korvan

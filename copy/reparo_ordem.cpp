@@ -1,0 +1,243 @@
+#include "copy/reparo_ordem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "copy/copia_arquivo.h"
+#include "copy/nomes_midia.h"
+#include "copy/ordem_midia.h"
+#include "copy/sistema_arquivos.h"
+#include "platform/renomear_entrada.h"
+
+namespace korvan {
+
+namespace {
+
+bool existe(const QString& pasta, const QString& nome) {
+    const QFileInfo info(QDir(pasta).filePath(nome));
+    return info.exists() || info.isSymLink();
+}
+
+// Puts what was renamed on the medium: the folders' entries, then the whole file system where the
+// kernel can flush it at once.
+void descarregar(const QStringList& pastas) {
+    for (const QString& p : pastas) {
+        const int fd = abrir_pasta(p);
+        gravar_pasta_no_meio(fd);
+        descarregar_sistema(fd);
+        fechar_pasta(fd);
+    }
+}
+
+// One run over a journal: the first half (into the work folder), the second (back), and the
+// read-back.
+class execucao_reparo {
+  public:
+    execucao_reparo(const diario_ordem& diario, const avisos_reparo& avisos)
+        : d_(diario), avisos_(avisos) {
+        r_.alvo = d_.alvo;
+        r_.trabalho = d_.trabalho;
+    }
+
+    resultado_reparo executar() {
+        total_ = static_cast<int>(d_.entradas.size()) * 2;
+        if (!d_.volta && !levar()) {
+            // Stopped or failed in the first half: what was moved comes back, so that the folder
+            // holds all its entries; the journal stays until that is done.
+            feitos_ = 0;
+            if (!trazer()) return pendente();
+        } else if (!d_.volta) {
+            descarregar({d_.trabalho, d_.alvo});
+            if (!marcar_volta(d_)) {
+                r_.erro = QDir::toNativeSeparators(d_.trabalho);
+                return pendente();
+            }
+            d_.volta = true;
+            if (!trazer()) return pendente();
+        } else if (!trazer()) {
+            return pendente();
+        }
+        descarregar({d_.alvo});
+        if (!remover_trabalho(d_)) {
+            if (r_.erro.isEmpty()) r_.erro = r_.presas.join(QStringLiteral(", "));
+            return pendente();
+        }
+        r_.trabalho.clear();
+        ler_de_volta();
+        return r_;
+    }
+
+  private:
+    // Every entry still in the folder into the work folder; false when it stopped short.
+    bool levar() {
+        for (const QString& nome : d_.entradas) {
+            if (avisos_.parar && avisos_.parar()) {
+                r_.parado = true;
+                return false;
+            }
+            if (existe(d_.alvo, nome) && !mover(d_.alvo, d_.trabalho, nome)) return false;
+            avancar();
+        }
+        return true;
+    }
+
+    // Every entry in the work folder back into the folder; false when the medium failed.
+    bool trazer() {
+        for (const QString& nome : d_.entradas) {
+            if (existe(d_.trabalho, nome) && !mover(d_.trabalho, d_.alvo, nome)) return false;
+            avancar();
+        }
+        return true;
+    }
+
+    // False only when the medium failed; an entry that cannot move stays where it is, named.
+    bool mover(const QString& de, const QString& para, const QString& nome) {
+        const resultado_renomeacao r =
+            renomear_entrada(QDir(de).filePath(nome), QDir(para).filePath(nome));
+        switch (r.situacao) {
+            case situacao_renomeacao::feita:
+                ++r_.movidas;
+                return true;
+            case situacao_renomeacao::presa:
+            case situacao_renomeacao::destino_existe:
+                if (!r_.presas.contains(nome)) r_.presas << nome;
+                return true;
+            case situacao_renomeacao::falha_meio:
+                r_.erro = r.erro;
+                return false;
+        }
+        return false;
+    }
+
+    void avancar() {
+        ++feitos_;
+        if (avisos_.progresso) avisos_.progresso(feitos_, total_);
+    }
+
+    resultado_reparo pendente() {
+        r_.fim = fim_reparo::pendente;
+        return r_;
+    }
+
+    void ler_de_volta() {
+        const ordem_da_pasta ordem = ler_ordem_da_pasta(d_.alvo);
+        r_.no_disco = ordem.arquivos;
+        r_.comparacao = comparar_ordem(ordem.arquivos, d_.faixas_desejadas(), ordem.ignora_caixa);
+        r_.fim = !r_.parado && r_.comparacao.fora_de_lugar.isEmpty() ? fim_reparo::em_ordem
+                                                                     : fim_reparo::fora_de_ordem;
+    }
+
+    diario_ordem d_;
+    const avisos_reparo& avisos_;
+    resultado_reparo r_;
+    int feitos_ = 0;
+    int total_ = 0;
+};
+
+// The FUSE driver of FAT shows the volume's label as an empty file in the root; the kernel's own
+// driver shows nothing, and no player plays it. Moving it, like any entry, leaves it the label.
+bool rotulo_do_volume(const QString& pasta, const QString& nome) {
+    const QFileInfo info(QDir(pasta).filePath(nome));
+    return nome.size() <= 11 && !nome.contains(QLatin1Char('.')) && nome == nome.toUpper() &&
+           info.isFile() && info.size() == 0;
+}
+
+resultado_reparo recusar(const QString& pasta, motivo_sem_ordem motivo, const QString& erro = {}) {
+    resultado_reparo r;
+    r.alvo = pasta;
+    r.motivo = motivo;
+    r.erro = erro;
+    return r;
+}
+
+// The moves of a new repair: the wanted files first, as the disk spells them, then every other
+// entry in its present order. The work folder and the journal's own files stay out.
+QStringList ordem_dos_movimentos(const QString& pasta, const QString& trabalho,
+                                 const QStringList& faixas) {
+    QSet<QString> ja;
+    for (const QString& f : faixas) ja.insert(f);
+    QStringList entradas = faixas;
+    const bool trabalho_dentro = QFileInfo(trabalho).absolutePath() == QDir(pasta).absolutePath();
+    for (const QString& e : entradas_em_ordem_no_disco(pasta)) {
+        if (ja.contains(e)) continue;
+        if (trabalho_dentro && e == nome_pasta_trabalho) continue;
+        entradas << e;
+    }
+    return entradas;
+}
+
+}  // namespace
+
+ordem_da_pasta ler_ordem_da_pasta(const QString& pasta) {
+    ordem_da_pasta r;
+    if (!QFileInfo(pasta).isDir()) {
+        r.motivo = motivo_sem_ordem::pasta_inexistente;
+        return r;
+    }
+    if (!ordem_do_disco_legivel(pasta)) {
+        r.motivo = motivo_sem_ordem::sistema_sem_ordem;
+        return r;
+    }
+    const sistema_midia sistema = identificar_sistema(pasta);
+    r.ignora_caixa = ignora_caixa(sistema);
+    r.arquivos = nomes_em_ordem_no_disco(pasta);
+    if (sistema == sistema_midia::fat && raiz_do_volume(pasta))
+        r.arquivos.removeIf(
+            [&pasta](const QString& nome) { return rotulo_do_volume(pasta, nome); });
+    return r;
+}
+
+QStringList ordem_por_nome(const ordem_da_pasta& ordem) {
+    return ordem_natural(ordem.arquivos, ordem.ignora_caixa);
+}
+
+resultado_reparo concluir_reparo(const diario_ordem& diario, const avisos_reparo& avisos) {
+    return execucao_reparo(diario, avisos).executar();
+}
+
+resultado_reparo reparar_ordem(const QString& pasta, const QStringList& desejada,
+                               const avisos_reparo& avisos) {
+    const QString alvo = QDir(pasta).absolutePath();
+    bool concluiu_pendente = false;
+    if (const std::optional<diario_ordem> antes = reparo_pendente(alvo)) {
+        resultado_reparo r = concluir_reparo(*antes, avisos);
+        r.concluiu_pendente = true;
+        if (r.fim == fim_reparo::pendente) return r;
+        concluiu_pendente = true;
+    }
+    const ordem_da_pasta ordem = ler_ordem_da_pasta(alvo);
+    if (ordem.motivo != motivo_sem_ordem::nenhum) return recusar(alvo, ordem.motivo);
+    const comparacao_ordem antes = comparar_ordem(ordem.arquivos, desejada, ordem.ignora_caixa);
+    if (antes.fora_de_lugar.isEmpty()) {
+        resultado_reparo r;
+        r.fim = fim_reparo::em_ordem;
+        r.alvo = alvo;
+        r.no_disco = ordem.arquivos;
+        r.comparacao = antes;
+        r.concluiu_pendente = concluiu_pendente;
+        return r;
+    }
+
+    diario_ordem d;
+    d.alvo = alvo;
+    d.trabalho = pasta_trabalho_para(alvo);
+    d.faixas = static_cast<int>(antes.presentes.size());
+    d.entradas = ordem_dos_movimentos(alvo, d.trabalho, antes.presentes);
+    if (QFileInfo::exists(d.trabalho) && !QDir().rmdir(d.trabalho)) {
+        // Not a journal's (reparo_pendente found none): someone's own folder, left alone.
+        return recusar(alvo, motivo_sem_ordem::nenhum, QDir::toNativeSeparators(d.trabalho));
+    }
+    if (!QDir().mkdir(d.trabalho))
+        return recusar(alvo, motivo_sem_ordem::nenhum, QDir::toNativeSeparators(d.trabalho));
+    QString erro;
+    if (!gravar_diario(d, &erro)) {
+        QDir(d.trabalho).removeRecursively();
+        return recusar(alvo, motivo_sem_ordem::nenhum, erro);
+    }
+    resultado_reparo r = concluir_reparo(d, avisos);
+    r.concluiu_pendente = concluiu_pendente;
+    return r;
+}
+
+}  // namespace korvan
