@@ -18,8 +18,10 @@
 #include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
+#include "platform/erro.h"
 #include "platform/interacao.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "tracklist/modelo_faixas.h"
 
 using namespace korvan;
@@ -197,7 +199,12 @@ void Tform_gerar_lista_mp3::verificar_export() {
 
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {
     if (lista_.quantidade() == 0) return;
-    exportar_lista(ui_, lerid_, escritor, documento());
+    try {
+        salvar_abrir_depois_de_exportar(abrir_depois->isChecked());
+    } catch (const erro_korvan&) {
+        // Only the remembering is lost: the box is shown as it was next time.
+    }
+    exportar_lista(ui_, lerid_, escritor, documento(), {nome_sugerido, abrir_depois->isChecked()});
 }
 
 void Tform_gerar_lista_mp3::ArquivoTexto1Click() {

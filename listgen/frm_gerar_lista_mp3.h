@@ -93,6 +93,10 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QVBoxLayout* mais_opcoes;
     // A first generation takes artist and title from the files' tags where they have both.
     QCheckBox* usar_etiquetas;
+    // The exported file is opened once written; remembered in the settings.
+    QCheckBox* abrir_depois;
+    // The name the export proposes: the project's.
+    QString nome_sugerido;
     QLabel* label_11;
     QTableWidget* lista_remover;
     QTableView* lista_edicao;

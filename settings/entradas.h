@@ -3,8 +3,9 @@
 namespace korvan {
 
 // The entries of the language files: entry aK of section [traducao] is the member whose value
-// is K. A new text is appended after the last member, with the next number, in every language
-// file; ultima_entrada follows it, because the loader reads a1..aN and a gap hides later keys.
+// is K. Entries come in blocks of numbers (blocos_entradas), each block filled from its start
+// without gaps; a new text takes the next number of its block, in every language file, and the
+// block's end in blocos_entradas follows it. The numbers between blocks are not used.
 
 enum class entrada : int {
     menu_arquivo = 1,
@@ -270,9 +271,32 @@ enum class entrada : int {
     acao_refazer = 261,
     motivo_removida_na_parada = 262,
     lendo_pasta = 263,
+
+    pergunta_disco_do_sistema = 400,
+    volume_na_lista = 401,
+    desfazer_passo = 402,
+    refazer_passo = 403,
+    passo_adicionar = 404,
+    passo_remover = 405,
+    passo_mover = 406,
+    aviso_titulo_de_outra = 407,
+    abrir_depois_exportar = 408,
+    copia_restante = 409,
+    copia_bytes = 410,
+    menu_recentes = 411,
 };
 
-inline constexpr entrada ultima_entrada = entrada::lendo_pasta;
+// The first and last number of each block of entries, in order.
+inline constexpr int blocos_entradas[][2] = {{1, 263}, {400, 411}};
+
+inline constexpr entrada ultima_entrada = entrada::menu_recentes;
+
+// True when aK is an entry of one of the blocks.
+constexpr bool entrada_usada(int k) {
+    for (const auto& bloco : blocos_entradas)
+        if (k >= bloco[0] && k <= bloco[1]) return true;
+    return false;
+}
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

@@ -57,6 +57,9 @@ bool e_arquivo(const QString& caminho) {
     return QFileInfo(caminho).isFile();
 }
 
+// Far beyond every entry the program has: a key such as "a999999999" must not size the table.
+constexpr qsizetype maximo_chave = 100000;
+
 // Entries are looked up by key in one reading of the file: looking each one up in the file on its
 // own made the load grow with the square of the entries. The first line of a key counts, and
 // keys are compared without regard to case, as the INI reader does.
@@ -69,7 +72,16 @@ QStringList ler_slots(const QString& caminho) {
         const QString nome = chave.toCaseFolded();
         if (!por_chave.contains(nome)) por_chave.insert(nome, valor);
     }
-    const qsizetype n = valores.size();
+    // The table reaches the highest key number: entries come in blocks with unused numbers
+    // between them.
+    qsizetype n = 0;
+    for (const auto& [chave, valor] : valores) {
+        bool numero = false;
+        const qsizetype k = chave.startsWith(QLatin1Char('a'), Qt::CaseInsensitive)
+                                ? chave.mid(1).toLongLong(&numero)
+                                : 0;
+        if (numero && k > n && k <= maximo_chave) n = k;
+    }
     QStringList slots(n + 2);
     for (qsizetype k = 1; k <= n; ++k) {
         // The window stays painted while a large table loads.

@@ -29,6 +29,13 @@ namespace {
 // every other text of the file holds no "%".
 const std::map<entrada, QString> formatos = {
     {entrada::musicas_na_pasta, "%d"},
+    {entrada::pergunta_disco_do_sistema, "%s"},
+    {entrada::volume_na_lista, "%s%s%s"},
+    {entrada::desfazer_passo, "%s"},
+    {entrada::refazer_passo, "%s"},
+    {entrada::aviso_titulo_de_outra, "%s%s"},
+    {entrada::copia_restante, "%s"},
+    {entrada::copia_bytes, "%s%s"},
     {entrada::tamanho_projeto, "%d%s"},
     {entrada::faixas_selecionadas, "%d"},
     {entrada::musicas_encontradas, "%d"},
@@ -185,19 +192,23 @@ TEST_P(arquivo_idioma_enviado, info_e_splash) {
 TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
     QStringList esperadas;
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
-        esperadas << QStringLiteral("a%1").arg(k);
+        if (entrada_usada(k)) esperadas << QStringLiteral("a%1").arg(k);
     // Every key of the section counts towards the table size, so no other key may sit there.
     EXPECT_EQ(arquivo_ini(caminho_).chaves_secao("traducao"), esperadas);
 
     const tabela_traducao lerid = carregar_idioma(caminho_);
     EXPECT_EQ(lerid.quantidade_slots(), numero_entrada(ultima_entrada) + 2);
-    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
-        EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (entrada_usada(k)) {
+            EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+        }
+    }
 }
 
 TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {
     const tabela_traducao lerid = carregar_idioma(caminho_);
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (!entrada_usada(k)) continue;
         const auto f = formatos.find(static_cast<entrada>(k));
         const QString esperado = f == formatos.end() ? QString() : f->second;
         const QString achados = placeholders(lerid.texto(static_cast<entrada>(k)));
@@ -239,6 +250,7 @@ TEST_P(arquivo_idioma_enviado, lidos_sem_alteracao) {
     }
     const tabela_traducao lerid = carregar_idioma(caminho_);
     for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
+        if (!entrada_usada(k)) continue;
         QString esperado = entrada_bruta(k);
         esperado.replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
         EXPECT_EQ(lerid.com_atalho(static_cast<entrada>(k)), esperado) << "a" << k;
