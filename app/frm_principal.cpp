@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -15,7 +16,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSplitter>
-#include <QStorageInfo>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 
 #include "widgets/ui_lista_faixas.h"
 #include "platform/erro.h"
+#include "settings/lembrancas.h"
 #include "widgets/modelo_arvore_pastas.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
@@ -97,20 +99,28 @@ void Tform_principal_korvan::FormShow() {
     lista_diretorios->clearSelection();
     atualizar_acoes();
     atualizar_total_arquivos();
-    setWindowTitle(titulo_programa);
     nome_programa->setText(titulo_programa);
     if (!projeto_inicial_.isEmpty() && QFileInfo(projeto_inicial_).isFile())
         projeto_.abrir_projeto(projeto_inicial_);
     // A copy cut off last time may have left a track half written on a medium.
     avisar_gravacoes_interrompidas();
+    atualizar_titulo();
     atualizar_status_projeto();
     atualizar_selecionadas();
-    // The root of the volume the program runs from.
-    const QString raiz = QStorageInfo(QCoreApplication::applicationDirPath()).rootPath();
-    const QModelIndex indice = modelo_pastas->index(raiz.isEmpty() ? QDir::rootPath() : raiz);
+    preencher_recentes();
+    const QModelIndex indice = modelo_pastas->index(pasta_inicial_arvore());
     lista_diretorios->setCurrentIndex(indice);
     lista_diretorios->expand(indice);
     lista_diretorios->scrollTo(indice);
+}
+
+// The folder chosen last time; on the first start (or when it is gone) the user's music folder,
+// where the files to add usually are, else the home folder.
+QString Tform_principal_korvan::pasta_inicial_arvore() const {
+    const QString lembrada = ler_pasta_arvore();
+    if (!lembrada.isEmpty() && QFileInfo(lembrada).isDir()) return lembrada;
+    const QString musicas = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return !musicas.isEmpty() && QFileInfo(musicas).isDir() ? musicas : QDir::homePath();
 }
 
 void Tform_principal_korvan::closeEvent(QCloseEvent* evento) {
@@ -131,7 +141,8 @@ void Tform_principal_korvan::closeEvent(QCloseEvent* evento) {
 }
 
 void Tform_principal_korvan::ligar_eventos() {
-    connect(&projeto_, &projeto::titulo_alterado, this, &QWidget::setWindowTitle);
+    connect(&projeto_, &projeto::titulo_alterado, this, &Tform_principal_korvan::atualizar_titulo);
+    connect(&projeto_, &projeto::lista_substituida, this, &Tform_principal_korvan::agendar_titulo);
     connect(&projeto_, &projeto::lista_substituida, this,
             &Tform_principal_korvan::projeto_substituido);
     connect(&projeto_, &projeto::projeto_fechado, panel_alerta, &QWidget::hide);
@@ -140,6 +151,8 @@ void Tform_principal_korvan::ligar_eventos() {
     connect(&historico_, &historico_faixas::alterado, this, [this] {
         desfazer_edicao->setEnabled(historico_.pode_desfazer());
         refazer_edicao->setEnabled(historico_.pode_refazer());
+        nomear_desfazer_refazer();
+        agendar_titulo();
     });
 
     connect(&faixas_, &modelo_faixas::selecao_alterada, this,
@@ -174,6 +187,8 @@ void Tform_principal_korvan::ligar_eventos() {
     });
     connect(dragdrop, &alvo_soltar::arquivos_soltos, this,
             &Tform_principal_korvan::dragdropFMDragDrop);
+    connect(dragdrop, &alvo_soltar::linhas_arrastadas, this,
+            &Tform_principal_korvan::faixas_arrastadas);
 
     connect(musicas_listadas, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
         atualizar_acoes();
@@ -196,6 +211,20 @@ void Tform_principal_korvan::agendar_acoes() {
         acoes_agendadas_ = false;
         atualizar_acoes();
     });
+}
+
+void Tform_principal_korvan::agendar_titulo() {
+    if (titulo_agendado_) return;
+    titulo_agendado_ = true;
+    QTimer::singleShot(0, this, [this] {
+        titulo_agendado_ = false;
+        atualizar_titulo();
+    });
+}
+
+void Tform_principal_korvan::atualizar_titulo() {
+    const QString titulo = projeto_.titulo_janela();
+    setWindowTitle(projeto_.alterado() ? QStringLiteral("*") + titulo : titulo);
 }
 
 // Status refreshers.
@@ -294,6 +323,8 @@ void Tform_principal_korvan::aplicar_posicoes(const posicoes_janela& p) {
 void Tform_principal_korvan::gravar_posicoes() {
     try {
         salvar_posicoes(posicoes_atuais());
+        if (!diretorio_escolhido->text().isEmpty())
+            salvar_pasta_arvore(diretorio_escolhido->text());
     } catch (const erro_korvan& erro) {
         // Not being able to keep the geometry must not keep the program from closing.
         ui_.mensagem(erro.texto(), icone_mensagem::erro, botao_ok);

@@ -56,7 +56,8 @@ class Tform_principal_korvan : public QMainWindow {
     // Runs a change of the track list made by the user as one undo step: the rows and the
     // selection before it come back whole with Undo. Every command that changes the rows goes
     // through here.
-    void registrar_edicao(const std::function<void()>& mudanca);
+    // "nome" names the step in the Undo and Redo commands.
+    void registrar_edicao(const std::function<void()>& mudanca, const QString& nome = QString());
 
     // Runs a modal dialog and returns its result. Tests replace it to answer the dialogs.
     std::function<int(QDialog&)> executar_modal;
@@ -156,6 +157,7 @@ class Tform_principal_korvan : public QMainWindow {
 
     // Menu items that are not actions of the list.
     QMenu* Arquivo1;
+    QMenu* menu_recentes;  // the projects last opened or saved
     QMenu* Edies1;
     QMenu* Lista1;
     QMenu* Ferramentas1;
@@ -178,10 +180,15 @@ class Tform_principal_korvan : public QMainWindow {
     void desfazer_edicaoExecute();
     void refazer_edicaoExecute();
     void abrir_arquivoExecute();
+    // Opens the project at this path, asking first about unsaved changes as Open does.
+    void abrir_projeto_escolhido(const QString& caminho);
+    void preencher_recentes();
     void salvarExecute();
     void salvar_arquivo_comoExecute();
     void adicionar_musicasExecute();
     void dragdropFMDragDrop(const QStringList& caminhos);
+    // The selected tracks dragged within the list, dropped before row "antes_de".
+    void faixas_arrastadas(int antes_de);
     void selecionar_tudo_listaExecute();
     void selecionar_tudo_noneExecute();
     void remover_faixaExecute();
@@ -236,6 +243,7 @@ class Tform_principal_korvan : public QMainWindow {
     korvan::posicoes_janela posicoes_atuais() const;
     void aplicar_posicoes(const korvan::posicoes_janela& posicoes);
     void gravar_posicoes();
+    QString pasta_inicial_arvore() const;
 
     // The file list and the track list's selection.
     void listar_pasta_escolhida();
@@ -250,6 +258,14 @@ class Tform_principal_korvan : public QMainWindow {
     korvan::resposta_substituir perguntar_substituir(const korvan::pergunta_substituir& pergunta);
     void projeto_substituido();
     void lista_restaurada();
+    // Undo and Redo name the step they would act on.
+    void nomear_desfazer_refazer();
+    // The open project's file name without its extension; empty for a project never saved.
+    QString nome_projeto() const;
+    // The caption names the project and shows "*" while it has unsaved changes; worked out once
+    // the window is idle, so a burst of steps costs one comparison.
+    void agendar_titulo();
+    void atualizar_titulo();
 
     korvan::interacao& ui_;
     QString projeto_inicial_;
@@ -264,4 +280,5 @@ class Tform_principal_korvan : public QMainWindow {
     bool mostrada_ = false;
     bool espelhando_ = false;
     bool acoes_agendadas_ = false;
+    bool titulo_agendado_ = false;
 };

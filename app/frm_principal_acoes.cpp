@@ -70,8 +70,10 @@ void Tform_principal_korvan::criar_acoes() {
     remover_faixa =
         nova_acao(this, "remover_faixa", icone_acao("list-remove", desenho_icone::remover),
                   QKeySequence(Qt::Key_Delete));
-    subir_faixa = nova_acao(this, "subir_faixa", icone_acao("go-up", desenho_icone::subir));
-    descer_faixa = nova_acao(this, "descer_faixa", icone_acao("go-down", desenho_icone::descer));
+    subir_faixa = nova_acao(this, "subir_faixa", icone_acao("go-up", desenho_icone::subir),
+                            QKeySequence(Qt::ALT | Qt::Key_Up));
+    descer_faixa = nova_acao(this, "descer_faixa", icone_acao("go-down", desenho_icone::descer),
+                             QKeySequence(Qt::ALT | Qt::Key_Down));
     mover_faixa = nova_acao(this, "mover_faixa", icone_acao("go-jump", desenho_icone::mover),
                             QKeySequence(Qt::Key_F5));
     select_all_lista = nova_acao(this, "select_all_lista",
@@ -173,6 +175,9 @@ void Tform_principal_korvan::criar_menus() {
     Arquivo1->addAction(novo_arq);
     Arquivo1->addSeparator();
     Arquivo1->addAction(abrir_arquivo);
+    menu_recentes = Arquivo1->addMenu(QString());
+    menu_recentes->setObjectName(QStringLiteral("menu_recentes"));
+    connect(Arquivo1, &QMenu::aboutToShow, this, &Tform_principal_korvan::preencher_recentes);
     Arquivo1->addSeparator();
     Arquivo1->addActions({salvar, salvar_arquivo_como});
     Arquivo1->addSeparator();
@@ -284,9 +289,9 @@ void Tform_principal_korvan::aplicar_idioma() {
     // Menus show the Alt key marked in the entry; toolbar buttons and captions leave it out.
     const auto m = [&t](entrada e) { return t.com_atalho(e); };
     Arquivo1->setTitle(m(entrada::menu_arquivo));
+    menu_recentes->setTitle(m(entrada::menu_recentes));
     Edies1->setTitle(m(entrada::menu_edicao));
-    desfazer_edicao->setText(m(entrada::acao_desfazer));
-    refazer_edicao->setText(m(entrada::acao_refazer));
+    nomear_desfazer_refazer();
     Lista1->setTitle(m(entrada::menu_lista));
     Ferramentas1->setTitle(m(entrada::menu_ferramentas));
     ordem_midia->setText(m(entrada::acao_ordem_midia));
@@ -348,4 +353,17 @@ void Tform_principal_korvan::aplicar_idioma() {
         tamanho_projeto->setText(
             t.formatar(entrada::tamanho_projeto, {var_totalmusicasprojetos, var_tamanhoprojeto}));
     }
+}
+
+void Tform_principal_korvan::nomear_desfazer_refazer() {
+    const QString desfazer = historico_.nome_desfazer();
+    const QString refazer = historico_.nome_refazer();
+    // The menu keeps the Alt key marked in the entry.
+    const auto com_passo = [this](entrada e, const QString& passo) {
+        return lerid_.com_atalho(e).replace(QStringLiteral("%s"), passo);
+    };
+    desfazer_edicao->setText(desfazer.isEmpty() ? lerid_.com_atalho(entrada::acao_desfazer)
+                                                : com_passo(entrada::desfazer_passo, desfazer));
+    refazer_edicao->setText(refazer.isEmpty() ? lerid_.com_atalho(entrada::acao_refazer)
+                                              : com_passo(entrada::refazer_passo, refazer));
 }

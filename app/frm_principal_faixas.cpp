@@ -121,11 +121,13 @@ void Tform_principal_korvan::adicionar_arquivos(const QStringList& caminhos) {
         soltos ? filtrar_arquivos_soltos(caminhos) : arquivos_selecionados();
     const int antes = faixas_.quantidade();
     QStringList recusados;
-    registrar_edicao([&] {
-        recusados = korvan::adicionar_arquivos(
-            faixas_, ui_, lerid_, candidatos,
-            [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
-    });
+    registrar_edicao(
+        [&] {
+            recusados = korvan::adicionar_arquivos(
+                faixas_, ui_, lerid_, candidatos,
+                [this](const pergunta_substituir& p) { return perguntar_substituir(p); });
+        },
+        lerid_(entrada::passo_adicionar));
     if (remove_list->isChecked()) {
         // After a drop the selected entries are not the files added: filter the list again.
         if (soltos) {
@@ -159,8 +161,11 @@ resposta_substituir Tform_principal_korvan::perguntar_substituir(
 
 // Undo.
 
-void Tform_principal_korvan::registrar_edicao(const std::function<void()>& mudanca) {
-    historico_.registrar(mudanca);
+void Tform_principal_korvan::registrar_edicao(const std::function<void()>& mudanca,
+                                              const QString& nome) {
+    historico_.registrar(mudanca, nome);
+    // The user goes on from the tracks just edited: arrows, Del and the next edit act on them.
+    lista_musicas_mp3->setFocus(Qt::OtherFocusReason);
 }
 
 void Tform_principal_korvan::desfazer_edicaoExecute() {
@@ -186,7 +191,15 @@ void Tform_principal_korvan::lista_restaurada() {
 
 void Tform_principal_korvan::remover_faixaExecute() {
     bool removidas = false;
-    registrar_edicao([&] { removidas = remover_faixas(faixas_, ui_, lerid_); });
+    registrar_edicao(
+        [&] {
+            const QVector<int> selecionadas = faixas_.indices_selecionados();
+            removidas = remover_faixas(faixas_, ui_, lerid_);
+            // The track that took the place of the first one removed is where the user goes on.
+            if (removidas && !selecionadas.isEmpty() && faixas_.quantidade() > 0)
+                tornar_atual(std::min(selecionadas.first(), faixas_.quantidade() - 1));
+        },
+        lerid_(entrada::passo_remover));
     if (!removidas) return;
     // The files of the removed tracks come back into the file list while hiding is on.
     if (remove_list->isChecked()) atualizar_lista_arquivos();
@@ -196,11 +209,16 @@ void Tform_principal_korvan::remover_faixaExecute() {
 }
 
 void Tform_principal_korvan::subir_faixaExecute() {
-    registrar_edicao([this] { korvan::subir_faixa(faixas_); });
+    registrar_edicao([this] { korvan::subir_faixa(faixas_); }, lerid_(entrada::passo_mover));
 }
 
 void Tform_principal_korvan::descer_faixaExecute() {
-    registrar_edicao([this] { korvan::descer_faixa(faixas_); });
+    registrar_edicao([this] { korvan::descer_faixa(faixas_); }, lerid_(entrada::passo_mover));
+}
+
+void Tform_principal_korvan::faixas_arrastadas(int antes_de) {
+    registrar_edicao([&] { arrastar_selecionadas(faixas_, antes_de); },
+                     lerid_(entrada::passo_mover));
 }
 
 void Tform_principal_korvan::mover_faixaExecute() {
@@ -208,10 +226,12 @@ void Tform_principal_korvan::mover_faixaExecute() {
     form_faixa.preparar(lerid_,
                         intervalo_mover(faixas_.quantidade_selecionadas(), faixas_.quantidade()));
     if (executar_modal(form_faixa) != QDialog::Accepted) return;
-    registrar_edicao([&] {
-        mover_para_posicao(faixas_, ui_, lerid_, faixas_.linha_atual(),
-                           form_faixa.mover_faixa->value());
-    });
+    registrar_edicao(
+        [&] {
+            mover_para_posicao(faixas_, ui_, lerid_, faixas_.linha_atual(),
+                               form_faixa.mover_faixa->value());
+        },
+        lerid_(entrada::passo_mover));
 }
 
 void Tform_principal_korvan::select_all_listaExecute() {
@@ -224,6 +244,9 @@ void Tform_principal_korvan::select_all_listaExecute() {
 void Tform_principal_korvan::mostrar_alertas(const QStringList& linhas) {
     lista_alerta->clear();
     lista_alerta->addItems(linhas);
+    // A long line is cut at the panel's edge; its tooltip holds all of it.
+    for (int i = 0; i < lista_alerta->count(); ++i)
+        lista_alerta->item(i)->setToolTip(lista_alerta->item(i)->text());
     panel_alerta->show();
 }
 

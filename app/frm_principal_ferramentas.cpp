@@ -41,9 +41,11 @@ void Tform_principal_korvan::localizar_faixaExecute() {
 
 void Tform_principal_korvan::substituir_arquivoExecute() {
     bool substituido = false;
-    registrar_edicao([&] {
-        substituido = substituir_arquivo_faixa(faixas_, ui_, lerid_, faixas_.linha_atual());
-    });
+    registrar_edicao(
+        [&] {
+            substituido = substituir_arquivo_faixa(faixas_, ui_, lerid_, faixas_.linha_atual());
+        },
+        lerid_(entrada::acao_substituir_faixa));
     if (!substituido) return;
     if (remove_list->isChecked()) atualizar_lista_arquivos();
     atualizar_total_arquivos();
@@ -57,9 +59,13 @@ void Tform_principal_korvan::renomear_arquivoExecute() {
     form_renomear.nome_arquivo->setText(faixas_.titulo(atual));
     form_renomear.nome_arquivo->selectAll();
     acoes_texto->usar_em(form_renomear.nome_arquivo);
+    form_renomear.titulo_aceito = [this, atual](const QString& titulo) {
+        return titulo_livre(faixas_, ui_, lerid_, atual, titulo);
+    };
     if (executar_modal(form_renomear) != QDialog::Accepted) return;
     registrar_edicao(
-        [&] { renomear_faixa(faixas_, ui_, lerid_, atual, form_renomear.nome_arquivo->text()); });
+        [&] { renomear_faixa(faixas_, ui_, lerid_, atual, form_renomear.nome_arquivo->text()); },
+        lerid_(entrada::acao_renomear_faixa));
 }
 
 void Tform_principal_korvan::auto_renomeacaoExecute() {
@@ -71,17 +77,21 @@ void Tform_principal_korvan::auto_renomeacaoExecute() {
         return verificar_renomeacao(faixas_, regras, ui_, lerid_);
     };
     if (executar_modal(form_renameall) != QDialog::Accepted) return;
-    registrar_edicao([&] { auto_renomear(faixas_, ui_, lerid_, form_renameall.regras()); });
+    registrar_edicao([&] { auto_renomear(faixas_, ui_, lerid_, form_renameall.regras()); },
+                     lerid_(entrada::acao_renomeacao_automatica));
     atualizar_selecionadas();
 }
 
 void Tform_principal_korvan::editar_estruturaExecute() {
     Tform_estrutura form_estrutura(faixas_.linhas(), lerid_, this);
     acoes_texto->usar_em(form_estrutura.buscar_musica);
+    form_estrutura.confirmar = [this](const QStringList& nova_ordem) {
+        return estrutura_confirmada(faixas_.quantidade(), nova_ordem, ui_, lerid_);
+    };
     if (executar_modal(form_estrutura) != QDialog::Accepted) return;
     bool aplicada = false;
-    registrar_edicao(
-        [&] { aplicada = aplicar_estrutura(faixas_, ui_, lerid_, form_estrutura.nova_ordem()); });
+    registrar_edicao([&] { aplicada = aplicar_estrutura(faixas_, form_estrutura.nova_ordem()); },
+                     lerid_(entrada::acao_editar_estrutura));
     if (!aplicada) return;
     // Tracks left out of the new order come back into the file list while hiding is on.
     if (remove_list->isChecked()) atualizar_lista_arquivos();

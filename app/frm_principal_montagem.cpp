@@ -1,5 +1,6 @@
 // Building the main window's panels: folder tree, file list, track list with its alert panel,
 // and the status bar.
+#include <QAction>
 #include <QCheckBox>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -55,6 +56,10 @@ void Tform_principal_korvan::criar_controles() {
     divisor_vertical->setStretchFactor(1, 0);
     setCentralWidget(divisor_vertical);
     criar_barra_status();
+    // Tab goes through the window as it reads: the folders, their files, the tracks, the alerts.
+    const QList<QWidget*> ordem{lista_diretorios,  musicas_listadas, remove_list,
+                                lista_musicas_mp3, lista_alerta,     bt_fecharalerta};
+    for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem.at(i - 1), ordem.at(i));
 }
 
 void Tform_principal_korvan::criar_painel_pastas() {
@@ -64,6 +69,8 @@ void Tform_principal_korvan::criar_painel_pastas() {
     msg_diresc = new QLabel(p_geral01);
     diretorio_escolhido = new QLineEdit(p_geral01);
     diretorio_escolhido->setReadOnly(true);
+    // It only shows the folder: Tab passes it by, a click still lets the path be copied.
+    diretorio_escolhido->setFocusPolicy(Qt::ClickFocus);
     diretorio_escolhido->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto* modelo = new modelo_arvore_pastas(this);
@@ -77,6 +84,9 @@ void Tform_principal_korvan::criar_painel_pastas() {
     lista_diretorios->setHeaderHidden(true);
     lista_diretorios->setUniformRowHeights(true);
     lista_diretorios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Kept sorted: a folder made while the program runs takes its place among the others.
+    lista_diretorios->setSortingEnabled(true);
+    lista_diretorios->sortByColumn(0, Qt::AscendingOrder);
     manter_pasta_no_lugar(lista_diretorios);
 
     QVBoxLayout* layout = coluna(p_geral01);
@@ -117,6 +127,8 @@ void Tform_principal_korvan::criar_painel_faixas() {
     lista_musicas_mp3->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_musicas_mp3->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lista_musicas_mp3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The list is one control moved through by rows: Tab leaves it, as it leaves every other.
+    lista_musicas_mp3->setTabKeyNavigation(false);
     lista_musicas_mp3->setShowGrid(false);
     lista_musicas_mp3->setWordWrap(false);
     lista_musicas_mp3->setAlternatingRowColors(true);
@@ -137,6 +149,11 @@ void Tform_principal_korvan::criar_painel_faixas() {
         2, std::max(72, fontMetrics().horizontalAdvance(QStringLiteral("1.023,00 Bytes")) + 10));
     cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dragdrop = new alvo_soltar(lista_musicas_mp3);
+    auto* teclas = new teclas_de_linha(lista_musicas_mp3);
+    connect(teclas, &teclas_de_linha::mover_pedido, this, [this](int passo) {
+        QAction* acao = passo < 0 ? subir_faixa : descer_faixa;
+        if (acao->isEnabled()) acao->trigger();
+    });
 
     panel_alerta = new QWidget(p_geral02);
     panel_alerta->setObjectName(QStringLiteral("panel_alerta"));

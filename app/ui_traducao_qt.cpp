@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -11,6 +12,9 @@ const QString nome_tradutor = QStringLiteral("traducao_qt");
 }  // namespace
 
 void instalar_traducao_qt(const QString& localidade) {
+    // Dates and sizes in the windows read as in the chosen language, whatever the system's locale
+    // (often C on a bare system).
+    QLocale::setDefault(localidade.isEmpty() ? QLocale::system() : QLocale(localidade));
     QCoreApplication* aplicacao = QCoreApplication::instance();
     if (!aplicacao) return;
     // The translator is a child of the application, found again by name when the language changes.

@@ -115,7 +115,7 @@ void BM_aplicar_estrutura(benchmark::State& estado) {
         QVector<int> todas(quantidade);
         for (int i = 0; i < quantidade; ++i) todas[i] = quantidade - 1 - i;
         estrutura.colocar(todas);
-        aplicar_estrutura(faixas, j.ui, j.janela.lerid(), estrutura.nova_ordem());
+        aplicar_estrutura(faixas, estrutura.nova_ordem());
         j.janela.atualizar_total_arquivos();
         j.janela.atualizar_status_projeto();
         QApplication::processEvents();

@@ -39,6 +39,8 @@ set(KORVAN_CORE_SOURCES
   settings/idioma.h
   settings/idiomas_instalados.cpp
   settings/idiomas_instalados.h
+  settings/lembrancas.cpp
+  settings/lembrancas.h
   settings/motivo_gravacao.cpp
   settings/motivo_gravacao.h
   settings/sobre.cpp
@@ -63,6 +65,8 @@ set(KORVAN_CORE_SOURCES
   tracklist/reordenar.cpp
   tracklist/reordenar.h
   # copy/
+  copy/andamento_copia.cpp
+  copy/andamento_copia.h
   copy/aviso_espaco.cpp
   copy/aviso_espaco.h
   copy/copia_arquivo.cpp

@@ -1,5 +1,6 @@
 #include "copy/frm_copiall.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include "widgets/ui_interacao_qt.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "settings/ui_logotipo.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
@@ -156,7 +158,7 @@ void Tform_copiar::preencher_volumes() {
     const QIcon icone = QFileIconProvider().icon(QFileIconProvider::Drive);
     drive_lista->clear();
     for (const volume_destino& v : consulta_volumes_->volumes())
-        drive_lista->addItem(icone, v.texto(), v.raiz);
+        drive_lista->addItem(icone, texto_volume(v), v.raiz);
     auto* itens = static_cast<QStandardItemModel*>(drive_lista->model());
     for (const QString& raiz : consulta_volumes_->sem_resposta()) {
         drive_lista->addItem(
@@ -164,10 +166,26 @@ void Tform_copiar::preencher_volumes() {
             raiz);
         itens->item(drive_lista->count() - 1)->setEnabled(false);
     }
-    if (escolhido.isEmpty()) return;
+    int largura = 0;
+    for (int i = 0; i < drive_lista->count(); ++i)
+        largura = std::max(largura,
+                           drive_lista->fontMetrics().horizontalAdvance(drive_lista->itemText(i)));
+    drive_lista->view()->setMinimumWidth(largura + drive_lista->iconSize().width() + 32);
+    if (escolhido.isEmpty()) {
+        drive_lista->setCurrentIndex(-1);
+        return;
+    }
     if (drive_lista->findData(escolhido) < 0)
         drive_lista->addItem(icone, QDir::toNativeSeparators(escolhido), escolhido);
     drive_lista->setCurrentIndex(drive_lista->findData(escolhido));
+}
+
+// The label, the file system and the free space beside the path, so that the medium is known
+// before it is chosen.
+QString Tform_copiar::texto_volume(const volume_destino& v) const {
+    if (v.livre < 0) return QStringLiteral("%1  (%2)").arg(v.texto(), v.sistema_arquivos);
+    return lerid_.formatar(entrada::volume_na_lista,
+                           {v.texto(), v.sistema_arquivos, formatar_tamanho(v.livre)});
 }
 
 void Tform_copiar::criar_controles() {
@@ -197,6 +215,9 @@ void Tform_copiar::criar_destino() {
     drive_lista->setObjectName(QStringLiteral("drive_lista"));
     drive_lista->setGeometry(24, 114, 241, 22);
     drive_lista->setFocusPolicy(Qt::ClickFocus);
+    // The list opens as wide as its longest line; the closed box keeps the design width.
+    drive_lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drive_lista->view()->setTextElideMode(Qt::ElideNone);
 
     auto* modelo = new modelo_arvore_pastas(this);
     modelo->definir_pontos_montagem(pontos_montagem());
@@ -352,16 +373,26 @@ void Tform_copiar::aplicar_textos() {
     opcao_verificar->setText(lerid_(entrada::opcao_verificar));
 }
 
-void Tform_copiar::preparar(long double, const QString& caminho_programa) {
+void Tform_copiar::preparar(long double, const QString&) {
     aplicar_textos();
-    opcao_verificar->setChecked(ler_verificar_copia());
+    const opcoes_copia_lembradas lembradas = ler_opcoes_copia();
+    for (size_t i = 0; i < itens_opcao.size(); ++i) itens_opcao[i]->setChecked(lembradas.opcoes[i]);
+    pasta_criada->setText(lembradas.pasta);
+    opcao_verificar->setChecked(lembradas.verificar);
     form_ativa = false;
     travarbtform = true;
-    const QString raiz = raiz_volume(caminho_programa);
-    rz_espacolivre->setText(texto_espaco_livre(raiz));
+    const QString raiz = volume_inicial(consulta_volumes_->volumes(), lembradas.midia);
+    if (raiz.isEmpty()) {
+        // No medium to offer: nothing is chosen for the user, least of all the system's disk.
+        drive_lista->setCurrentIndex(-1);
+        rz_espacolivre->clear();
+        bt_copiar->setEnabled(false);
+    } else {
+        rz_espacolivre->setText(texto_espaco_livre(raiz));
+        escolher_volume(raiz);
+    }
     posicionar_espaco_livre();
-    escolher_volume(raiz);
-    mostrar_dir->setText(QDir::toNativeSeparators(raiz));
+    mostrar_dir->setText(diretorio_);
     contagem_faixa->setText(QStringLiteral("000/") + completar_zeros(faixas_.quantidade(), 3));
     contagem_faixa->adjustSize();
     definir_status(lerid_(entrada::copia_status_pronto), imagem_gravar);
@@ -399,6 +430,7 @@ void Tform_copiar::escolher_diretorio(const QString& caminho) {
 }
 
 QString Tform_copiar::volume_escolhido() const {
+    if (drive_lista->currentIndex() < 0) return QString();
     return drive_lista->currentData().toString();
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "copy/andamento_copia.h"
 #include "copy/painel_copia.h"
 #include "copy/volumes.h"
 #include "platform/trava_arquivo.h"
@@ -46,10 +47,11 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
                  QWidget* pai = nullptr);
     ~Tform_copiar() override;
 
-    // The opening state: texts, the volume that holds the program with its root directory and free
-    // space, the counter at 000 of the number of tracks and the ready status. "tamanho_projeto" is
-    // the project's size in bytes as the main window computed it; Start measures the files again,
-    // each rounded up to the medium's allocation unit.
+    // The opening state: texts, the options remembered from the last copy, the medium written to
+    // last time (else the first removable one, else none with Start disabled until a folder is
+    // chosen), the counter at 000 of the number of tracks and the ready status. "tamanho_projeto"
+    // is the project's size in bytes as the main window computed it; Start measures the files
+    // again, each rounded up to the medium's allocation unit.
     void preparar(long double tamanho_projeto, const QString& caminho_programa);
 
     // Message boxes of the window and of the worker go through this interaction (by default the
@@ -160,12 +162,16 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     // The volume list as the query stands: the volumes that answered, then those that have not,
     // which are shown as not answering and cannot be chosen. The chosen volume stays chosen.
     void preencher_volumes();
+    QString texto_volume(const korvan::volume_destino& volume) const;
     void posicionar_espaco_livre();
     // False, after showing the space needed and the free space, when the tracks do not fit.
     bool espaco_suficiente();
     // False, after showing why, when the plan cannot go onto the medium as it is.
     bool plano_aceito();
+    // False when the user, asked, does not want the copy on the computer's own disk.
+    bool destino_confirmado();
     void iniciar_copia(std::shared_ptr<korvan::trava_arquivo> trava);
+    void mostrar_andamento();
     void criar_bt_corrigir_ordem();
     void mostrar_bt_corrigir_ordem(const korvan::resumo_copia& resumo, const QString& texto);
     void fim_corrigir_ordem(const korvan::resultado_reparo& r);
@@ -179,6 +185,9 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     QTimer* vigia_volumes_;
     QString diretorio_;
     qint64 tick_inicio_ = 0;
+    // The bytes of the run's plan, and the phase the bar names.
+    korvan::andamento_copia andamento_;
+    QString fase_;
     QPointer<korvan::TCopiarArquivo> worker_;
     // Set while the window is destroyed with a worker still running: the worker's questions are
     // then answered without asking (stop, skip the file in use).

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
 #include <QProgressBar>
@@ -29,9 +30,11 @@
 #include "copy/ui_imagens_copia.h"
 #include "copy/verificacao_inicio.h"
 #include "platform/erro.h"
-#include "widgets/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
+#include "settings/lembrancas.h"
+#include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
+#include "widgets/modelo_arvore_pastas.h"
 
 using namespace korvan;
 
@@ -106,6 +109,7 @@ void Tform_copiar::diretorios_listaChange() {
     if (!atual.isValid()) return;
     diretorio_ = QDir::toNativeSeparators(modelo_diretorios->filePath(atual));
     if (form_ativa) mostrar_dir->setText(diretorio_);
+    bt_copiar->setEnabled(!executando());
 }
 
 void Tform_copiar::opcao_copiarChange(int, bool) {
@@ -123,7 +127,7 @@ void Tform_copiar::mostrar_pasta(bool visivel) {
 bool Tform_copiar::espaco_suficiente() {
     const avaliacao_espaco espaco = avaliar_espaco(faixas_.linhas(), volume_escolhido());
     if (espaco.cabe()) return true;
-    ui_->mensagem(texto_sem_espaco(espaco, lerid_), icone_mensagem::pergunta, botao_ok);
+    ui_->mensagem(texto_sem_espaco(espaco, lerid_), icone_mensagem::erro, botao_ok);
     return false;
 }
 
@@ -134,20 +138,23 @@ bool Tform_copiar::plano_aceito() {
                                                  itens_opcao[opcao_incluir_numero]->isChecked(),
                                                  itens_opcao[opcao_ordem_reversa]->isChecked());
     const QStringList problemas = problemas_ao_iniciar(plano, diretorio_, lerid_);
-    if (problemas.isEmpty()) return true;
+    if (problemas.isEmpty()) {
+        andamento_ = andamento_copia(plano);
+        return true;
+    }
     ui_->mensagem(problemas.join(QStringLiteral("\n\n")), icone_mensagem::aviso, botao_ok);
     return false;
 }
 
 void Tform_copiar::bt_copiarClick() {
-    if (executando()) return;
+    if (executando() || diretorio_.isEmpty()) return;
     if (!espaco_suficiente()) return;
     if (itens_opcao[opcao_copiar_na_pasta]->isChecked() && pasta_criada->text().isEmpty()) {
-        ui_->mensagem(lerid_(entrada::aviso_nome_pasta), icone_mensagem::pergunta, botao_ok);
+        ui_->mensagem(lerid_(entrada::aviso_nome_pasta), icone_mensagem::aviso, botao_ok);
         pasta_criada->setFocus();
         return;
     }
-    if (!plano_aceito()) return;
+    if (!plano_aceito() || !destino_confirmado()) return;
     const QString pasta = pasta_dos_arquivos(
         diretorio_, itens_opcao[opcao_copiar_na_pasta]->isChecked(), pasta_criada->text());
     std::shared_ptr<trava_arquivo> trava = travar_pasta_destino(pasta, pasta_estado());
@@ -158,6 +165,13 @@ void Tform_copiar::bt_copiarClick() {
         return;
     }
     iniciar_copia(std::move(trava));
+}
+
+// Writing every track into the computer's own disk is seldom what was meant: it is asked first.
+bool Tform_copiar::destino_confirmado() {
+    if (!no_disco_do_sistema(diretorio_)) return true;
+    return ui_->mensagem(lerid_.formatar(entrada::pergunta_disco_do_sistema, {diretorio_}),
+                         icone_mensagem::pergunta, botao_sim | botao_nao) == resposta_mensagem::sim;
 }
 
 void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
@@ -171,10 +185,12 @@ void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
     instantaneo.verificar = opcao_verificar->isChecked();
     instantaneo.pasta_registros = pasta_registros(pasta_estado());
     try {
-        salvar_verificar_copia(instantaneo.verificar);
+        salvar_opcoes_copia({instantaneo.unidade, instantaneo.pasta_criada,
+                             instantaneo.opcao_copiar, instantaneo.verificar});
     } catch (const erro_korvan&) {
-        // Remembering a check box is not worth refusing the copy: it is shown again next time.
-    }  // Locked from here, not only from the worker's first hand-over: a close already queued must
+        // Remembering the choices is not worth refusing the copy: they are made again next time.
+    }
+    // Locked from here, not only from the worker's first hand-over: a close already queued must
     // not destroy the window under a worker that has started.
     travarbtform = false;
     worker_ = new TCopiarArquivo(std::move(instantaneo), *this, lerid_);
@@ -241,6 +257,28 @@ void Tform_copiar::tempo_corridoTimer() {
     contagem_tempo->adjustSize();
 }
 
+namespace {
+
+// A status is one phrase: it is set smaller until it fits on its line rather than broken in the
+// middle. Only a text too long even at the smallest size goes on to a second line.
+void encaixar_status(QLabel* rotulo, const QString& texto) {
+    QFont fonte = rotulo->font();
+    constexpr int menor_pixel = 10;
+    constexpr int pixel_projeto = 13;
+    fonte.setPixelSize(pixel_projeto);
+    if (QLayout* linha = rotulo->parentWidget()->layout()) linha->activate();
+    const int largura = rotulo->parentWidget()->width() - rotulo->x();
+    while (fonte.pixelSize() > menor_pixel &&
+           QFontMetrics(fonte).horizontalAdvance(texto) > largura)
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    rotulo->setWordWrap(QFontMetrics(fonte).horizontalAdvance(texto) > largura);
+    rotulo->setFont(fonte);
+    rotulo->setText(texto);
+    rotulo->setToolTip(texto);
+}
+
+}  // namespace
+
 // What the worker asks for.
 
 void Tform_copiar::definir_status(const QString& texto, int imagem) {
@@ -249,7 +287,7 @@ void Tform_copiar::definir_status(const QString& texto, int imagem) {
     bt_corrigir_ordem->hide();
     tipo_operacao->move(tipo_operacao->x(), 33);
     progresso_musica->setTextVisible(false);
-    texto_operacao->setText(texto);
+    encaixar_status(texto_operacao, texto);
     imagem_operacao->setPixmap(imagem_status_copia(imagem));
     painel_info->show();
 }
@@ -306,11 +344,29 @@ void Tform_copiar::definir_tempo_corrido(bool ativo, qint64 tick_inicio) {
 }
 
 void Tform_copiar::definir_maximo_progresso(int maximo) {
+    // A new run: the bar left full or where the last run stopped starts over.
+    progresso_musica->setValue(0);
     progresso_musica->setMaximum(maximo);
 }
 
 void Tform_copiar::definir_posicao_progresso(int posicao) {
     progresso_musica->setValue(posicao);
+    mostrar_andamento();
+}
+
+// The phase, the bytes done of the run's total and, once there is a pace, the time left.
+void Tform_copiar::mostrar_andamento() {
+    const int concluidas = progresso_musica->value();
+    QStringList partes{fase_};
+    partes << lerid_.formatar(
+        entrada::copia_bytes,
+        {formatar_tamanho(andamento_.feitos(concluidas)), formatar_tamanho(andamento_.total())});
+    const std::optional<quint64> restante =
+        andamento_.restante(concluidas, tick_atual() - tick_inicio_);
+    if (restante && executando())
+        partes << lerid_.formatar(entrada::copia_restante, {formatar_tempo(*restante)});
+    partes.removeAll(QString());
+    progresso_musica->setFormat(partes.join(QStringLiteral("  —  ")));
 }
 
 void Tform_copiar::definir_espaco_livre(const QString& texto) {
@@ -320,8 +376,9 @@ void Tform_copiar::definir_espaco_livre(const QString& texto) {
 }
 
 void Tform_copiar::definir_fase(fase_copia fase, const faixa_em_copia&) {
-    progresso_musica->setFormat(lerid_(fase == fase_copia::verificando ? entrada::fase_verificando
-                                                                       : entrada::fase_gravando));
+    fase_ = lerid_(fase == fase_copia::verificando ? entrada::fase_verificando
+                                                   : entrada::fase_gravando);
+    mostrar_andamento();
     progresso_musica->setTextVisible(true);
 }
 

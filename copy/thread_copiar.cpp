@@ -355,7 +355,8 @@ void TCopiarArquivo::encerrar() {
         painel_.habilitar_controles(true);
         painel_.definir_animacao(false);
         painel_.definir_espaco_livre(livre);
-        painel_.definir_posicao_progresso(0);
+        // The bar stays where the run ended: full once every row was gone through.
+        if (!parada) painel_.definir_posicao_progresso(static_cast<int>(plano_.size()));
         painel_.definir_status(lerid_(status), imagem);
         painel_.mostrar_resumo(resumo_, resumo);
     });

@@ -111,7 +111,9 @@ QVector<montagem> montagens() {
 #endif
 
 volume_destino descrever(const montagem& m) {
-    return {m.raiz, QStorageInfo(m.raiz).name(), removivel(m)};
+    const QStorageInfo info(m.raiz);
+    const qint64 livre = tamanho_informado(m.raiz) ? espaco_livre(m.raiz) : -1;
+    return {m.raiz, info.name(), removivel(m), QString::fromLatin1(info.fileSystemType()), livre};
 }
 
 }  // namespace
@@ -121,6 +123,22 @@ QString volume_destino::texto() const {
     // A label that is already the folder the volume is mounted on says nothing new.
     if (nome.isEmpty() || QFileInfo(raiz).fileName() == nome) return raiz_nativa;
     return raiz_nativa + QStringLiteral("  [") + nome + QLatin1Char(']');
+}
+
+QString volume_inicial(const QVector<volume_destino>& volumes, const QString& ultimo) {
+    const auto listado = [&](const volume_destino& v) { return v.raiz == ultimo; };
+    if (!ultimo.isEmpty() && std::any_of(volumes.begin(), volumes.end(), listado)) return ultimo;
+    const auto removivel = std::find_if(volumes.begin(), volumes.end(),
+                                        [](const volume_destino& v) { return v.removivel; });
+    return removivel == volumes.end() ? QString() : removivel->raiz;
+}
+
+bool no_disco_do_sistema(const QString& caminho) {
+    const std::optional<quint64> dispositivo = dispositivo_de(caminho);
+    if (!dispositivo) return false;
+    for (const QString& sistema : {QDir::rootPath(), QDir::homePath()})
+        if (dispositivo_de(sistema) == dispositivo) return true;
+    return false;
 }
 
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura) {

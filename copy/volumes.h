@@ -15,10 +15,20 @@ struct volume_destino {
     QString raiz;  // root path of the volume
     QString nome;  // label, or empty
     bool removivel = false;
+    QString sistema_arquivos;  // as the system names it ("vfat", "exfat", "NTFS")
+    qint64 livre = -1;         // bytes this user may still fill; -1 when the volume gives no sizes
 
-    // The text of the volume in the copy window's volume list.
+    // The volume's path with its label: what the copy window's volume list shows first.
     QString texto() const;
 };
+
+// The volume the copy window opens on: the one written to last time when it is listed, else the
+// first removable one, else none (empty): the system's own disk is never chosen for the user.
+QString volume_inicial(const QVector<volume_destino>& volumes, const QString& ultimo);
+
+// True when the existing path lies on the volume the system or the user's home folder is on: a
+// copy there fills the computer's own disk, not a medium.
+bool no_disco_do_sistema(const QString& caminho);
 
 // Whether a mounted volume of this type, root and access can take a copy.
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura);

@@ -9,16 +9,22 @@
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
+#include "settings/lembrancas.h"
 #include "settings/motivo_gravacao.h"
 
 namespace korvan {
 
 namespace {
 
-pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exportacao& formato) {
+const QString dialogo_exportar = QStringLiteral("exportar");
+
+pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exportacao& formato,
+                             const destino_exportacao& destino) {
     pedido_arquivo pedido;
     pedido.titulo = lerid(formato.entrada_titulo);
-    pedido.pasta_inicial = pasta_documentos();
+    pedido.pasta_inicial = pasta_para_dialogo(dialogo_exportar);
+    if (!destino.nome_sugerido.isEmpty())
+        pedido.nome_inicial = destino.nome_sugerido + QLatin1Char('.') + formato.extensao;
     pedido.filtro = lerid(formato.entrada_filtro) + QStringLiteral(" (*.") + formato.extensao +
                     QLatin1Char(')');
     pedido.extensao = formato.extensao;
@@ -52,28 +58,30 @@ bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportaca
 }  // namespace
 
 QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-                 const std::function<QByteArray()>& gerar, const QString& projeto) {
-    const QString caminho = ui.escolher_arquivo_salvar(pedido_salvar(lerid, formato));
+                 const std::function<QByteArray()>& gerar, const destino_exportacao& destino) {
+    const QString caminho = ui.escolher_arquivo_salvar(pedido_salvar(lerid, formato, destino));
     if (caminho.isEmpty()) return {};
     QString erro;
-    if (!gravar(ui, lerid, formato, gerar, caminho, projeto, &erro)) {
+    if (!gravar(ui, lerid, formato, gerar, caminho, destino.projeto, &erro)) {
         ui.mensagem(lerid.formatar(entrada::lista_falha_exportar, {caminho, erro}),
                     icone_mensagem::erro, botao_ok);
         return {};
     }
-    ui.mensagem(lerid(entrada::aviso_lista_salva), icone_mensagem::aviso, botao_ok);
-    ui.abrir_documento(caminho);
+    lembrar_pasta_dialogo(dialogo_exportar, caminho);
+    ui.informar(lerid(entrada::aviso_lista_salva));
+    if (destino.abrir) ui.abrir_documento(caminho);
     return caminho;
 }
 
 QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
-                       const documento_lista& documento, const QString& projeto) {
+                       const documento_lista& documento, const destino_exportacao& destino) {
     return exportar(
-        ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); }, projeto);
+        ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); }, destino);
 }
 
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
-                                const QStringList& linhas_faixa, const QString& projeto) {
+                                const QStringList& linhas_faixa,
+                                const destino_exportacao& destino) {
     if (linhas_faixa.isEmpty()) {
         ui.mensagem(lerid(entrada::aviso_projeto_sem_faixas_lista), icone_mensagem::aviso,
                     botao_ok);
@@ -81,7 +89,7 @@ QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
     }
     return exportar(
         ui, lerid, formato_sem_formatacao(),
-        [&] { return gerar_sem_formatacao(linhas_faixa, &ui); }, projeto);
+        [&] { return gerar_sem_formatacao(linhas_faixa, &ui); }, destino);
 }
 
 }  // namespace korvan

@@ -18,8 +18,10 @@
 #include "listgen/lista_etiquetas.h"
 #include "listgen/pdf/escritor_pdf.h"
 #include "listgen/ui_botao_cor.h"
+#include "platform/erro.h"
 #include "platform/interacao.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "tracklist/modelo_faixas.h"
 
 using namespace korvan;
@@ -227,7 +229,13 @@ bool Tform_gerar_lista_mp3::ler_duracoes_se_preciso() {
 void Tform_gerar_lista_mp3::exportar(const escritor_lista& escritor) {
     if (lista_.quantidade() == 0) return;
     if (!ler_duracoes_se_preciso()) return;
-    exportar_lista(ui_, lerid_, escritor, documento(), projeto_aberto);
+    try {
+        salvar_abrir_depois_de_exportar(abrir_depois->isChecked());
+    } catch (const erro_korvan&) {
+        // Only the remembering is lost: the box is shown as it was next time.
+    }
+    exportar_lista(ui_, lerid_, escritor, documento(),
+                   {nome_sugerido, abrir_depois->isChecked(), projeto_aberto});
 }
 
 void Tform_gerar_lista_mp3::ArquivoTexto1Click() {

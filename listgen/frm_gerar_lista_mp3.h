@@ -100,6 +100,10 @@ class Tform_gerar_lista_mp3 : public QDialog {
     QCheckBox* mostrar_duracoes;
     // The PDF in smaller type, about twice the rows on a page.
     QCheckBox* pdf_compacto;
+    // The exported file is opened once written; remembered in the settings.
+    QCheckBox* abrir_depois;
+    // The name the export proposes: the project's.
+    QString nome_sugerido;
     QLabel* label_11;
     QTableWidget* lista_remover;
     QTableView* lista_edicao;

@@ -20,6 +20,7 @@
 #include "listgen/frm_gerar_lista_mp3.h"
 #include "listgen/ui_botao_cor.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "settings/ui_logotipo.h"
 
 using namespace korvan;
@@ -178,6 +179,9 @@ QWidget* Tform_gerar_lista_mp3::criar_opcoes() {
     mais_opcoes->addWidget(mostrar_duracoes);
     pdf_compacto = controle<QCheckBox>(g, "pdf_compacto");
     mais_opcoes->addWidget(pdf_compacto);
+    abrir_depois = controle<QCheckBox>(g, "abrir_depois");
+    abrir_depois->setChecked(ler_abrir_depois_de_exportar());
+    mais_opcoes->addWidget(abrir_depois);
     grade->addLayout(mais_opcoes, 7, 0, 1, 4);
     grade->setRowStretch(8, 1);
     grade->setColumnStretch(3, 1);
@@ -287,6 +291,7 @@ void Tform_gerar_lista_mp3::aplicar_textos() {
     usar_etiquetas->setText(t(entrada::etiquetas_usar));
     mostrar_duracoes->setText(t(entrada::duracoes_mostrar));
     pdf_compacto->setText(t(entrada::pdf_compacto));
+    abrir_depois->setText(t(entrada::abrir_depois_exportar));
     for (botao_cor* b : {cor_faixa, cor_artista, cor_musica})
         b->definir_texto_mais_cores(t(entrada::lista_mais_cores));
     lista_.definir_cabecalhos(

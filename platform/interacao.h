@@ -42,6 +42,12 @@ class interacao {
     virtual resposta_mensagem mensagem(const QString& texto, icone_mensagem icone,
                                        unsigned botoes) = 0;
 
+    // Tells of something that went well and needs no answer. The program's main window shows it in
+    // its status bar for a few seconds; front ends without one show it as an information box.
+    virtual void informar(const QString& texto) {
+        mensagem(texto, icone_mensagem::informacao, botao_ok);
+    }
+
     // File dialogs; an empty text means the user cancelled.
     virtual QString escolher_arquivo_abrir(const pedido_arquivo& pedido) = 0;
     virtual QString escolher_arquivo_salvar(const pedido_arquivo& pedido) = 0;

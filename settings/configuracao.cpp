@@ -131,14 +131,4 @@ bool ler_exibir_tutorial() {
         .ler_booleano(QStringLiteral("tutorial"), QStringLiteral("exibir"), false);
 }
 
-bool ler_verificar_copia() {
-    return arquivo_ini(arquivo_configuracao())
-        .ler_booleano(QStringLiteral("copia"), QStringLiteral("verificar"), false);
-}
-
-void salvar_verificar_copia(bool verificar) {
-    arquivo_ini(arquivo_configuracao())
-        .gravar_booleano(QStringLiteral("copia"), QStringLiteral("verificar"), verificar);
-}
-
 }  // namespace korvan

@@ -62,9 +62,5 @@ posicoes_janela carregar_posicoes(const posicoes_janela& atuais);
 void salvar_posicoes(const posicoes_janela& posicoes);
 // The reserved "tutorial"/"exibir" flag (false by default).
 bool ler_exibir_tutorial();
-// The copy window's "verify the copy" option as last chosen (off by default).
-bool ler_verificar_copia();
-// Stores it; raises erro_korvan "Unable to write to <path>" when it cannot.
-void salvar_verificar_copia(bool verificar);
 
 }  // namespace korvan

@@ -323,6 +323,18 @@ enum class entrada : int {
     ordem_escolha_pasta = 509,
     reparo_ja_em_ordem = 510,
     reparo_falha_meio = 511,
+    pergunta_disco_do_sistema = 400,
+    volume_na_lista = 401,
+    desfazer_passo = 402,
+    refazer_passo = 403,
+    passo_adicionar = 404,
+    passo_remover = 405,
+    passo_mover = 406,
+    aviso_titulo_de_outra = 407,
+    abrir_depois_exportar = 408,
+    copia_restante = 409,
+    copia_bytes = 410,
+    menu_recentes = 411,
 };
 
 inline constexpr entrada ultima_entrada = entrada::reparo_falha_meio;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "settings/sobre.h"
@@ -46,6 +47,8 @@ Tform_sobre::Tform_sobre(const tabela_traducao& lerid, QWidget* pai)
     fora->addWidget(painel_sobre);
     fora->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Nothing in it takes the keyboard: the window itself does, so that Esc and Enter reach it.
+    setFocusPolicy(Qt::StrongFocus);
     for (QObject* alvo : {static_cast<QObject*>(painel_sobre), static_cast<QObject*>(imagem_about),
                           static_cast<QObject*>(versao_info)}) {
         alvo->installEventFilter(this);
@@ -63,6 +66,18 @@ bool Tform_sobre::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void Tform_sobre::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            painel_sobreClick();
+            return;
+        default:
+            QDialog::keyPressEvent(evento);
+    }
 }
 
 void Tform_sobre::showEvent(QShowEvent* evento) {

@@ -1,7 +1,7 @@
 #pragma once
 // The about window: borderless and white, centred on its parent, with the logo and the program's
 // version, release date and web site. A click anywhere in it closes it (a click on the link opens
-// the site instead).
+// the site instead), and so do Esc and Enter.
 
 #include <QDialog>
 
@@ -26,6 +26,7 @@ class Tform_sobre : public QDialog {
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     QString link_sob_cursor_;

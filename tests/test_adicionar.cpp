@@ -70,7 +70,9 @@ TEST_F(adicionar_teste, acrescenta_numerado_no_fim_com_tamanho_e_rola) {
     EXPECT_EQ(faixas.linhas(), (QStringList{"001;Velha;1,00 KB;/x/Velha.mp3",
                                             "002;Alpha;" + formatar_tamanho(1536) + ";" + a,
                                             "003;Sumido;" + formatar_tamanho(-1) + ";" + sumido}));
-    EXPECT_EQ(faixas.quantidade_selecionadas(), 0);
+    // The tracks added are the ones selected now, the last one current.
+    EXPECT_EQ(faixas.indices_selecionados(), (QVector<int>{1, 2}));
+    EXPECT_EQ(faixas.linha_atual(), 2);
     EXPECT_EQ(faixas.primeira_visivel(), 2);
     EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_adicionando)});
     EXPECT_EQ(ui.aguarde_abertos, 0);

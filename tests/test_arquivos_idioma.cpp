@@ -29,6 +29,13 @@ namespace {
 // every other text of the file holds no "%".
 const std::map<entrada, QString> formatos = {
     {entrada::musicas_na_pasta, "%d"},
+    {entrada::pergunta_disco_do_sistema, "%s"},
+    {entrada::volume_na_lista, "%s%s%s"},
+    {entrada::desfazer_passo, "%s"},
+    {entrada::refazer_passo, "%s"},
+    {entrada::aviso_titulo_de_outra, "%s%s"},
+    {entrada::copia_restante, "%s"},
+    {entrada::copia_bytes, "%s%s"},
     {entrada::tamanho_projeto, "%d%s"},
     {entrada::faixas_selecionadas, "%d"},
     {entrada::musicas_encontradas, "%d"},
@@ -209,8 +216,9 @@ TEST_P(arquivo_idioma_enviado, entradas_a1_ate_a_ultima_sem_lacunas) {
 
     const tabela_traducao lerid = carregar_idioma(caminho_);
     EXPECT_EQ(lerid.quantidade_slots(), numero_entrada(ultima_entrada) + 2);
-    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k)
+    for (int k = 1; k <= numero_entrada(ultima_entrada); ++k) {
         EXPECT_FALSE(lerid.texto(static_cast<entrada>(k)).trimmed().isEmpty()) << "a" << k;
+    }
 }
 
 TEST_P(arquivo_idioma_enviado, formatos_com_os_placeholders_na_ordem) {

@@ -50,8 +50,10 @@ TEST(exportar_lista, grava_avisa_e_abre) {
     EXPECT_EQ(pedido.filtro, lerid(entrada::filtro_html) + QStringLiteral(" (*.html)"));
     EXPECT_EQ(pedido.extensao, QStringLiteral("html"));
     EXPECT_EQ(pedido.pasta_inicial, pasta_documentos());
+    EXPECT_TRUE(QFileInfo(pedido.pasta_inicial).isDir()) << "created when needed";
     EXPECT_EQ(conteudo(caminho), escritor_html().gerar(documento(), nullptr));
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.informacoes, QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
     EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_processando_lista)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
@@ -106,7 +108,15 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     EXPECT_EQ(ui.pedidos_salvar.first().filtro,
               lerid(entrada::filtro_texto) + QStringLiteral(" (*.txt)"));
     EXPECT_EQ(ui.vezes_aguarde, 0);
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
+    EXPECT_EQ(ui.informacoes, QStringList{lerid(entrada::aviso_lista_salva)});
+    EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
+
+    // The next export opens in this folder, proposing the project's name, and opens nothing
+    // when asked not to.
+    ui.arquivos_salvar.push_back(pasta.filePath("b.txt"));
+    exportar_sem_formatacao(ui, lerid, faixas, {QStringLiteral("Viagem"), false});
+    EXPECT_EQ(ui.pedidos_salvar.last().pasta_inicial, pasta.path());
+    EXPECT_EQ(ui.pedidos_salvar.last().nome_inicial, "Viagem.txt");
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
 }
 

@@ -97,8 +97,8 @@ TEST_F(ferramentas_teste, renomear_uma_faixa) {
         {0, "Song.mp3", {}},                           // tested as Song, stored as typed
         {2, "ABC", {}},                                // only the case of its own title
         {2, "", {}},                                   // no track has an empty title
-        {0, "OTHER", entrada::aviso_titulo_repetido},  // another track's title but for a to z case
-        {0, "Other.wma", entrada::aviso_titulo_repetido},  // tested as Other
+        {0, "OTHER", entrada::aviso_titulo_de_outra},  // another track's title but for a to z case
+        {0, "Other.wma", entrada::aviso_titulo_de_outra},  // tested as Other
         {0, "a;b", entrada::aviso_texto_com_separador},
         {0, "a/b", entrada::aviso_titulo_invalido},
         {0, "a\\b", entrada::aviso_titulo_invalido},
@@ -121,7 +121,11 @@ TEST_F(ferramentas_teste, renomear_uma_faixa) {
         } else {
             EXPECT_EQ(faixas.linhas(), linhas);
             ASSERT_EQ(ui.mensagens.size(), 1);
-            EXPECT_EQ(ui.mensagens.first().texto, lerid(*c.recusa));
+            // A title of another track names that track.
+            const QString esperado = *c.recusa == entrada::aviso_titulo_de_outra
+                                         ? lerid.formatar(*c.recusa, {"002", "Other"})
+                                         : lerid(*c.recusa);
+            EXPECT_EQ(ui.mensagens.first().texto, esperado);
             EXPECT_EQ(ui.mensagens.first().icone, icone_mensagem::aviso);
         }
     }
@@ -166,8 +170,9 @@ TEST_F(ferramentas_teste, auto_renomear_so_as_selecionadas) {
     // Only the title changes; the rows whose title changed stay selected.
     EXPECT_EQ(pegar_campo(4, ";", faixas.linha(0)), pegar_campo(4, ";", antes.at(0)));
     EXPECT_EQ(faixas.indices_selecionados(), (QVector<int>{0, 1}));
-    EXPECT_EQ(ui.textos_mensagens(),
-              QStringList{lerid.formatar(entrada::aviso_faixas_renomeadas, {2})});
+    // Success is told in passing, not in a box.
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.informacoes, QStringList{lerid.formatar(entrada::aviso_faixas_renomeadas, {2})});
     EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_renomeando)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
 }
@@ -270,13 +275,14 @@ TEST_F(ferramentas_teste, aplicar_estrutura) {
         const char* nome;
         int colocadas;
         std::deque<resposta_mensagem> respostas;
+        bool confirmada;
         bool aplicada;
     };
     const caso casos[] = {
-        {"3 of 5, Yes", 3, {resposta_mensagem::sim}, true},
-        {"3 of 5, No", 3, {resposta_mensagem::nao}, false},
-        {"every track, no question", 5, {}, true},
-        {"none placed", 0, {}, false},
+        {"3 of 5, Yes", 3, {resposta_mensagem::sim}, true, true},
+        {"3 of 5, No", 3, {resposta_mensagem::nao}, false, false},
+        {"every track, no question", 5, {}, true, true},
+        {"none placed", 0, {}, true, false},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -287,13 +293,18 @@ TEST_F(ferramentas_teste, aplicar_estrutura) {
             e.colocar({static_cast<int>(e.restantes().size()) - 1});
         ui.respostas = c.respostas;
         ui.mensagens.clear();
-        EXPECT_EQ(aplicar_estrutura(faixas, ui, lerid, e.nova_ordem()), c.aplicada);
-        EXPECT_EQ(faixas.linhas(), c.aplicada ? e.nova_ordem() : antes);
+        const bool confirmada =
+            estrutura_confirmada(faixas.quantidade(), e.nova_ordem(), ui, lerid);
+        EXPECT_EQ(confirmada, c.confirmada);
         EXPECT_EQ(ui.mensagens.size(), c.respostas.size());
         if (!ui.mensagens.isEmpty()) {
             EXPECT_EQ(ui.mensagens.first().texto, lerid(entrada::pergunta_estrutura_incompleta));
             EXPECT_EQ(ui.mensagens.first().botoes, botao_sim | botao_nao);
         }
+        if (confirmada) {
+            EXPECT_EQ(aplicar_estrutura(faixas, e.nova_ordem()), c.aplicada);
+        }
+        EXPECT_EQ(faixas.linhas(), c.aplicada ? e.nova_ordem() : antes);
     }
 }
 
@@ -338,6 +349,7 @@ TEST_F(arquivos_teste, substituir_arquivo_da_faixa) {
         EXPECT_EQ(substituir_arquivo_faixa(faixas, ui, lerid, 0), !c.titulo.isEmpty());
         ASSERT_EQ(ui.pedidos_abrir.size(), 1);
         EXPECT_EQ(ui.pedidos_abrir.first().titulo, lerid(entrada::acao_substituir_faixa));
+        EXPECT_EQ(ui.pedidos_abrir.first().pasta_inicial, QFileInfo(velho).absolutePath());
         EXPECT_EQ(ui.pedidos_abrir.first().filtro,
                   lerid(entrada::filtro_musicas) + " (*.mp3 *.wma)");
         ui.pedidos_abrir.clear();

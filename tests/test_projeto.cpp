@@ -111,7 +111,8 @@ TEST_F(projeto_teste, salvar_e_abrir_devolvem_as_linhas_byte_a_byte) {
         "002;B;2,00 KB;/m/B.wma\r\n003;C;-1,00 Bytes;/m/C.mp3\r\n");
     EXPECT_EQ(ler_bytes(arquivo("rock.kvmp3")), esperado);
     EXPECT_EQ(proj.titulo_janela(), "korvan MP3 1.0 - rock.kvmp3");
-    EXPECT_EQ(ui.textos_mensagens(),
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.informacoes,
               QStringList{lerid.formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
 
     faixas.limpar();

@@ -138,3 +138,32 @@ TEST_F(reordenar_teste, remover_pergunta_e_renumera) {
 }
 
 }  // namespace
+
+// A block dragged in the list lands before the row it was dropped on, in its order, renumbered.
+TEST_F(reordenar_teste, arrastar_selecionadas) {
+    struct caso {
+        QVector<int> selecionadas;  // 1-based
+        int antes_de;               // 0-based row of the list as it was; 5: below the last
+        QVector<int> ordem;
+    };
+    const caso casos[] = {
+        {{1}, 3, {2, 3, 1, 4, 5}},     // down, before T4
+        {{4}, 1, {1, 4, 2, 3, 5}},     // up, before T2
+        {{2, 4}, 5, {1, 3, 5, 2, 4}},  // to the end, gaps closed
+        {{2, 4}, 0, {2, 4, 1, 3, 5}},  // to the top
+        {{2, 3}, 3, {1, 2, 3, 4, 5}},  // dropped inside itself: nothing moves
+        {{5}, 99, {1, 2, 3, 4, 5}},    // beyond the end is the end
+        {{}, 0, {1, 2, 3, 4, 5}},      // nothing selected
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.selecionadas.size() << " before " << c.antes_de);
+        preparar(5, c.selecionadas);
+        arrastar_selecionadas(faixas, c.antes_de);
+        EXPECT_EQ(ordem(), c.ordem);
+        EXPECT_EQ(faixas.quantidade_selecionadas(), c.selecionadas.size());
+        if (!c.selecionadas.isEmpty()) {
+            const int primeira = faixas.indices_selecionados().first();
+            EXPECT_EQ(faixas.titulo(primeira), QString("T%1").arg(c.selecionadas.first()));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -59,6 +60,40 @@ TEST(volumes, midias_montadas_por_fuse_e_volume_do_programa_sao_listados) {
     // Removable ones first.
     EXPECT_TRUE(std::is_partitioned(volumes.begin(), volumes.end(),
                                     [](const volume_destino& v) { return v.removivel; }));
+}
+
+// The copy window never chooses the computer's own disk for the user.
+TEST(volumes, volume_em_que_a_janela_de_copia_abre) {
+    const QVector<volume_destino> volumes{{"/", "", false, "ext4", 100},
+                                          {"/dados", "", false, "ext4", 100},
+                                          {"/media/ana/SOM", "SOM", true, "vfat", 10},
+                                          {"/media/ana/OUTRO", "", true, "vfat", 10}};
+    struct caso {
+        const char* nome;
+        QVector<volume_destino> volumes;
+        QString ultimo;
+        QString esperado;
+    };
+    const caso casos[] = {
+        {"the last one, listed", volumes, "/media/ana/OUTRO", "/media/ana/OUTRO"},
+        {"the last one was the computer's disk", volumes, "/dados", "/dados"},
+        {"the last one is gone", volumes, "/media/ana/VELHO", "/media/ana/SOM"},
+        {"none kept", volumes, "", "/media/ana/SOM"},
+        {"no removable medium", volumes.mid(0, 2), "", ""},
+        {"nothing listed", {}, "/media/ana/SOM", ""},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(volume_inicial(c.volumes, c.ultimo), c.esperado) << c.nome;
+}
+
+TEST(volumes, disco_do_sistema) {
+    QTemporaryDir casa;
+    EXPECT_TRUE(no_disco_do_sistema(QDir::rootPath()));
+    EXPECT_TRUE(no_disco_do_sistema(QDir::homePath()));
+    EXPECT_FALSE(no_disco_do_sistema(casa.filePath("nao_existe")));
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    EXPECT_FALSE(no_disco_do_sistema(fat16.ponto_montagem()));
 }
 
 TEST(volumes, texto_do_espaco_livre) {

@@ -84,8 +84,7 @@ int auto_renomear(modelo_faixas& faixas, interacao& ui, const tabela_traducao& l
     if (alteradas == 0) {
         ui.mensagem(lerid(entrada::aviso_nenhuma_renomeada), icone_mensagem::aviso, botao_ok);
     } else {
-        ui.mensagem(lerid.formatar(entrada::aviso_faixas_renomeadas, {alteradas}),
-                    icone_mensagem::aviso, botao_ok);
+        ui.informar(lerid.formatar(entrada::aviso_faixas_renomeadas, {alteradas}));
     }
     return alteradas;
 }

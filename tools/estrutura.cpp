@@ -60,13 +60,15 @@ void estrutura_faixas::renumerar(int desde) {
         nova_ordem_[k] = numerar_linha(nova_ordem_.at(k), k);
 }
 
-bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
-                       const QStringList& nova_ordem) {
+bool estrutura_confirmada(int total, const QStringList& nova_ordem, interacao& ui,
+                          const tabela_traducao& lerid) {
+    if (nova_ordem.isEmpty() || nova_ordem.size() == total) return true;
+    return ui.mensagem(lerid(entrada::pergunta_estrutura_incompleta), icone_mensagem::pergunta,
+                       botao_sim | botao_nao) == resposta_mensagem::sim;
+}
+
+bool aplicar_estrutura(modelo_faixas& faixas, const QStringList& nova_ordem) {
     if (nova_ordem.isEmpty()) return false;
-    if (nova_ordem.size() != faixas.quantidade() &&
-        ui.mensagem(lerid(entrada::pergunta_estrutura_incompleta), icone_mensagem::pergunta,
-                    botao_sim | botao_nao) != resposta_mensagem::sim)
-        return false;
     faixas.reorganizar_linhas(nova_ordem);
     return true;
 }

@@ -40,9 +40,14 @@ class estrutura_faixas {
     QStringList nova_ordem_;
 };
 
-// Replaces the track list by the new order. An empty new order changes nothing; one that leaves
-// tracks out asks a139 first and changes nothing on No. Returns whether the list was replaced.
-bool aplicar_estrutura(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
-                       const QStringList& nova_ordem);
+// Whether a new order may replace a list of "total" tracks: one that leaves tracks out asks a139
+// first, and No keeps the editor open with the user's placing. An empty order asks nothing (it
+// changes nothing).
+bool estrutura_confirmada(int total, const QStringList& nova_ordem, interacao& ui,
+                          const tabela_traducao& lerid);
+
+// Replaces the track list by the new order; an empty one changes nothing. Returns whether the
+// list was replaced.
+bool aplicar_estrutura(modelo_faixas& faixas, const QStringList& nova_ordem);
 
 }  // namespace korvan

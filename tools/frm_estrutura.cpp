@@ -39,10 +39,14 @@ void preparar_lista(vista_arrastavel* vista, modelo_linhas* modelo,
     vista->setDragEnabled(true);
     vista->setDragDropMode(QAbstractItemView::DragOnly);
     vista->setDefaultDropAction(Qt::CopyAction);
+    // The title is what the user places by: it takes the room left, the path (cut in the
+    // middle, whole in its tooltip) a fixed share.
+    QHeaderView* cabecalho = vista->horizontalHeader();
+    cabecalho->setStretchLastSection(false);
     vista->setColumnWidth(0, 48);
-    vista->setColumnWidth(1, 180);
     vista->setColumnWidth(2, 72);
-    vista->horizontalHeader()->setStretchLastSection(true);
+    vista->setColumnWidth(3, 110);
+    cabecalho->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 }  // namespace
@@ -122,6 +126,11 @@ Tform_estrutura::Tform_estrutura(const QStringList& linhas, const tabela_traduca
     music_01->installEventFilter(this);
     music_02->installEventFilter(this);
     music_02->viewport()->installEventFilter(this);
+}
+
+void Tform_estrutura::accept() {
+    if (confirmar && !confirmar(nova_ordem())) return;
+    QDialog::accept();
 }
 
 void Tform_estrutura::music_01Click() {

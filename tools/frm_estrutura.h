@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QVector>
+#include <functional>
 
 #include "tools/estrutura.h"
 
@@ -27,6 +28,10 @@ class Tform_estrutura : public QDialog {
                     QWidget* pai = nullptr);
 
     const QStringList& nova_ordem() const { return estrutura_.nova_ordem(); }
+
+    // Asked when Aplicar is pressed, while the editor is still open; false keeps it open as it is.
+    std::function<bool(const QStringList& nova_ordem)> confirmar;
+    void accept() override;
     const QStringList& faixas_restantes() const { return estrutura_.restantes(); }
 
     cabecalho_dialogo* titulo_form;

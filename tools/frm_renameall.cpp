@@ -97,15 +97,18 @@ Tform_renameall::Tform_renameall(const tabela_traducao& lerid, interacao& ui, QW
 void Tform_renameall::montar_pagina_pares() {
     label_01->setText(lerid_(entrada::renomear_todas_dica_par));
     label_01->setWordWrap(true);
-    label_02->setText(lerid_(entrada::renomear_todas_substituir));
-    label_03->setText(lerid_(entrada::renomear_todas_por));
+    // Both boxes' labels end with a colon, as "Por:" does in every language file.
+    const QString por = lerid_(entrada::renomear_todas_por);
+    label_02->setText(lerid_(entrada::renomear_todas_substituir) + QLatin1Char(':'));
+    label_03->setText(por);
     label_02->setBuddy(rz_subst);
     label_03->setBuddy(rz_por);
     bt_add->setText(lerid_(entrada::renomear_todas_adicionar));
     bt_add->setAutoDefault(false);
     painel_substituir->setColumnCount(2);
-    painel_substituir->setHeaderLabels(
-        {lerid_(entrada::renomear_todas_substituir), lerid_(entrada::renomear_todas_adicionar)});
+    // The pairs are what is replaced and what replaces it.
+    painel_substituir->setHeaderLabels({lerid_(entrada::renomear_todas_substituir),
+                                        por.endsWith(QLatin1Char(':')) ? por.chopped(1) : por});
     painel_substituir->setRootIsDecorated(false);
     painel_substituir->setUniformRowHeights(true);
     painel_substituir->header()->setSectionResizeMode(QHeaderView::Stretch);

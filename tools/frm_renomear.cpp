@@ -49,7 +49,8 @@ Tform_renomear::Tform_renomear(const tabela_traducao& lerid, interacao& ui, QWid
 
 void Tform_renomear::accept() {
     // The typed text stays for the user to correct.
-    if (!aceitar_titulo(nome_arquivo->text(), ui_, lerid_)) {
+    if (!aceitar_titulo(nome_arquivo->text(), ui_, lerid_) ||
+        (titulo_aceito && !titulo_aceito(nome_arquivo->text()))) {
         nome_arquivo->setFocus();
         return;
     }

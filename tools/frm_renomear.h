@@ -1,8 +1,10 @@
 #pragma once
 // The rename window: the current title of a track in an edit box. OK is refused, with the window
-// left open, while the text holds a character that no title may hold.
+// left open and the typed text kept, while the text holds a character that no title may hold or
+// names another track's title.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,9 @@ class Tform_renomear : public QDialog {
     QLineEdit* nome_arquivo;
     QPushButton* bt_ok;
     QPushButton* bt_cancel;
+
+    // Asked on OK once the characters pass: false keeps the window open.
+    std::function<bool(const QString& titulo)> titulo_aceito;
 
     void accept() override;
 

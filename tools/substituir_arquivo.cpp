@@ -1,5 +1,7 @@
 #include "tools/substituir_arquivo.h"
 
+#include <QFileInfo>
+
 #include "platform/interacao.h"
 #include "settings/configuracao.h"
 #include "settings/idioma.h"
@@ -15,7 +17,9 @@ bool substituir_arquivo_faixa(modelo_faixas& faixas, interacao& ui, const tabela
     pedido_arquivo pedido;
     pedido.titulo = lerid(entrada::acao_substituir_faixa);
     pedido.filtro = lerid(entrada::filtro_musicas) + QStringLiteral(" (*.mp3 *.wma)");
-    pedido.pasta_inicial = pasta_documentos();
+    // The new file is most often beside the old one.
+    const QString pasta_faixa = QFileInfo(faixas.caminho(indice)).absolutePath();
+    pedido.pasta_inicial = QFileInfo(pasta_faixa).isDir() ? pasta_faixa : pasta_documentos();
     const QString caminho = ui.escolher_arquivo_abrir(pedido);
     if (caminho.isEmpty()) return false;
     if (!caminho_aceito(caminho)) {

@@ -82,6 +82,7 @@ QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabel
     {
         aguarde_escopo aguarde(ui, lerid(entrada::aguarde_adicionando));
         faixas.desmarcar_todas();
+        const int antes = faixas.quantidade();
         perguntas_do_lote perguntas(perguntar);
         for (const QString& caminho : candidatos) {
             ui.processar_eventos();
@@ -96,6 +97,11 @@ QStringList adicionar_arquivos(modelo_faixas& faixas, interacao& ui, const tabel
                 preencher_faixa(faixas, ui, caminho, i);
             }
         }
+        // The tracks added or replaced are the ones selected, the last one added current.
+        QVector<int> editadas = faixas.indices_selecionados();
+        for (int i = antes; i < faixas.quantidade(); ++i) editadas.append(i);
+        faixas.selecionar_indices(editadas);
+        if (faixas.quantidade() > antes) faixas.definir_foco(faixas.quantidade() - 1);
         faixas.definir_primeira_visivel(faixas.quantidade() - 1);
     }
     if (!recusados.isEmpty()) {

@@ -26,7 +26,7 @@ QString titulo_arquivo(const QString& caminho);
 qint64 tamanho_arquivo(const QString& caminho);
 
 // Size text: two decimals with the locale's separators, then " Bytes", " KB", " MB" or " GB".
-QString formatar_tamanho(long double bytes, const QLocale& local = QLocale::system());
+QString formatar_tamanho(long double bytes, const QLocale& local = QLocale());
 
 // The text strictly between the first and the last occurrence of the character; the whole text
 // when it does not occur.

@@ -7,7 +7,7 @@ namespace korvan {
 historico_faixas::historico_faixas(modelo_faixas& faixas, QObject* pai)
     : QObject(pai), faixas_(faixas) {}
 
-void historico_faixas::registrar(const std::function<void()>& mudanca) {
+void historico_faixas::registrar(const std::function<void()>& mudanca, const QString& nome) {
     if (em_mudanca_ > 0) {
         mudanca();
         return;
@@ -23,7 +23,7 @@ void historico_faixas::registrar(const std::function<void()>& mudanca) {
         const estado_faixas depois = faixas_.estado();
         instantaneo guardado_depois = guardar(depois);
         lembrar_ultimo(depois.linhas, guardado_depois);
-        desfazer_.push_back({std::move(guardado_antes), std::move(guardado_depois)});
+        desfazer_.push_back({std::move(guardado_antes), std::move(guardado_depois), nome});
         if (static_cast<int>(desfazer_.size()) > limite_passos) desfazer_.pop_front();
         refazer_.clear();
         Q_EMIT alterado();

@@ -26,7 +26,9 @@ class historico_faixas : public QObject {
     // Runs the change and keeps one step when it changed the rows; a change that leaves them as
     // they were (a cancelled dialog) keeps none. A change made inside another is part of it. A
     // new step drops the steps that were undone.
-    void registrar(const std::function<void()>& mudanca);
+    // "nome" names the step for the Undo and Redo commands; a change inside another takes the
+    // outer one's name.
+    void registrar(const std::function<void()>& mudanca, const QString& nome = QString());
     // Puts back the list before the last step (or after the last undone step); false when there
     // is none.
     bool desfazer();
@@ -34,6 +36,9 @@ class historico_faixas : public QObject {
     bool pode_desfazer() const { return !desfazer_.empty(); }
     bool pode_refazer() const { return !refazer_.empty(); }
     int passos_desfazer() const { return static_cast<int>(desfazer_.size()); }
+    // The names of the step Undo and Redo would act on; empty when there is none or it has none.
+    QString nome_desfazer() const { return desfazer_.empty() ? QString() : desfazer_.back().nome; }
+    QString nome_refazer() const { return refazer_.empty() ? QString() : refazer_.back().nome; }
     // Forgets every step: another project is open.
     void limpar();
 
@@ -53,6 +58,7 @@ class historico_faixas : public QObject {
     struct passo {
         instantaneo antes;
         instantaneo depois;
+        QString nome;
     };
 
     instantaneo guardar(const estado_faixas& estado);

@@ -334,4 +334,9 @@ int indice_faixa_por_nome(const modelo_faixas& faixas, const QString& caminho) {
     return faixas.indice_por_titulo(titulo_arquivo(caminho));
 }
 
+Qt::ItemFlags modelo_faixas::flags(const QModelIndex& indice) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(indice);
+    return indice.isValid() ? base | Qt::ItemIsDragEnabled : base;
+}
+
 }  // namespace korvan

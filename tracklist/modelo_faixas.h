@@ -96,6 +96,8 @@ class modelo_faixas : public QAbstractTableModel {
     QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao,
                         int papel = Qt::DisplayRole) const override;
+    // Rows can be dragged, to be put in another place of the list.
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
   Q_SIGNALS:
     // The selected flags changed (not emitted per row inside a batch operation).

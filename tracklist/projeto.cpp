@@ -5,10 +5,12 @@
 #include <QFileInfo>
 
 #include "platform/caminhos.h"
+#include "platform/erro.h"
 #include "platform/texto_arquivo.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
+#include "settings/lembrancas.h"
 #include "settings/motivo_gravacao.h"
 #include "tracklist/modelo_faixas.h"
 
@@ -64,6 +66,12 @@ std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tab
     return linhas;
 }
 
+namespace {
+
+const QString dialogo_projetos = QStringLiteral("projetos");
+
+}  // namespace
+
 projeto::projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid, QObject* pai)
     : QObject(pai), faixas_(faixas), ui_(ui), lerid_(lerid) {}
 
@@ -77,7 +85,7 @@ pedido_arquivo projeto::pedido(entrada titulo) const {
     p.titulo = lerid_(titulo);
     p.filtro = QStringLiteral("%1 (*.%2)").arg(lerid_(entrada::filtro_projeto), extensao_projeto);
     p.extensao = extensao_projeto;
-    p.pasta_inicial = pasta_documentos();
+    p.pasta_inicial = pasta_para_dialogo(dialogo_projetos);
     return p;
 }
 
@@ -91,6 +99,12 @@ pedido_arquivo projeto::pedido_salvar() const {
 void projeto::lembrar_arquivo(const QString& caminho) {
     arquivo_aberto_ = caminho;
     valor_SHA_ = sha_projeto(faixas_.linhas());
+    lembrar_pasta_dialogo(dialogo_projetos, caminho);
+    try {
+        lembrar_projeto_recente(caminho);
+    } catch (const erro_korvan&) {
+        // The file menu just does not offer it again; the project itself is open or saved.
+    }
     Q_EMIT titulo_alterado(titulo_janela());
 }
 
@@ -109,7 +123,7 @@ std::optional<QStringList> projeto::ler_projeto(const QString& caminho) {
     }
     if (!linhas)
         ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_ilegivel, {caminho, erro}),
-                     icone_mensagem::aviso, botao_ok);
+                     icone_mensagem::erro, botao_ok);
     return linhas;
 }
 
@@ -127,13 +141,12 @@ bool projeto::salvar_projeto(const QString& caminho, bool lembrar) {
     if (!gravar_arquivo_projeto(caminho, faixas_.linhas(), &erro, &recusa)) {
         ui_.mensagem(lerid_.formatar(entrada::aviso_falha_salvar_projeto,
                                      {caminho, motivo_gravacao(lerid_, recusa, erro)}),
-                     icone_mensagem::aviso, botao_ok);
+                     icone_mensagem::erro, botao_ok);
         return false;
     }
     if (lembrar) {
         lembrar_arquivo(caminho);
-        ui_.mensagem(lerid_.formatar(entrada::aviso_projeto_salvo, {nome_arquivo(caminho)}),
-                     icone_mensagem::exclamacao, botao_ok);
+        ui_.informar(lerid_.formatar(entrada::aviso_projeto_salvo, {nome_arquivo(caminho)}));
     }
     return true;
 }

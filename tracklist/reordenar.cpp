@@ -74,4 +74,17 @@ void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_tradu
     faixas.definir_foco(destino);
 }
 
+void arrastar_selecionadas(modelo_faixas& faixas, int antes_de) {
+    const QVector<int> movidas = faixas.indices_selecionados();
+    if (movidas.isEmpty()) return;
+    const int limite = std::clamp(antes_de, 0, faixas.quantidade());
+    // The rows taken out above the drop point no longer count before it.
+    const auto acima =
+        std::count_if(movidas.begin(), movidas.end(), [limite](int i) { return i < limite; });
+    const int destino = limite - static_cast<int>(acima);
+    faixas.mover_linhas(movidas, destino);
+    renumerar_faixas(faixas);
+    faixas.definir_foco(destino);
+}
+
 }  // namespace korvan

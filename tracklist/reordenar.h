@@ -37,4 +37,9 @@ intervalo_posicao intervalo_mover(int selecionadas, int total);
 void mover_para_posicao(modelo_faixas& faixas, interacao& ui, const tabela_traducao& lerid,
                         int origem, int posicao);
 
+// Moves the selected rows, as one block in their order, to stand before row "antes_de" of the list
+// as it is (the number of rows: to the end), where a drag dropped them; renumbers and leaves the
+// moved rows selected, the first of them current. Nothing happens without a selection.
+void arrastar_selecionadas(modelo_faixas& faixas, int antes_de);
+
 }  // namespace korvan

@@ -76,16 +76,24 @@ janelas_desativadas desativar_janelas(const QWidget* exceto) {
     // would otherwise look as if they had been disabled before.
     janelas_desativadas janelas;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != exceto && janela_comum(w) && w->isVisible() && w->isEnabled()) janelas.append(w);
+        if (w != exceto && janela_comum(w) && w->isVisible() && w->isEnabled())
+            janelas.append(janela_desativada{w, w->focusWidget()});
     }
-    for (const QPointer<QWidget>& w : janelas) w->setEnabled(false);
+    for (const janela_desativada& d : janelas) d.janela->setEnabled(false);
     return janelas;
 }
 
 void reativar_janelas(const janelas_desativadas& janelas) {
-    for (const QPointer<QWidget>& w : janelas) {
-        if (w) w->setEnabled(true);
+    for (const janela_desativada& d : janelas) {
+        if (!d.janela) continue;
+        d.janela->setEnabled(true);
+        if (d.foco && d.foco->isEnabled() && d.foco->isVisible())
+            d.foco->setFocus(Qt::OtherFocusReason);
     }
+    // The waiting window had the keyboard; without this the window under it would be left
+    // without it until clicked.
+    if (!QApplication::activeWindow() && !janelas.isEmpty() && janelas.first().janela)
+        janelas.first().janela->activateWindow();
 }
 
 Tform_loading::Tform_loading(QWidget* janela_principal)

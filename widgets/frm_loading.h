@@ -14,14 +14,19 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The windows that mostrar_aguarde disabled; guarded pointers, so a window destroyed meanwhile is
-// simply skipped when they are enabled again.
-using janelas_desativadas = QList<QPointer<QWidget>>;
+// A window that mostrar_aguarde disabled, with the control that had its keyboard focus: disabling
+// takes the focus away, and a window enabled again would otherwise hand it to its first control.
+// Guarded pointers, so a window or control destroyed meanwhile is simply skipped.
+struct janela_desativada {
+    QPointer<QWidget> janela;
+    QPointer<QWidget> foco;
+};
+using janelas_desativadas = QList<janela_desativada>;
 
 // Disables every visible, enabled top-level window of the program except "exceto" and returns
 // the ones it disabled. Menus, tooltips and the like are left alone.
 janelas_desativadas desativar_janelas(const QWidget* exceto);
-// Enables again the windows of a token from desativar_janelas.
+// Enables again the windows of a token from desativar_janelas, each with its focus where it was.
 void reativar_janelas(const janelas_desativadas& janelas);
 
 // The twenty frames of the animated bar (160 x 24 pixels each), drawn in code.

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QUrl>
 #include <utility>
 
@@ -132,6 +134,17 @@ QString interacao_qt::escolher_arquivo_salvar(const pedido_arquivo& pedido) {
     if (!pedido.nome_inicial.isEmpty()) dialogo.selectFile(caminho_inicial_dialogo(pedido));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return com_extensao(dialogo.selectedFiles().constFirst(), pedido.extensao);
+}
+
+void interacao_qt::informar(const QString& texto) {
+    auto* principal = qobject_cast<QMainWindow*>(janela_principal_.data());
+    if (!principal) {
+        interacao::informar(texto);
+        return;
+    }
+    // Long enough to be read, short enough not to be taken for the state of what is shown now.
+    constexpr int duracao_ms = 6000;
+    principal->statusBar()->showMessage(texto, duracao_ms);
 }
 
 void interacao_qt::abrir_documento(const QString& caminho) {

@@ -46,6 +46,7 @@ class interacao_qt : public korvan::interacao {
     QString escolher_arquivo_abrir(const korvan::pedido_arquivo& pedido) override;
     QString escolher_arquivo_salvar(const korvan::pedido_arquivo& pedido) override;
     void abrir_documento(const QString& caminho) override;
+    void informar(const QString& texto) override;
 
     void mostrar_aguarde(const QString& texto) override;
     void mudar_aguarde(const QString& texto) override;

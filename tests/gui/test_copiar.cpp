@@ -18,6 +18,7 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QStandardItemModel>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -79,6 +80,22 @@ class janela_copiar : public ::testing::Test {
         form->pausa_status = std::chrono::milliseconds(0);
         form->preparar(tamanho_projeto, QCoreApplication::applicationFilePath());
         form->show();
+    }
+
+    // A folder of this computer's disk, whose question before the copy is answered Yes.
+    void escolher_pasta_local(const QString& pasta) {
+        form->escolher_volume(raiz_volume(pasta));
+        form->escolher_diretorio(pasta);
+        if (no_disco_do_sistema(pasta)) ui.respostas.push_back(resposta_mensagem::sim);
+    }
+
+    // The messages shown but the question before a copy onto this computer's disk.
+    QStringList mensagens_sem_pergunta() const {
+        QStringList textos = ui.textos_mensagens();
+        textos.removeIf([&](const QString& t) {
+            return t.startsWith(lerid(entrada::pergunta_disco_do_sistema).left(8));
+        });
+        return textos;
     }
 
     void terminar_copia() {
@@ -174,19 +191,52 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.opcao_verificar->text(), lerid(entrada::opcao_verificar));
     EXPECT_FALSE(f.pasta_criada->isVisible());
     EXPECT_FALSE(f.title_04->isVisible());
-    EXPECT_TRUE(f.bt_copiar->isEnabled());
     EXPECT_TRUE(f.bt_close->isEnabled());
     EXPECT_FALSE(f.bt_parar->isEnabled());
     EXPECT_TRUE(f.travarbtform);
     EXPECT_TRUE(f.form_ativa);
 
-    // On the volume that holds the program, at its root.
-    const QString raiz = raiz_volume(QCoreApplication::applicationFilePath());
+    // On the first removable medium; with none, on nothing, and Start waits for a folder.
+    const QString raiz = volume_inicial(listar_volumes(), QString());
     EXPECT_EQ(f.volume_escolhido(), raiz);
     EXPECT_EQ(f.diretorio(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
-    expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
+    EXPECT_EQ(f.bt_copiar->isEnabled(), !raiz.isEmpty());
+    if (!raiz.isEmpty()) {
+        expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
+    }
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
+}
+
+// The window never opens on the computer's own disk, and a copy there is asked about first; the
+// list tells each medium's file system and free space.
+TEST_F(janela_copiar, disco_do_sistema_nunca_e_escolhido_sem_perguntar) {
+    abrir(2);
+    Tform_copiar& f = *form;
+    const QString local = dir.path();
+    ASSERT_TRUE(no_disco_do_sistema(local));
+    if (!f.volume_escolhido().isEmpty()) {
+        ASSERT_FALSE(no_disco_do_sistema(f.volume_escolhido()));
+    }
+    f.escolher_volume(raiz_volume(local));
+    const int indice = f.drive_lista->currentIndex();
+    const QString tipo = QString::fromLatin1(QStorageInfo(local).fileSystemType());
+    EXPECT_TRUE(f.drive_lista->itemText(indice).contains(tipo))
+        << f.drive_lista->itemText(indice).toStdString();
+    f.escolher_diretorio(local);
+    EXPECT_TRUE(f.bt_copiar->isEnabled());
+    ui.respostas = {resposta_mensagem::nao};
+    f.bt_copiarClick();
+    ASSERT_EQ(ui.textos_mensagens(),
+              QStringList{lerid.formatar(entrada::pergunta_disco_do_sistema,
+                                         {QDir::toNativeSeparators(local)})});
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_FALSE(f.executando());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("T1.mp3")));
+    ui.respostas = {resposta_mensagem::sim};
+    f.bt_copiarClick();
+    terminar_copia();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("T1.mp3")));
 }
 
 TEST_F(janela_copiar, rotulos_da_faixa_em_copia_seguem_o_idioma) {
@@ -215,11 +265,12 @@ TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
     EXPECT_EQ(item()->text(),
               lerid.formatar(entrada::volume_sem_resposta, {QDir::toNativeSeparators(raiz)}));
     EXPECT_FALSE(item()->isEnabled());
-    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+    const QString escolhido = form->volume_escolhido();
+    EXPECT_NE(escolhido, raiz);
 
     parado.retomar();
     ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
-    EXPECT_EQ(form->volume_escolhido(), raiz_volume(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(form->volume_escolhido(), escolhido);
 }
 #endif
 
@@ -228,6 +279,8 @@ TEST_F(janela_copiar, arvore_de_pastas_com_setas_certas_e_linhas_folgadas) {
     QDir(dir.path()).mkpath("com/sub");
     QDir(dir.path()).mkpath("sem");
     abrir(1);
+    form->escolher_volume(raiz_volume(dir.path()));
+    form->escolher_diretorio(dir.path());
     QFileSystemModel* m = form->modelo_diretorios;
     EXPECT_TRUE(m->hasChildren(m->index(dir.filePath("com"))));
     // Whether a folder holds one is found out in the background.
@@ -261,12 +314,14 @@ TEST_F(janela_copiar, opcao_da_pasta_mostra_o_campo_e_leva_o_foco) {
 TEST_F(janela_copiar, pasta_sem_nome_recusa_o_inicio) {
     abrir(1);
     Tform_copiar& f = *form;
+    f.escolher_volume(raiz_volume(dir.path()));
+    f.escolher_diretorio(dir.path());
     f.itens_opcao[3]->setChecked(true);
     f.bt_copiar->setFocus();
     f.bt_copiarClick();
     ASSERT_EQ(ui.mensagens.size(), 1);
     EXPECT_EQ(ui.mensagens[0].texto, lerid(entrada::aviso_nome_pasta));
-    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
     EXPECT_EQ(f.focusWidget(), f.pasta_criada);
     EXPECT_FALSE(f.executando());
 }
@@ -298,7 +353,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     const QString recusa = texto_sem_espaco({true, livre + unidade, livre}, lerid);
     ASSERT_EQ(ui.textos_mensagens(), QStringList{recusa});
     EXPECT_TRUE(recusa.startsWith(lerid(entrada::aviso_sem_espaco)));
-    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::erro);
     EXPECT_FALSE(f.executando());
     // Rounded up to the last whole unit, it takes exactly the free space.
     ASSERT_TRUE(faixa.resize(livre - unidade + 1));
@@ -307,19 +362,24 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     terminar_copia();
     EXPECT_EQ(ui.textos_mensagens(), QStringList{recusa});
     EXPECT_EQ(f.texto_operacao->text(), lerid(entrada::copia_status_concluida));
+    // The bar is left full.
+    EXPECT_EQ(f.progresso_musica->value(), f.progresso_musica->maximum());
     EXPECT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
 }
 #endif
 
 // A medium mounted inside the chosen volume's tree is a volume of its own: it is chosen in the
 // volume list, so that the free space checked and shown is the one of the medium written to.
-// "Verificar a cópia" is remembered: the next copy window opens with the last choice.
+// The medium, the folder name and the options of the last Start are remembered: the next copy
+// window opens with them.
 TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
     abrir(1);
-    form->escolher_volume(raiz_volume(dir.path()));
-    form->escolher_diretorio(dir.path());
+    escolher_pasta_local(dir.path());
     ASSERT_EQ(form->diretorio(), dir.path());
     form->opcao_verificar->setChecked(true);
+    form->itens_opcao[opcao_incluir_numero]->setChecked(true);
+    form->itens_opcao[opcao_copiar_na_pasta]->setChecked(true);
+    form->pasta_criada->setText("Carro");
     form->bt_copiarClick();
     terminar_copia();
     EXPECT_EQ(form->texto_operacao->text(), lerid(entrada::copia_status_concluida));
@@ -328,6 +388,11 @@ TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
         << form->rz_resumo->text().toStdString();
     abrir(1);
     EXPECT_TRUE(form->opcao_verificar->isChecked());
+    EXPECT_TRUE(form->itens_opcao[opcao_incluir_numero]->isChecked());
+    EXPECT_FALSE(form->itens_opcao[opcao_ordem_reversa]->isChecked());
+    EXPECT_TRUE(form->itens_opcao[opcao_copiar_na_pasta]->isChecked());
+    EXPECT_EQ(form->pasta_criada->text(), "Carro");
+    EXPECT_EQ(form->volume_escolhido(), raiz_volume(dir.path()));
 }
 
 // The summary of a verified run, the longest there is, is read whole in every language.
@@ -336,8 +401,7 @@ TEST_F(janela_copiar, resumo_cabe_no_painel_em_todos_os_idiomas) {
         lerid = carregar_idioma(QStringLiteral(KORVAN_SOURCE_DIR "/resources/idiomas/") +
                                 QLatin1String(arquivo));
         abrir(1);
-        form->escolher_volume(raiz_volume(dir.path()));
-        form->escolher_diretorio(dir.path());
+        escolher_pasta_local(dir.path());
         form->opcao_verificar->setChecked(true);
         form->bt_copiarClick();
         terminar_copia();
@@ -374,8 +438,7 @@ TEST_F(janela_copiar, nao_fecha_durante_a_copia) {
     abrir(3);
     Tform_copiar& f = *form;
     f.pausa_status = std::chrono::milliseconds(500);
-    f.escolher_volume(raiz_volume(dir.path()));
-    f.escolher_diretorio(dir.path());
+    escolher_pasta_local(dir.path());
     ASSERT_EQ(f.diretorio(), dir.path()) << "never a copy into another folder";
     f.bt_copiarClick();
     EXPECT_FALSE(f.FormCloseQuery());
@@ -405,13 +468,12 @@ TEST_F(janela_copiar, destruida_logo_apos_o_inicio_para_a_copia) {
     abrir(3);
     const QString pen = dir.filePath("pen");
     ASSERT_TRUE(QDir().mkdir(pen));
-    form->escolher_volume(raiz_volume(dir.path()));
-    form->escolher_diretorio(pen);
+    escolher_pasta_local(pen);
     ASSERT_EQ(form->diretorio(), pen);
     form->bt_copiarClick();
     form.reset();
     EXPECT_LE(QDir(pen).entryList(QDir::Files).size(), 1);
-    EXPECT_TRUE(ui.mensagens.isEmpty()) << "its questions are answered without asking";
+    EXPECT_TRUE(mensagens_sem_pergunta().isEmpty()) << "its questions are answered without asking";
 }
 
 class comando_copiar : public ::testing::Test {

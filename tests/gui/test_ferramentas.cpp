@@ -173,12 +173,24 @@ TEST_F(ferramentas_gui_teste, estrutura_soltar_teclado_e_aplicar) {
         EXPECT_EQ(colunas(f.music_02->model(), 0), (QStringList{"001", "002", "003"}));
         EXPECT_EQ(f.music_02->currentIndex().row(), 1);
 
+        // Tracks are left out: Aplicar asks while the editor is open, and No returns to it with
+        // the placing as it was.
+        ui.respostas = {resposta_mensagem::nao};
+        f.bt_ok->click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(ui.textos_mensagens(),
+                  QStringList{lerid()(entrada::pergunta_estrutura_incompleta)});
+        EXPECT_EQ(colunas(f.music_02->model(), 1), (QStringList{"T2", "T5", "T4"}));
+        EXPECT_EQ(colunas(f.music_01->model(), 1), (QStringList{"T1", "T3"}));
+        EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "T3", "T4", "T5"}));
+
         ui.respostas = {resposta_mensagem::sim};
         f.bt_ok->click();
         return d.result();
     };
     janela->editar_estrutura->trigger();
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid()(entrada::pergunta_estrutura_incompleta)});
+    EXPECT_EQ(ui.textos_mensagens(),
+              QStringList(2, lerid()(entrada::pergunta_estrutura_incompleta)));
     EXPECT_EQ(titulos(), (QStringList{"T2", "T5", "T4"}));
     EXPECT_EQ(faixas().linhas().last(), "003;T4;1,00 KB;/m/T4.mp3");
     EXPECT_EQ(janela->tamanho_projeto->text().left(1), "3");
@@ -245,8 +257,8 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
     };
     janela->auto_renomeacao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"Song - Faixa!", "Outra!", "(065)_Musica"}));
-    EXPECT_EQ(ui.textos_mensagens(),
-              QStringList{lerid().formatar(entrada::aviso_faixas_renomeadas, {2})});
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.informacoes, QStringList{lerid().formatar(entrada::aviso_faixas_renomeadas, {2})});
     EXPECT_EQ(janela->musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {2}));
     // The whole renaming is one step: undo brings back every title and the selection it had.

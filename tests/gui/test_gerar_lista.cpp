@@ -25,6 +25,7 @@
 #include "listgen/lista_etiquetas.h"
 #include "listgen/ui_botao_cor.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "support/ambiente_teste.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
@@ -328,8 +329,15 @@ TEST_F(janela_lista, exporta_pelo_dialogo_roteirizado) {
     ASSERT_EQ(ui.pedidos_salvar.size(), 2);
     EXPECT_EQ(ui.pedidos_salvar.last().titulo, lerid(entrada::gerar_lista_arquivo_html));
     EXPECT_EQ(ui.pedidos_salvar.last().extensao, "html");
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
+    EXPECT_TRUE(ui.mensagens.isEmpty());
+    EXPECT_EQ(ui.informacoes, QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
+    // Unchecked, the file is written and not opened; the choice is remembered.
+    form->abrir_depois->setChecked(false);
+    ui.arquivos_salvar = {caminho};
+    form->ArquivoHTML1->trigger();
+    EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
+    EXPECT_FALSE(ler_abrir_depois_de_exportar());
     EXPECT_EQ(ui.aguarde_abertos, 0);
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -214,6 +215,15 @@ TEST(form_sobre, mostra_as_entradas_formatadas_e_fecha_com_um_clique_em_qualquer
                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &soltar);
         EXPECT_FALSE(sobre.isVisible()) << w->objectName().toStdString();
+    }
+    // The keyboard closes it too.
+    for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        Tform_sobre sobre(lerid, &principal);
+        sobre.show();
+        sobre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sobre));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &sobre, tecla);
+        EXPECT_FALSE(sobre.isVisible()) << tecla;
     }
 }
 

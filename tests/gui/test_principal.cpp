@@ -343,9 +343,10 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     EXPECT_TRUE(janela->musicas_listadas->selectedItems().isEmpty());
     EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {2}));
     EXPECT_EQ(faixas().quantidade(), 2);
-    EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
+    EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{0, 1})) << "the tracks added";
 
     // Removed tracks come back into the list, for one track as for several.
+    faixas().desmarcar_todas();
     faixas().selecionar(0, true);
     ui.respostas = {resposta_mensagem::sim};
     janela->remover_faixaExecute();
@@ -677,7 +678,7 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     ui.arquivos_salvar = {arquivo};
     janela->salvar->trigger();  // never saved: goes to Save as
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
-    EXPECT_EQ(ui.textos_mensagens(),
+    EXPECT_EQ(ui.informacoes,
               QStringList{lerid().formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -869,3 +870,10 @@ TEST_F(principal_teste, teclas_padrao_do_menu_arquivo) {
 }
 
 }  // namespace
+
+// Alert lines too long for the panel are whole in their tooltips.
+TEST_F(principal_teste, linhas_de_alerta_inteiras_na_dica) {
+    const QString longa = QString("Faixa: |001| = ") + QString(300, 'x');
+    janela->mostrar_alertas({longa});
+    EXPECT_EQ(janela->lista_alerta->item(0)->toolTip(), longa);
+}

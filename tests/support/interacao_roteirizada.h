@@ -29,6 +29,7 @@ class interacao_roteirizada : public korvan::interacao {
     QVector<korvan::pedido_arquivo> pedidos_abrir;
     QVector<korvan::pedido_arquivo> pedidos_salvar;
     QStringList documentos_abertos;
+    QStringList informacoes;     // what informar told, in order
     QStringList textos_aguarde;  // every text given to mostrar_aguarde and mudar_aguarde
     int aguarde_abertos = 0;     // mostrar_aguarde calls not yet closed
     int vezes_aguarde = 0;       // mostrar_aguarde calls in all
@@ -44,6 +45,7 @@ class interacao_roteirizada : public korvan::interacao {
     QString escolher_arquivo_abrir(const korvan::pedido_arquivo& pedido) override;
     QString escolher_arquivo_salvar(const korvan::pedido_arquivo& pedido) override;
     void abrir_documento(const QString& caminho) override;
+    void informar(const QString& texto) override { informacoes.append(texto); }
     void mostrar_aguarde(const QString& texto) override;
     void mudar_aguarde(const QString& texto) override;
     void fechar_aguarde() override;
