@@ -80,6 +80,8 @@ const std::map<entrada, QString> formatos = {
     {entrada::idiomas_ilegiveis, "%s"},
     {entrada::etiquetas_ilegiveis, "%d"},
     {entrada::aviso_renomeacao_invalida, "%s%s"},
+    {entrada::duracao_total, "%s"},
+    {entrada::duracoes_ilegiveis, "%d"},
 };
 
 QString pasta_fonte() {

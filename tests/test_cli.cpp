@@ -114,7 +114,8 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
         EXPECT_EQ(r.codigo, 0);
         EXPECT_EQ(r.saida,
                   no_terminal(lerid_(entrada::cli_uso) + "\n\n" + lerid_(entrada::cli_ajuda) +
-                              "\n\n" + lerid_(entrada::cli_ajuda_lista)) +
+                              "\n\n" + lerid_(entrada::cli_ajuda_lista) + "\n\n" +
+                              lerid_(entrada::cli_ajuda_lista_extra)) +
                       '\n');
     }
     const QString ajuda = lerid_(entrada::cli_ajuda);
