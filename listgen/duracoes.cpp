@@ -5,13 +5,11 @@
 #include "platform/interacao.h"
 #include "settings/entradas.h"
 #include "settings/idioma.h"
-#include "tracklist/funcoes.h"
+#include "tracklist/faixa.h"
 
 namespace korvan {
 
 namespace {
-
-const QString ponto_virgula = QStringLiteral(";");
 
 QString dois_digitos(qint64 n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -34,7 +32,7 @@ duracoes_faixas duracoes_por_faixa(const QStringList& linhas_faixa,
     duracoes_faixas duracoes;
     for (int i = 0; i < linhas_faixa.size() && i < lidas.size(); ++i) {
         if (lidas.at(i).duracao_ms >= 0)
-            duracoes.insert(pegar_campo(1, ponto_virgula, linhas_faixa.at(i)),
+            duracoes.insert(campo_da_faixa(linhas_faixa.at(i), campo_faixa::numero),
                             lidas.at(i).duracao_ms);
     }
     return duracoes;
@@ -42,12 +40,10 @@ duracoes_faixas duracoes_por_faixa(const QStringList& linhas_faixa,
 
 leitura_duracoes ler_duracoes(const QStringList& linhas_faixa, interacao& ui,
                               const tabela_traducao& lerid) {
-    QStringList caminhos;
-    caminhos.reserve(linhas_faixa.size());
-    for (const QString& linha : linhas_faixa) caminhos << pegar_campo(4, ponto_virgula, linha);
     ui.mudar_aguarde(lerid(entrada::duracoes_lendo));
     ui.oferecer_parada(lerid(entrada::copia_parar));
-    const leitura_etiquetas leitura = ler_etiquetas_faixas(caminhos, ui, true);
+    const leitura_etiquetas leitura =
+        ler_etiquetas_faixas(caminhos_das_faixas(linhas_faixa), ui, true);
     leitura_duracoes r;
     r.interrompida = leitura.interrompida;
     if (r.interrompida) return r;

@@ -10,6 +10,7 @@
 
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
+#include "tracklist/faixa.h"
 
 namespace korvan {
 
@@ -119,6 +120,14 @@ etiquetas_faixa ler_etiquetas(const QString& caminho, bool com_duracao) {
     if (caminho.endsWith(QLatin1String(".wma"), Qt::CaseInsensitive))
         return ler_asf(caminho, com_duracao);
     return ler_mpeg(caminho, com_duracao);
+}
+
+QStringList caminhos_das_faixas(const QStringList& linhas_faixa) {
+    QStringList caminhos;
+    caminhos.reserve(linhas_faixa.size());
+    for (const QString& linha : linhas_faixa)
+        caminhos << campo_da_faixa(linha, campo_faixa::caminho);
+    return caminhos;
 }
 
 leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui,

@@ -38,6 +38,9 @@ struct leitura_etiquetas {
     bool interrompida = false;        // the user stopped it; faixas is then incomplete
 };
 
+// The file paths of the track rows, in their order: what the readings below take.
+QStringList caminhos_das_faixas(const QStringList& linhas_faixa);
+
 // Reads the tags of every path, letting events through between files and stopping as soon as
 // the user asks for it through the waiting window.
 leitura_etiquetas ler_etiquetas_faixas(const QStringList& caminhos, interacao& ui,

@@ -46,13 +46,10 @@ QStringList gerar_linhas_lista_etiquetas(const QStringList& linhas_origem,
 geracao_etiquetas gerar_lista_etiquetas(const QStringList& linhas_faixa, const opcoes_lista& opcoes,
                                         interacao& ui, const tabela_traducao& lerid,
                                         bool com_duracoes) {
-    QStringList caminhos;
-    caminhos.reserve(linhas_faixa.size());
-    for (const QString& linha : linhas_faixa) caminhos << pegar_campo(4, ponto_virgula, linha);
-
     ui.mudar_aguarde(lerid(entrada::etiquetas_lendo));
     ui.oferecer_parada(lerid(entrada::copia_parar));
-    const leitura_etiquetas leitura = ler_etiquetas_faixas(caminhos, ui, com_duracoes);
+    const leitura_etiquetas leitura =
+        ler_etiquetas_faixas(caminhos_das_faixas(linhas_faixa), ui, com_duracoes);
     geracao_etiquetas geracao;
     geracao.interrompida = leitura.interrompida;
     if (leitura.interrompida) return geracao;

@@ -120,6 +120,7 @@ TEST_F(linha_de_comando, ajuda_explica_cada_opcao) {
                   no_terminal(lerid_(entrada::cli_uso) + "\n  " + lerid_(entrada::cli_uso_ordem) +
                               "\n\n" + lerid_(entrada::cli_ajuda) + "\n\n" +
                               lerid_(entrada::cli_ajuda_lista) + "\n\n" +
+                              lerid_(entrada::cli_ajuda_lista_extra) + "\n\n" +
                               lerid_(entrada::cli_ajuda_ordem)) +
                       '\n');
     }

@@ -64,13 +64,13 @@ TEST_F(lista_etiquetas, cada_faixa_tira_artista_e_musica_das_etiquetas_ou_do_tit
          "03 - Artista Nome - Musica.mp3",
          {},
          {},
-         "003;Artista Nome ;Musica"},
+         "003;Artista Nome;Musica"},
         {"artist only: title path",
          tipo_etiqueta::id3v2_utf16,
          "04 - Outro - Titulo.mp3",
          "So",
          {},
-         "004;Outro ;Titulo"},
+         "004;Outro;Titulo"},
     };
     for (const caso_etiquetas& c : casos) faixa_mp3(c.nome_arquivo, c.tipo, c.artista, c.titulo);
     faixa_danificada("05 - Quebrado - Arquivo.mp3");
@@ -84,7 +84,7 @@ TEST_F(lista_etiquetas, cada_faixa_tira_artista_e_musica_das_etiquetas_ou_do_tit
         SCOPED_TRACE(casos[i].descricao);
         EXPECT_EQ(g.linhas.at(i), casos[i].linha);
     }
-    EXPECT_EQ(g.linhas.at(4), "005;Quebrado ;Arquivo");
+    EXPECT_EQ(g.linhas.at(4), "005;Quebrado;Arquivo");
     EXPECT_EQ(g.ilegiveis, 1);
     EXPECT_FALSE(g.interrompida);
     EXPECT_EQ(ui.paradas_oferecidas, QStringList{lerid(entrada::copia_parar)});
@@ -97,14 +97,16 @@ TEST_F(lista_etiquetas, termos_remocoes_opcionais_caixa_e_ordem_valem_para_as_et
     faixa_mp3("b.mp3", tipo_etiqueta::id3v2_utf16, "abba", "02 waterloo");
     opcoes_lista o = hifen();
     o.lista_remover = QStringList{" (ao vivo)"};
-    o.remove_artista = true;  // the user asked: leading numbers go from the artist after all
+    // Leading numbers go from the artist when the user asks, but digits against a letter are
+    // part of the name.
+    o.remove_artista = true;
     o.remove_musicas = true;
     o.formata_musica = true;
     o.tipo_musica = 1;  // "Aaa"
     o.ordenar_por = ordenar_musica;
 
     const geracao_etiquetas g = gerar_lista_etiquetas(faixas, o, ui, lerid);
-    EXPECT_EQ(g.linhas, (QStringList{"001;cc;Rocky III", "002;abba;Waterloo"}));
+    EXPECT_EQ(g.linhas, (QStringList{"001;10cc;Rocky III", "002;abba;Waterloo"}));
 }
 
 TEST_F(lista_etiquetas, sem_etiquetas_o_resultado_e_o_de_sempre) {
