@@ -68,10 +68,9 @@ QString pasta_estado() {
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
 #endif
-    const QString pasta = com_separador(com_separador(base) + QStringLiteral("Talvenix")) +
-                          QStringLiteral("korvan MP3") + separador_pasta();
-    QDir().mkpath(pasta);
-    return pasta;
+    // Made by whatever first writes there: a start that finds nothing to do leaves no trace.
+    return com_separador(com_separador(base) + QStringLiteral("Talvenix")) +
+           QStringLiteral("korvan MP3") + separador_pasta();
 }
 
 QString pasta_programa() {

@@ -19,7 +19,7 @@ QString pasta_configuracao();
 // The user's own state folder of the program, with trailing separator: on Linux $XDG_STATE_HOME
 // (else ~/.local/state) + "Talvenix/korvan MP3/", on Windows the local application data +
 // "Talvenix/korvan MP3\". What a copy run must find again after it was cut off lives there, on
-// the computer's own disk, never on the medium. Created when it is missing.
+// the computer's own disk, never on the medium. Not created here: what writes there makes it.
 QString pasta_estado();
 // Folder of the running program, with trailing separator.
 QString pasta_programa();
