@@ -200,7 +200,7 @@ TEST_F(worker, roteiro_de_uma_copia_simples) {
                                 "controles 0",    "bt_copiar 0",    "bt_parar 1", "animacao 1",
                                 "status a119 10", "info_musicas"};
     const QStringList fim = {"bt_copiar 1",    "bt_parar 0",   "controles 1",
-                             "animacao 0",     "espaco_livre", "posicao 0",
+                             "animacao 0",     "espaco_livre", "posicao 2",
                              "status a121 11", "tempo 0",      "travarbtform 1"};
     const QStringList& r = painel().registro;
     ASSERT_EQ(r.size(), inicio.size() + 4 + fim.size()) << r.join(" | ").toStdString();
@@ -312,7 +312,7 @@ TEST_F(worker, nao_substituir_so_com_o_tamanho_da_origem) {
     executar();
     EXPECT_EQ(conteudo(pen() + "/A.mp3"), "a");
     EXPECT_EQ(conteudo(pen() + "/B.mp3"), "B");
-    EXPECT_EQ(painel().so("posicao"), QStringList({"posicao 1", "posicao 2", "posicao 0"}));
+    EXPECT_EQ(painel().so("posicao"), QStringList({"posicao 1", "posicao 2", "posicao 2"}));
     EXPECT_TRUE(painel().mensagens.isEmpty());
     EXPECT_EQ(painel().so("status").last(), "status a121 11");
 }
@@ -380,7 +380,7 @@ TEST_F(worker, arquivo_em_uso_repetir_e_cancelar) {
     EXPECT_EQ(painel().so("faixa 002").size(), 2);
     EXPECT_EQ(no_pen(), QStringList({"B.mp3", "C.mp3"}));
     EXPECT_EQ(painel().so("posicao"),
-              QStringList({"posicao 1", "posicao 2", "posicao 3", "posicao 0"}));
+              QStringList({"posicao 1", "posicao 2", "posicao 3", "posicao 3"}));
     // Cancel is the user's choice, not a failure.
     EXPECT_EQ(painel().so("status").last(), "status a121 11");
 }
@@ -480,7 +480,7 @@ TEST_F(worker, falha_de_gravacao_para_a_copia_e_encerra) {
     const int i = painel().registro.indexOf("mensagem a189");
     EXPECT_EQ(painel().registro.mid(i + 1),
               QStringList({"bt_copiar 1", "bt_parar 0", "controles 1", "animacao 0", "espaco_livre",
-                           "posicao 0", "status a120 12", "tempo 0", "travarbtform 1"}));
+                           "status a120 12", "tempo 0", "travarbtform 1"}));
 }
 
 // The medium fails to flush a file while the next ones are already written (the pipeline writes on
