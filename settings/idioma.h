@@ -37,7 +37,7 @@ class tabela_traducao {
     QString formatar_ou_juntar(entrada e, std::initializer_list<QVariant> argumentos,
                                QChar separador = QLatin1Char(' ')) const;
 
-    // Number of slots: N + 2, N being the highest key number aN in "traducao".
+    // Number of slots: N + 2 for N keys in "traducao".
     int quantidade_slots() const { return slots_.size(); }
 
   private:

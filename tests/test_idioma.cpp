@@ -92,10 +92,10 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
         QStringList textos;  // slots 0 .. N + 1
     };
     const caso casos[] = {
-        // A gap: N is the highest key number, so "a4" is read and slot 3 stays empty.
-        {"a1=um\r\na2=dois\r\na4=quatro\r\n", 6, {"", "um", "dois", "", "quatro", ""}},
-        // Only the aK keys count: "titulo" adds no slot.
-        {"a1=um\r\na2=dois\r\na3=tres\r\ntitulo=T\r\n", 5, {"", "um", "dois", "tres", ""}},
+        // A gap: N counts three keys, so "a4" is never read.
+        {"a1=um\r\na2=dois\r\na4=quatro\r\n", 5, {"", "um", "dois", "", ""}},
+        // Any key counts: "titulo" makes N four, and slot 4 has no "a4".
+        {"a1=um\r\na2=dois\r\na3=tres\r\ntitulo=T\r\n", 6, {"", "um", "dois", "tres", "", ""}},
         {"a1=linha<nl>outra\r\na2=fica<NL>igual\r\na3=\"<nl>\"\r\n",
          5,
          {"", "linha\r\noutra", "fica<NL>igual", "\r\n", ""}},
@@ -133,7 +133,7 @@ TEST_F(idioma_teste, arquivo_inutil_cai_nos_textos_embutidos) {
     for (const QString& arquivo : {vazio, fifo}) {
         const tabela_traducao tabela = carregar_idioma(arquivo);
         for (int k = 1; k < embutida.quantidade_slots() - 1; ++k) {
-            if (!entrada_usada(k) || (arquivo == vazio && k == 2)) continue;
+            if (arquivo == vazio && k == 2) continue;
             EXPECT_FALSE(tabela(static_cast<entrada>(k)).isEmpty())
                 << arquivo.toStdString() << " a" << k;
             EXPECT_EQ(tabela(static_cast<entrada>(k)), embutida(static_cast<entrada>(k)))
