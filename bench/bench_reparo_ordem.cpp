@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ambiente_bench.h"
@@ -23,22 +24,19 @@ using namespace korvan;
 
 namespace {
 
-constexpr int quantidade = 1000;
-constexpr int tamanho_arquivo = 64 * 1024;
-
 // The project's sources and its file, on the computer's own disk.
 struct projeto_bench {
     QTemporaryDir dir;
     QStringList faixas;
     QString arquivo;
 
-    projeto_bench() {
+    projeto_bench(int quantidade, int tamanho_arquivo) {
         for (int i = 1; i <= quantidade; ++i) {
             const QString fonte = dir.filePath(QString("%1.mp3").arg(i));
             QFile f(fonte);
             if (!f.open(QIODevice::WriteOnly)) std::abort();
             f.write(QByteArray(tamanho_arquivo, char('a' + i % 26)));
-            faixas << QString("%1;Faixa %2 - Artista;64 KB;%3")
+            faixas << QString("%1;Faixa %2 - Artista;1 KB;%3")
                           .arg(completar_zeros(i, 3), QString::number(i), fonte);
         }
         arquivo = dir.filePath("bench.kvmp3");
@@ -55,12 +53,14 @@ bool copiar_com_cli(const projeto_bench& p, const QString& destino, bool reversa
            cli.exitCode() == 0;
 }
 
-// One run: the copy of the 1,000 files in reverse order into a new folder (timed), then the
-// repair of that folder into the forward order (timed). The time reported is the repair's;
-// "copia_s" is the copy's and "razao" the repair's share of it.
+// One run: the copy of the files (1,000, or fewer for a quick look) in reverse order into a new
+// folder (timed), then the repair of that folder into the forward order (timed). The time reported
+// is the repair's; "copia_s" is the copy's and "razao" the repair's share of it.
 void BM_reparo_contra_copia(benchmark::State& estado) {
-    static projeto_bench projeto;
-    midia_teste midia(tipo_midia::fat32, qint64(160) << 20);
+    const int quantidade = static_cast<int>(estado.range(0));
+    const projeto_bench projeto(quantidade, static_cast<int>(estado.range(1)) * 1024);
+    const qint64 tamanho = qint64(quantidade) * estado.range(1) * 1024;
+    midia_teste midia(tipo_midia::fat32, std::max<qint64>(qint64(160) << 20, tamanho * 3 / 2));
     if (!midia.montada()) {
         estado.SkipWithError(midia.motivo().toStdString().c_str());
         return;
@@ -96,7 +96,17 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_reparo_contra_copia)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+// Arguments: the number of files and their size in KiB. An MP3 of a song is some 4 MiB; the copy
+// grows with the bytes, the repair does not. Through the FUSE driver every new entry of a folder
+// costs more as the folder grows, so the 1,000 files take many minutes; 100 give a first figure.
+BENCHMARK(BM_reparo_contra_copia)
+    ->Args({100, 64})
+    ->Args({100, 4096})
+    ->Args({1000, 64})
+    ->Args({1000, 4096})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     usuario_de_bench usuario;
