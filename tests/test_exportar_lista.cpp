@@ -114,7 +114,7 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     // The next export opens in this folder, proposing the project's name, and opens nothing
     // when asked not to.
     ui.arquivos_salvar.push_back(pasta.filePath("b.txt"));
-    exportar_sem_formatacao(ui, lerid, faixas, {QStringLiteral("Viagem"), false});
+    exportar_sem_formatacao(ui, lerid, faixas, {QStringLiteral("Viagem"), false, {}});
     EXPECT_EQ(ui.pedidos_salvar.last().pasta_inicial, pasta.path());
     EXPECT_EQ(ui.pedidos_salvar.last().nome_inicial, "Viagem.txt");
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
@@ -145,7 +145,8 @@ TEST(exportar_lista, destino_recusado_mostra_o_motivo_e_fica_intacto) {
         SCOPED_TRACE(caso.escolhido.toStdString());
         interacao_roteirizada ui;
         ui.arquivos_salvar.push_back(caso.escolhido);
-        EXPECT_TRUE(exportar_lista(ui, lerid, escritor_html(), documento(), projeto).isEmpty());
+        EXPECT_TRUE(
+            exportar_lista(ui, lerid, escritor_html(), documento(), {{}, true, projeto}).isEmpty());
         EXPECT_EQ(ui.textos_mensagens(),
                   QStringList{lerid.formatar(entrada::lista_falha_exportar,
                                              {caso.escolhido, lerid(caso.motivo)})});
