@@ -370,7 +370,7 @@ TEST_F(lista_cli, saida_menos_escreve_na_saida_padrao) {
     const QString txt = saida(QStringLiteral("l.txt"));
     ASSERT_EQ(rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), txt}).codigo,
               0);
-    EXPECT_EQ(r.saida.toLocal8Bit(), conteudo(txt));
+    EXPECT_EQ(r.bytes_saida, conteudo(txt));
     EXPECT_FALSE(r.saida.contains(lerid_(entrada::aviso_lista_salva)));
     EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
 

@@ -56,7 +56,9 @@ TEST(ordem_desejada, natural_e_dobra_de_caixa) {
         // Folded as FAT and exFAT fold: "B2" after "b"; kept apart, capitals come first.
         {{"b.mp3", "B2.mp3", "a.mp3"}, true, {"a.mp3", "b.mp3", "B2.mp3"}},
         {{"b.mp3", "B2.mp3", "a.mp3"}, false, {"B2.mp3", "a.mp3", "b.mp3"}},
-        {{"STRASSE 2.mp3", "straße 1.mp3"}, true, {"straße 1.mp3", "STRASSE 2.mp3"}},
+        // The media map one character to one: ß stays ß (after S), it is not folded to "ss".
+        {{"straße 1.mp3", "STRASSE 2.mp3"}, true, {"STRASSE 2.mp3", "straße 1.mp3"}},
+        {{"Été.mp3", "ete 2.mp3"}, true, {"ete 2.mp3", "Été.mp3"}},
     };
     for (const caso& c : casos)
         EXPECT_EQ(ordem_natural(c.nomes, c.ignora_caixa), c.esperado)

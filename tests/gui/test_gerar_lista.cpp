@@ -373,9 +373,9 @@ TEST_F(janela_lista, duracoes_lidas_uma_vez_e_exportadas_em_csv) {
     ui.arquivos_salvar = {caminho, caminho};
     form->ArquivoCSV1->trigger();
     EXPECT_EQ(ui.pedidos_salvar.last().extensao, "csv");
-    // The unreadable file is told of once, before the export's own message.
-    EXPECT_EQ(ui.textos_mensagens(), QStringList({mensagem_duracoes_ilegiveis(lerid, 1),
-                                                  lerid(entrada::aviso_lista_salva)}));
+    // The unreadable file is told of once; the export's success goes to the status bar.
+    EXPECT_EQ(ui.textos_mensagens(), QStringList{mensagem_duracoes_ilegiveis(lerid, 1)});
+    EXPECT_EQ(ui.informacoes, QStringList{lerid(entrada::aviso_lista_salva)});
     EXPECT_EQ(ui.aguarde_abertos, 0);
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -388,7 +388,8 @@ TEST_F(janela_lista, duracoes_lidas_uma_vez_e_exportadas_em_csv) {
     // Read once for the window: a second export says nothing more about the files.
     ui.mensagens.clear();
     form->ArquivoCSV1->trigger();
-    EXPECT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_lista_salva)});
+    EXPECT_TRUE(ui.textos_mensagens().isEmpty());
+    EXPECT_EQ(ui.informacoes.size(), 2);
 }
 
 TEST_F(janela_lista, mais_cores_usa_o_seletor_completo) {

@@ -24,7 +24,8 @@ saida_cli rodar_programa(const QString& programa, const QStringList& argumentos)
     if (processo.exitStatus() == QProcess::NormalExit) r.codigo = processo.exitCode();
     // The command line writes UTF-8 wherever its output is not a console, and Windows ends the
     // lines of a pipe with CR LF.
-    r.saida = no_terminal(QString::fromUtf8(processo.readAllStandardOutput()));
+    r.bytes_saida = processo.readAllStandardOutput();
+    r.saida = no_terminal(QString::fromUtf8(r.bytes_saida));
     r.erro = no_terminal(QString::fromUtf8(processo.readAllStandardError()));
     return r;
 }

@@ -6,9 +6,10 @@
 #include <QStringList>
 
 struct saida_cli {
-    int codigo = -1;  // exit status; -1 when it did not start or did not end normally
-    QString saida;    // standard output
-    QString erro;     // standard error
+    int codigo = -1;         // exit status; -1 when it did not start or did not end normally
+    QString saida;           // standard output, lines ended by "\n"
+    QByteArray bytes_saida;  // standard output as written
+    QString erro;            // standard error
 };
 
 // Runs the program with the arguments and waits for it to end (two minutes at most). It inherits

@@ -197,10 +197,14 @@ def main():
         else:
             posicionais.append(a)
     raiz, ponto = posicionais
+    # Listing in the order made, it passes for a FAT medium ("fuse.fatteste" in the mount table),
+    # whose order the program reads back; with an order of its own it is a file system the
+    # program cannot identify, whose order it does not check.
+    tipo = {} if ordem_propria else {'subtype': 'fatteste'}
     FUSE(Corrompida(raiz, opcoes['--corromper'], opcoes['--encurtar'], opcoes['--reter'],
                     opcoes['--falhar-descarga'], opcoes['--recusar-remocao'], ordem_propria,
                     int(opcoes['--falhar-renomeacao']), int(opcoes['--reter-renomeacao'])), ponto,
-         foreground=True, intr=True)
+         foreground=True, intr=True, **tipo)
 
 
 if __name__ == '__main__':
