@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "settings/configuracao.h"
+#include "settings/lembrancas.h"
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 
@@ -40,9 +41,9 @@ TEST(windows_pastas, configuracao_segue_o_appdata) {
     const QString esperado = QDir::toNativeSeparators(
         ambiente.raiz() + QStringLiteral("/config/Talvenix/korvan MP3/korvan_mp3.ini"));
     EXPECT_EQ(QDir::toNativeSeparators(QDir::cleanPath(arquivo_configuracao())), esperado);
-    salvar_verificar_copia(true);
+    salvar_abrir_depois_de_exportar(false);
     EXPECT_TRUE(QFileInfo::exists(esperado));
-    EXPECT_TRUE(ler_verificar_copia());
+    EXPECT_FALSE(ler_abrir_depois_de_exportar());
 }
 
 }  // namespace
