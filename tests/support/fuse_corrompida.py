@@ -123,6 +123,11 @@ class Corrompida(Operations):
         return os.path.exists(self.raiz.rstrip('/') + '.liberar')
 
     def rename(self, velho, novo):
+        # libfuse hides a file removed while a release is still on its way by renaming it: the
+        # refused removal is refused on that path too, whatever order the threads take.
+        if os.path.basename(novo).startswith('.fuse_hidden') \
+                and self._marcado(velho, self.recusar_remocao):
+            raise FuseOSError(errno.EROFS)
         self.renomeacoes += 1
         if self.falhar_renomeacao and self.renomeacoes >= self.falhar_renomeacao \
                 and not self._liberado():
