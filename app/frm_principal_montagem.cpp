@@ -17,9 +17,9 @@
 
 #include "app/frm_principal.h"
 #include "app/ui_arvore_pastas.h"
-#include "widgets/ui_lista_faixas.h"
 #include "copy/volumes.h"
 #include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_lista_faixas.h"
 
 using namespace korvan;
 
@@ -52,8 +52,9 @@ void Tform_principal_korvan::criar_controles() {
     divisor_horizontal->setStretchFactor(1, 1);
     divisor_vertical->addWidget(divisor_horizontal);
     divisor_vertical->addWidget(p_geral02);
-    divisor_vertical->setStretchFactor(0, 1);
-    divisor_vertical->setStretchFactor(1, 0);
+    // The track list is where the work is done: a taller window gives it the extra rows.
+    divisor_vertical->setStretchFactor(0, 0);
+    divisor_vertical->setStretchFactor(1, 1);
     setCentralWidget(divisor_vertical);
     criar_barra_status();
     // Tab goes through the window as it reads: the folders, their files, the tracks, the alerts.

@@ -35,14 +35,14 @@
 #include "app/frm_principal.h"
 #include "copy/registro_gravacao.h"
 #include "platform/arquivo_ini.h"
-#include "widgets/modelo_arvore_pastas.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
-#include "widgets/frm_loading.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "widgets/frm_loading.h"
+#include "widgets/modelo_arvore_pastas.h"
 #ifndef _WIN32
 #include "support/midia_corrompida.h"
 #endif
@@ -745,6 +745,19 @@ TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
     EXPECT_EQ(janela->width(), 760);
     EXPECT_EQ(janela->height(), 600);
     EXPECT_EQ(janela->p_geral01->width(), 250);
+}
+
+// A taller window gives its extra height to the track list; the folders and files keep theirs.
+TEST_F(principal_teste, lista_de_faixas_cresce_com_a_janela) {
+    janela->resize(900, 700);
+    QTest::qWait(20);
+    janela->divisor_vertical->setSizes({250, 400});
+    const int pastas_antes = janela->p_geral01->height();
+    const int faixas_antes = janela->lista_musicas_mp3->height();
+    janela->resize(900, 1000);
+    QTest::qWait(20);
+    EXPECT_EQ(janela->p_geral01->height(), pastas_antes);
+    EXPECT_EQ(janela->lista_musicas_mp3->height(), faixas_antes + 300);
 }
 
 TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
