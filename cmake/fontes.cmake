@@ -15,10 +15,14 @@ set(KORVAN_CORE_SOURCES
   platform/console.h
   platform/destino_gravacao.cpp
   platform/destino_gravacao.h
+  platform/ejetar_midia.cpp
+  platform/ejetar_midia.h
   platform/erro.h
   platform/interacao.h
   platform/leitura_segura.cpp
   platform/leitura_segura.h
+  platform/mensagem_sistema.cpp
+  platform/mensagem_sistema.h
   platform/renomear_entrada.cpp
   platform/renomear_entrada.h
   platform/sondagem_subpastas.cpp
@@ -177,6 +181,7 @@ set(KORVAN_UI_SOURCES
   # copy/
   copy/frm_copiall.cpp
   copy/frm_copiall.h
+  copy/frm_copiall_ejecao.cpp
   copy/frm_copiall_execucao.cpp
   copy/frm_copiall_ordem.cpp
   copy/frm_ordem_midia.cpp

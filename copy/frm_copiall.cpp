@@ -24,17 +24,17 @@
 #include <algorithm>
 
 #include "copy/thread_copiar.h"
-#include "widgets/ui_cabecalho_gradiente.h"
 #include "copy/ui_imagens_copia.h"
 #include "platform/caminhos.h"
-#include "widgets/modelo_arvore_pastas.h"
-#include "widgets/ui_interacao_qt.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
 #include "settings/lembrancas.h"
 #include "settings/ui_logotipo.h"
 #include "tracklist/funcoes.h"
 #include "tracklist/modelo_faixas.h"
+#include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_cabecalho_gradiente.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 
@@ -307,6 +307,7 @@ void Tform_copiar::criar_painel_geral() {
     rz_resumo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rz_resumo->hide();
     criar_bt_corrigir_ordem();
+    criar_bt_ejetar();
 }
 
 void Tform_copiar::criar_botoes() {
@@ -325,15 +326,18 @@ void Tform_copiar::criar_opcoes() {
         itens_opcao[i]->setObjectName(QStringLiteral("opcao_copiar_%1").arg(i));
         itens_opcao[i]->setGeometry(12, 20 + 20 * i, 230, 19);
     }
-    title_04 = rotulo(opcao_copiar, "title_04", 248, 32, QString(), true);
+    title_04 = rotulo(opcao_copiar, "title_04", 248, 18, QString(), true);
     pasta_criada = new QLineEdit(opcao_copiar);
     pasta_criada->setObjectName(QStringLiteral("pasta_criada"));
-    pasta_criada->setGeometry(248, 48, 193, 21);
+    pasta_criada->setGeometry(248, 34, 193, 21);
     title_04->hide();
     pasta_criada->hide();
     opcao_verificar = new QCheckBox(opcao_copiar);
     opcao_verificar->setObjectName(QStringLiteral("opcao_verificar"));
-    opcao_verificar->setGeometry(248, 80, 210, 19);
+    opcao_verificar->setGeometry(248, 60, 210, 19);
+    opcao_ejetar = new QCheckBox(opcao_copiar);
+    opcao_ejetar->setObjectName(QStringLiteral("opcao_ejetar"));
+    opcao_ejetar->setGeometry(248, 80, 210, 19);
 }
 
 void Tform_copiar::ligar_eventos() {
@@ -371,6 +375,7 @@ void Tform_copiar::aplicar_textos() {
     for (size_t i = 0; i < itens_opcao.size(); ++i)
         itens_opcao[i]->setText(lerid_(textos_opcoes[i]));
     opcao_verificar->setText(lerid_(entrada::opcao_verificar));
+    opcao_ejetar->setText(lerid_(entrada::opcao_ejetar));
 }
 
 void Tform_copiar::preparar(long double, const QString&) {
@@ -379,6 +384,7 @@ void Tform_copiar::preparar(long double, const QString&) {
     for (size_t i = 0; i < itens_opcao.size(); ++i) itens_opcao[i]->setChecked(lembradas.opcoes[i]);
     pasta_criada->setText(lembradas.pasta);
     opcao_verificar->setChecked(lembradas.verificar);
+    opcao_ejetar->setChecked(lembradas.ejetar);
     form_ativa = false;
     travarbtform = true;
     const QString raiz = volume_inicial(consulta_volumes_->volumes(), lembradas.midia);

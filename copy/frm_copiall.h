@@ -33,6 +33,7 @@ class cabecalho_gradiente;
 class filtro_volume;
 namespace korvan {
 struct resultado_reparo;
+struct resultado_ejecao;
 class TCopiarArquivo;
 class modelo_arvore_pastas;
 class modelo_faixas;
@@ -87,6 +88,10 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void mostrar_pasta(bool visivel);
     // Repairs the order of the last run's folder by renames and adds the result to the summary.
     void bt_corrigir_ordemClick();
+    // Unmounts and powers off the medium of the last run, and adds the outcome to the summary.
+    void bt_ejetarClick();
+    // True while a repair or an ejection of the last run's medium is under way.
+    bool trabalhando_no_fim() const { return trabalho_no_fim_; }
 
     // painel_copia: every call runs on this window's thread.
     void definir_status(const QString& texto, int imagem) override;
@@ -134,9 +139,11 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     QToolButton* bt_parar;
     QToolButton* bt_close;
     QToolButton* bt_corrigir_ordem;  // offered when a run ends out of order
+    QToolButton* bt_ejetar;          // offered when a run has written to a removable medium
     QGroupBox* opcao_copiar;
     std::array<QCheckBox*, 4> itens_opcao{};
     QCheckBox* opcao_verificar;  // read every file back from the medium; remembered in the settings
+    QCheckBox* opcao_ejetar;     // eject the medium after a run that ended well; remembered
     QLabel* title_04;
     QLineEdit* pasta_criada;
     QProgressBar* progresso_musica;
@@ -175,6 +182,13 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void criar_bt_corrigir_ordem();
     void mostrar_bt_corrigir_ordem(const korvan::resumo_copia& resumo, const QString& texto);
     void fim_corrigir_ordem(const korvan::resultado_reparo& r);
+    void criar_bt_ejetar();
+    // Shows the end-of-run buttons that apply on the bottom row, the summary above them.
+    void dispor_botoes_do_fim();
+    void oferecer_ejecao(const korvan::resumo_copia& resumo);
+    void ejetar_se_pedido();
+    void fim_ejetar(const korvan::resultado_ejecao& r);
+    void acrescentar_ao_resumo(const QString& linha);
 
     const korvan::modelo_faixas& faixas_;
     korvan::tabela_traducao lerid_;
@@ -207,4 +221,8 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     // The last run's folder, names and summary, for the repair of its order.
     korvan::resumo_copia resumo_ordem_;
     QString texto_resumo_;
+    // The medium of the last run, while it may be ejected.
+    QString pasta_ejetavel_;
+    bool trabalho_no_fim_ = false;
+    bool ejetar_ao_fim_ = false;  // the run ended well and the user asked for the ejection
 };

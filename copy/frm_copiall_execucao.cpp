@@ -171,7 +171,8 @@ void Tform_copiar::bt_copiarClick() {
 bool Tform_copiar::destino_confirmado() {
     if (!no_disco_do_sistema(diretorio_)) return true;
     return ui_->mensagem(lerid_.formatar(entrada::pergunta_disco_do_sistema, {diretorio_}),
-                         icone_mensagem::pergunta, botao_sim | botao_nao) == resposta_mensagem::sim;
+                         icone_mensagem::pergunta,
+                         botao_sim | botao_nao | botao_padrao_nao) == resposta_mensagem::sim;
 }
 
 void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
@@ -186,7 +187,8 @@ void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
     instantaneo.pasta_registros = pasta_registros(pasta_estado());
     try {
         salvar_opcoes_copia({instantaneo.unidade, instantaneo.pasta_criada,
-                             instantaneo.opcao_copiar, instantaneo.verificar});
+                             instantaneo.opcao_copiar, instantaneo.verificar,
+                             opcao_ejetar->isChecked()});
     } catch (const erro_korvan&) {
         // Remembering the choices is not worth refusing the copy: they are made again next time.
     }
@@ -195,6 +197,7 @@ void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
     travarbtform = false;
     worker_ = new TCopiarArquivo(std::move(instantaneo), *this, lerid_);
     worker_->definir_pausa(pausa_status);
+    connect(worker_, &QThread::finished, this, &Tform_copiar::ejetar_se_pedido);
     worker_->start(QThread::NormalPriority);
 }
 
@@ -285,6 +288,7 @@ void Tform_copiar::definir_status(const QString& texto, int imagem) {
     painel_info_musicas->hide();
     rz_resumo->hide();
     bt_corrigir_ordem->hide();
+    bt_ejetar->hide();
     tipo_operacao->move(tipo_operacao->x(), 33);
     progresso_musica->setTextVisible(false);
     encaixar_status(texto_operacao, texto);
@@ -411,6 +415,12 @@ void Tform_copiar::mostrar_resumo(const resumo_copia& resumo, const QString& tex
     mostrar_bt_corrigir_ordem(resumo, texto);
     encaixar_texto(rz_resumo, texto);
     rz_resumo->show();
+    oferecer_ejecao(resumo);
+}
+
+void Tform_copiar::acrescentar_ao_resumo(const QString& linha) {
+    texto_resumo_ += QLatin1Char('\n') + linha;
+    encaixar_texto(rz_resumo, texto_resumo_);
 }
 
 resposta_mensagem Tform_copiar::mensagem(mensagem_copia tipo, const QString& texto,

@@ -26,17 +26,16 @@ void Tform_copiar::mostrar_bt_corrigir_ordem(const resumo_copia& resumo, const Q
                           !resumo.pasta_ordem.isEmpty() && !resumo.nomes_escritos.isEmpty();
     bt_corrigir_ordem->setText(lerid_(entrada::acao_corrigir_ordem));
     bt_corrigir_ordem->adjustSize();
-    const int altura = bt_corrigir_ordem->height();
-    bt_corrigir_ordem->move(1, painel_info->height() - altura);
-    // The summary keeps the room above the button.
-    rz_resumo->setGeometry(1, 40, 250, 80 - (oferecer ? altura + 2 : 0));
     bt_corrigir_ordem->setEnabled(true);
     bt_corrigir_ordem->setVisible(oferecer);
+    dispor_botoes_do_fim();
 }
 
 void Tform_copiar::bt_corrigir_ordemClick() {
     if (executando() || resumo_ordem_.pasta_ordem.isEmpty()) return;
     bt_corrigir_ordem->setEnabled(false);
+    bt_ejetar->setEnabled(false);
+    trabalho_no_fim_ = true;
     habilitar_bt_copiar(false);
     definir_travarbtform(false);
     progresso_musica->setMaximum(1);
@@ -55,6 +54,7 @@ void Tform_copiar::bt_corrigir_ordemClick() {
 
 void Tform_copiar::fim_corrigir_ordem(const resultado_reparo& r) {
     progresso_musica->setValue(0);
+    trabalho_no_fim_ = false;
     definir_travarbtform(true);
     habilitar_bt_copiar(true);
     resumo_copia resumo = resumo_ordem_;

@@ -22,6 +22,8 @@ enum botoes_mensagem : unsigned {
     botao_nao = 1u << 2,
     botao_cancelar = 1u << 3,
     botao_repetir = 1u << 4,
+    // Not a button: makes No the one that Enter presses, for a question whose Yes is hard to undo.
+    botao_padrao_nao = 1u << 5,
 };
 
 enum class resposta_mensagem { ok, sim, nao, cancelar, repetir, fechada };

@@ -335,9 +335,16 @@ enum class entrada : int {
     ordem_escolha_pasta = 326,
     reparo_ja_em_ordem = 327,
     reparo_falha_meio = 328,
+    opcao_ejetar = 329,
+    acao_ejetar = 330,
+    ejetando = 331,
+    ejecao_feita = 332,
+    ejecao_falhou = 333,
+    ejecao_sem_servico = 334,
+    ejecao_desconhecida = 335,
 };
 
-inline constexpr entrada ultima_entrada = entrada::reparo_falha_meio;
+inline constexpr entrada ultima_entrada = entrada::ejecao_desconhecida;
 
 // The key of the entry in the language file, such as 148 for a148.
 constexpr int numero_entrada(entrada e) {

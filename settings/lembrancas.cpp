@@ -41,6 +41,7 @@ opcoes_copia_lembradas ler_opcoes_copia() {
     for (size_t i = 0; i < o.opcoes.size(); ++i)
         o.opcoes[i] = ini.ler_booleano(secao_copia, chave_opcao(i), false);
     o.verificar = ini.ler_booleano(secao_copia, QStringLiteral("verificar"), false);
+    o.ejetar = ini.ler_booleano(secao_copia, QStringLiteral("ejetar"), false);
     return o;
 }
 
@@ -51,6 +52,7 @@ void salvar_opcoes_copia(const opcoes_copia_lembradas& o) {
     for (size_t i = 0; i < o.opcoes.size(); ++i)
         ini.gravar_booleano(secao_copia, chave_opcao(i), o.opcoes[i]);
     ini.gravar_booleano(secao_copia, QStringLiteral("verificar"), o.verificar);
+    ini.gravar_booleano(secao_copia, QStringLiteral("ejetar"), o.ejetar);
 }
 
 QString ler_pasta_arvore() {

@@ -16,6 +16,7 @@ struct opcoes_copia_lembradas {
     QString pasta;                 // the name of the folder created on it
     std::array<bool, 4> opcoes{};  // numbering, reverse order, skip existing, into a folder
     bool verificar = false;        // read every file back from the medium
+    bool ejetar = false;           // eject the medium once a run ends well
 };
 
 opcoes_copia_lembradas ler_opcoes_copia();

@@ -105,6 +105,7 @@ const std::map<entrada, QString> formatos = {
     {entrada::reparo_anterior_concluido, "%s"},
     {entrada::ordem_corrigindo, "%d%d"},
     {entrada::reparo_falha_meio, "%s"},
+    {entrada::ejecao_falhou, "%s"},
     {entrada::duracao_total, "%s"},
     {entrada::duracoes_ilegiveis, "%d"},
 };

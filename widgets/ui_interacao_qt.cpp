@@ -106,6 +106,8 @@ std::unique_ptr<QMessageBox> montar_caixa_mensagem(const QString& texto, icone_m
         if (botoes & nosso) caixa->addButton(deles);
     }
     if (caixa->buttons().isEmpty()) caixa->addButton(QMessageBox::Ok);
+    if ((botoes & botao_padrao_nao) && (botoes & botao_nao))
+        caixa->setDefaultButton(QMessageBox::No);
     return caixa;
 }
 

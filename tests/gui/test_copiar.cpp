@@ -30,13 +30,13 @@
 #include "copy/trava_destino.h"
 #include "copy/volumes.h"
 #include "settings/configuracao.h"
-#include "widgets/modelo_arvore_pastas.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "widgets/modelo_arvore_pastas.h"
 #ifndef _WIN32
 #include "support/midia_corrompida.h"
 #include "support/midia_teste.h"
@@ -231,6 +231,7 @@ TEST_F(janela_copiar, disco_do_sistema_nunca_e_escolhido_sem_perguntar) {
               QStringList{lerid.formatar(entrada::pergunta_disco_do_sistema,
                                          {QDir::toNativeSeparators(local)})});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::pergunta);
+    EXPECT_TRUE(ui.mensagens[0].botoes & botao_padrao_nao) << "Enter must not start the copy";
     EXPECT_FALSE(f.executando());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("T1.mp3")));
     ui.respostas = {resposta_mensagem::sim};

@@ -15,6 +15,7 @@
 #include "app/frm_principal.h"
 #include "copy/frm_copiall.h"
 #include "copy/plano_copia.h"
+#include "settings/lembrancas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/idioma_teste.h"
@@ -145,6 +146,7 @@ TEST(copia_em_midia_com_buraco, janela_avisa_a_ordem_diferente) {
     form.preparar(0, QCoreApplication::applicationFilePath());
     form.show();
     form.escolher_volume(raiz);
+    form.opcao_ejetar->setChecked(true);
     ui.respostas.push_back(resposta_mensagem::ok);
     form.bt_copiarClick();
     ASSERT_TRUE(esperar_condicao([&] { return !form.executando(); }));
@@ -155,6 +157,50 @@ TEST(copia_em_midia_com_buraco, janela_avisa_a_ordem_diferente) {
     EXPECT_TRUE(
         form.rz_resumo->text().contains(lerid.formatar(entrada::resumo_da_copia, {2, 0, 0, 0})))
         << form.rz_resumo->text().toStdString();
+    // A run out of order is not ejected by itself: the repair is offered first, beside the eject.
+    EXPECT_FALSE(form.trabalhando_no_fim());
+    EXPECT_FALSE(form.rz_resumo->text().contains(lerid(entrada::ejetando)));
+    EXPECT_TRUE(form.bt_corrigir_ordem->isVisible());
+    EXPECT_TRUE(form.bt_ejetar->isVisible());
+    EXPECT_GT(form.bt_ejetar->x(), form.bt_corrigir_ordem->geometry().right());
+}
+
+// Asked to eject when done, a run that ended well ejects its medium by itself; a medium no disk
+// service knows (this FUSE one) stays mounted and the summary says why. The choice is remembered.
+TEST(copia_em_midia_ejetavel, ejeta_ao_terminar_ou_diz_por_que_nao) {
+    ambiente_teste ambiente;
+    interacao_roteirizada ui;
+    midia_teste midia(tipo_midia::fat32);
+    EXIGIR_MIDIA(midia);
+    QTemporaryDir fontes;
+    const QString caminho = fontes.filePath("f.mp3");
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo(1));
+    f.close();
+    modelo_faixas faixas;
+    faixas.definir_linhas({"001;Song;1,00 KB;" + caminho});
+    const tabela_traducao lerid = tabela_portugues();
+    Tform_copiar form(faixas, lerid);
+    form.definir_interacao(ui);
+    form.pausa_status = std::chrono::milliseconds(0);
+    form.preparar(0, QCoreApplication::applicationFilePath());
+    form.show();
+    form.escolher_volume(midia.ponto_montagem());
+    EXPECT_FALSE(form.bt_ejetar->isVisible()) << "nothing written yet";
+    form.opcao_ejetar->setChecked(true);
+    form.bt_copiarClick();
+    ASSERT_TRUE(esperar_condicao([&] { return !form.executando() && !form.trabalhando_no_fim(); }));
+    const QString motivo =
+        lerid.formatar(entrada::ejecao_falhou, {lerid(entrada::ejecao_desconhecida)});
+    EXPECT_TRUE(form.rz_resumo->text().endsWith(motivo)) << form.rz_resumo->text().toStdString();
+    EXPECT_FALSE(form.rz_resumo->text().contains(lerid(entrada::ejetando)));
+    EXPECT_TRUE(form.bt_ejetar->isVisible());
+    EXPECT_TRUE(form.bt_ejetar->isEnabled());
+    EXPECT_TRUE(form.bt_copiar->isEnabled());
+    EXPECT_EQ(midia.listar_em_ordem(), QStringList{"Song.mp3"}) << "still mounted, still there";
+    EXPECT_TRUE(ler_opcoes_copia().ejetar);
+    EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(midias, copia_em_midia,

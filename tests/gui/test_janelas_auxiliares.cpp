@@ -19,13 +19,13 @@
 
 #include "app/ui_relatorio_erros.h"
 #include "platform/erro.h"
-#include "widgets/ui_interacao_qt.h"
 #include "settings/configuracao.h"
-#include "widgets/frm_loading.h"
 #include "settings/frm_sobre.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"
 #include "support/impressao_qt.h"
+#include "widgets/frm_loading.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 
@@ -293,6 +293,11 @@ TEST(caixa_mensagem, texto_simples_com_titulo_icone_e_botoes) {
     EXPECT_EQ(caixa->windowTitle(), "korvan MP3 1.0");
     EXPECT_EQ(caixa->icon(), QMessageBox::Question);
     EXPECT_EQ(caixa->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(caixa->defaultButton(), nullptr);
+    const auto cautelosa = montar_caixa_mensagem(texto, icone_mensagem::pergunta,
+                                                 botao_sim | botao_nao | botao_padrao_nao, nullptr);
+    EXPECT_EQ(cautelosa->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(cautelosa->defaultButton(), cautelosa->button(QMessageBox::No));
 }
 
 }  // namespace
