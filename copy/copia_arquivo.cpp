@@ -12,6 +12,7 @@
 
 #include "copy/disco.h"
 #include "platform/caminhos.h"
+#include "platform/mensagem_sistema.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -359,7 +360,7 @@ erro_copia::erro_copia(const QString& origem, const QString& destino, const QStr
       removido_(removido) {}
 
 QString texto_erro_sistema(int numero) {
-    return QString::fromStdString(std::generic_category().message(numero));
+    return mensagem_do_sistema(numero);
 }
 
 bool remover_destino(const QString& destino) {

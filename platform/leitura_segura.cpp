@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/mensagem_sistema.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,7 +44,7 @@ std::optional<QByteArray> ler_por_qfile(const QString& caminho, qint64 limite, Q
 
 #ifdef Q_OS_UNIX
 QString texto_sistema(const QString& caminho, int codigo) {
-    return QStringLiteral("%1: %2").arg(caminho, QString::fromLocal8Bit(std::strerror(codigo)));
+    return QStringLiteral("%1: %2").arg(caminho, mensagem_do_sistema(codigo));
 }
 
 class descritor {

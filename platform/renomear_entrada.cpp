@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/mensagem_sistema.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -47,7 +49,7 @@ resultado_renomeacao renomear_entrada(const QString& de, const QString& para) {
     if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0)
         return {};
     const int erro = errno;
-    const QString texto = qt_error_string(erro);
+    const QString texto = mensagem_do_sistema(erro);
     switch (erro) {
         case EBUSY:
         case EACCES:
