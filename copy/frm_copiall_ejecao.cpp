@@ -79,25 +79,21 @@ void Tform_copiar::fim_ejetar(const resultado_ejecao& r) {
     habilitar_bt_copiar(!diretorio_.isEmpty());
     bt_corrigir_ordem->setEnabled(true);
     texto_resumo_.remove(QLatin1Char('\n') + lerid_(entrada::ejetando));
-    QString linha;
-    switch (r.situacao) {
-        case situacao_ejecao::ejetada:
-            linha = lerid_(entrada::ejecao_feita);
-            pasta_ejetavel_.clear();
-            bt_ejetar->hide();
-            bt_corrigir_ordem->hide();
-            dispor_botoes_do_fim();
-            break;
-        case situacao_ejecao::sem_servico:
-            linha = lerid_.formatar(entrada::ejecao_falhou, {lerid_(entrada::ejecao_sem_servico)});
-            break;
-        case situacao_ejecao::desconhecida:
-            linha = lerid_.formatar(entrada::ejecao_falhou, {lerid_(entrada::ejecao_desconhecida)});
-            break;
-        case situacao_ejecao::recusada:
-            linha = lerid_.formatar(entrada::ejecao_falhou, {r.erro});
-            break;
+    if (r.situacao == situacao_ejecao::ejetada) {
+        pasta_ejetavel_.clear();
+        bt_ejetar->hide();
+        bt_corrigir_ordem->hide();
+        dispor_botoes_do_fim();
+        acrescentar_ao_resumo(lerid_(entrada::ejecao_feita));
+        return;
     }
-    bt_ejetar->setEnabled(!pasta_ejetavel_.isEmpty());
-    acrescentar_ao_resumo(linha);
+    acrescentar_ao_resumo(QString());
+    bt_ejetar->setEnabled(true);
+    // The reason can be long (the service's own words): it gets a box of its own, and the button
+    // stays for another try.
+    QString motivo = r.erro;
+    if (r.situacao == situacao_ejecao::sem_servico) motivo = lerid_(entrada::ejecao_sem_servico);
+    if (r.situacao == situacao_ejecao::desconhecida) motivo = lerid_(entrada::ejecao_desconhecida);
+    ui_->mensagem(lerid_.formatar(entrada::ejecao_falhou, {motivo}), icone_mensagem::aviso,
+                  botao_ok);
 }

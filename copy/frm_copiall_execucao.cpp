@@ -418,8 +418,9 @@ void Tform_copiar::mostrar_resumo(const resumo_copia& resumo, const QString& tex
     oferecer_ejecao(resumo);
 }
 
+// An empty line adds nothing: the summary is only shown again as it stands.
 void Tform_copiar::acrescentar_ao_resumo(const QString& linha) {
-    texto_resumo_ += QLatin1Char('\n') + linha;
+    if (!linha.isEmpty()) texto_resumo_ += QLatin1Char('\n') + linha;
     encaixar_texto(rz_resumo, texto_resumo_);
 }
 

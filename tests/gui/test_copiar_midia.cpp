@@ -166,7 +166,8 @@ TEST(copia_em_midia_com_buraco, janela_avisa_a_ordem_diferente) {
 }
 
 // Asked to eject when done, a run that ended well ejects its medium by itself; a medium no disk
-// service knows (this FUSE one) stays mounted and the summary says why. The choice is remembered.
+// service knows (this FUSE one) stays mounted, a box says why, and the button stays for another
+// try. The choice is remembered.
 TEST(copia_em_midia_ejetavel, ejeta_ao_terminar_ou_diz_por_que_nao) {
     ambiente_teste ambiente;
     interacao_roteirizada ui;
@@ -191,16 +192,16 @@ TEST(copia_em_midia_ejetavel, ejeta_ao_terminar_ou_diz_por_que_nao) {
     form.opcao_ejetar->setChecked(true);
     form.bt_copiarClick();
     ASSERT_TRUE(esperar_condicao([&] { return !form.executando() && !form.trabalhando_no_fim(); }));
-    const QString motivo =
-        lerid.formatar(entrada::ejecao_falhou, {lerid(entrada::ejecao_desconhecida)});
-    EXPECT_TRUE(form.rz_resumo->text().endsWith(motivo)) << form.rz_resumo->text().toStdString();
+    EXPECT_EQ(
+        ui.textos_mensagens(),
+        QStringList{lerid.formatar(entrada::ejecao_falhou, {lerid(entrada::ejecao_desconhecida)})});
+    EXPECT_EQ(ui.mensagens.value(0).icone, icone_mensagem::aviso);
     EXPECT_FALSE(form.rz_resumo->text().contains(lerid(entrada::ejetando)));
     EXPECT_TRUE(form.bt_ejetar->isVisible());
     EXPECT_TRUE(form.bt_ejetar->isEnabled());
     EXPECT_TRUE(form.bt_copiar->isEnabled());
     EXPECT_EQ(midia.listar_em_ordem(), QStringList{"Song.mp3"}) << "still mounted, still there";
     EXPECT_TRUE(ler_opcoes_copia().ejetar);
-    EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(midias, copia_em_midia,
