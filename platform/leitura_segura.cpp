@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/descritor.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,20 +46,6 @@ std::optional<QByteArray> ler_por_qfile(const QString& caminho, qint64 limite, Q
 QString texto_sistema(const QString& caminho, int codigo) {
     return QStringLiteral("%1: %2").arg(caminho, QString::fromLocal8Bit(std::strerror(codigo)));
 }
-
-class descritor {
-  public:
-    explicit descritor(int fd) : fd_(fd) {}
-    ~descritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    descritor(const descritor&) = delete;
-    descritor& operator=(const descritor&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // Reads up to "limite" + 1 bytes, so that a file that grew past the limit is seen.
 bool ler_tudo(int fd, qint64 limite, QByteArray* bytes) {
