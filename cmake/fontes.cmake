@@ -13,6 +13,8 @@ set(KORVAN_CORE_SOURCES
   platform/com_prazo.h
   platform/console.cpp
   platform/console.h
+  platform/descritor.cpp
+  platform/descritor.h
   platform/destino_gravacao.cpp
   platform/destino_gravacao.h
   platform/ejetar_midia.cpp
@@ -23,10 +25,16 @@ set(KORVAN_CORE_SOURCES
   platform/leitura_segura.h
   platform/mensagem_sistema.cpp
   platform/mensagem_sistema.h
+  platform/meio.cpp
+  platform/meio.h
+  platform/montagens.cpp
+  platform/montagens.h
   platform/renomear_entrada.cpp
   platform/renomear_entrada.h
   platform/sondagem_subpastas.cpp
   platform/sondagem_subpastas.h
+  platform/tabela_sistemas.cpp
+  platform/tabela_sistemas.h
   platform/texto.cpp
   platform/texto.h
   platform/texto_arquivo.cpp
@@ -162,6 +170,12 @@ set(KORVAN_CORE_SOURCES
   # app/
   app/regras_acoes.h
 )
+# The system's files, one implementation for each family of systems (platform/meio.h).
+if(WIN32)
+  list(APPEND KORVAN_CORE_SOURCES platform/meio_windows.cpp)
+else()
+  list(APPEND KORVAN_CORE_SOURCES platform/meio_posix.cpp)
+endif()
 
 set(KORVAN_UI_SOURCES
   # settings/

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "copy/registro_gravacao.h"
 #include "platform/erro.h"
+#include "platform/meio.h"
 
 namespace korvan {
 
@@ -66,10 +68,10 @@ class erro_copia : public erro_korvan {
 // stays open when the file is to be read back. Both are closed when the object goes.
 class arquivo_gravado {
   public:
-    arquivo_gravado(QString origem, QString destino, qint64 tamanho, int fonte, int alvo,
+    arquivo_gravado(meio& m, QString origem, QString destino, qint64 tamanho,
+                    std::unique_ptr<arquivo_meio> fonte, std::unique_ptr<arquivo_meio> alvo,
                     registro_gravacao registro = {});
-    ~arquivo_gravado();
-    arquivo_gravado(arquivo_gravado&& outro) noexcept;
+    arquivo_gravado(arquivo_gravado&& outro) noexcept = default;
     arquivo_gravado& operator=(arquivo_gravado&&) = delete;
     arquivo_gravado(const arquivo_gravado&) = delete;
     arquivo_gravado& operator=(const arquivo_gravado&) = delete;
@@ -81,37 +83,32 @@ class arquivo_gravado {
     // Flushes the file to the medium and closes it. Raises erro_copia, after removing the file,
     // when the medium failed.
     void descarregar();
-    // Closes the file once a flush of its whole file system (descarregar_sistema) put it on the
-    // medium. Raises erro_copia, after removing the file, when the close reports a failure.
+    // Closes the file once a flush of its whole file system (pasta_meio::descarregar_sistema) put
+    // it on the medium. Raises erro_copia, after removing the file, when the close reports a
+    // failure.
     void fechar();
-    // Reads the flushed file back from the medium (its pages dropped from memory first) and
-    // compares it with the source: copiado with verificado, difere_na_leitura, or origem_falhou
-    // when the source could not be read again; a file that is not copiado has been removed.
-    // Raises erro_copia, after removing the file, when the medium cannot be read.
+    // Reads the flushed file back from the medium (not from memory) and compares it with the
+    // source: copiado with verificado, difere_na_leitura, or origem_falhou when the source could
+    // not be read again; a file that is not copiado has been removed. Raises erro_copia, after
+    // removing the file, when the medium cannot be read.
     resultado_copia conferir();
     // Removes the destination that must not stay on the medium; false when it is still there.
     bool remover();
 
   private:
+    // Closes the destination and raises erro_copia when "erro" is one, after removing the file.
+    void concluir_descarga(int erro);
+    bool alterado_desde_a_gravacao() const;
+
+    meio* meio_;
     QString origem_;
     QString destino_;
     qint64 tamanho_;
-    int fonte_;
-    int alvo_;
+    std::unique_ptr<arquivo_meio> fonte_;
+    std::unique_ptr<arquivo_meio> alvo_;
     // The destination as it was written, so that a change by another program can be told from
     // a medium that returns other bytes.
-    struct identidade {
-        quint64 dispositivo = 0;
-        quint64 inode = 0;
-        qint64 tamanho = -1;
-        qint64 modificado_ns = 0;
-        bool operator==(const identidade& o) const {
-            return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
-                   modificado_ns == o.modificado_ns;
-        }
-    };
-    identidade escrito_;
-    bool alterado_desde_a_gravacao() const;
+    std::optional<ficha_arquivo> escrito_;
     registro_gravacao registro_;  // concluded once the file is known whole on the medium, or gone
 };
 
@@ -122,46 +119,36 @@ struct gravacao {
     resultado_copia resultado;
 };
 
-// Writes the source's bytes to the destination (created, or truncated when it exists) and starts
-// moving them to the medium, without waiting for them to get there. "manter_origem" keeps the
-// source open for conferir(). "desistir" is asked between blocks: when it answers true the file
-// is removed and reported removido_na_parada; when it answers true before the destination is
-// opened, nothing is touched. "pasta_registros" (empty: none) is where the file is recorded before
-// its first byte (registro_gravacao), until it is whole on the medium or removed. Raises
-// erro_copia, after removing the partial file, when the medium fails.
+// Writes the source's bytes to the destination (created, or truncated when it exists) through
+// the medium and starts moving them to it, without waiting for them to get there. "manter_origem"
+// keeps the source open for conferir(). "desistir" is asked between blocks: when it answers true
+// the file is removed and reported removido_na_parada; when it answers true before the
+// destination is opened, nothing is touched. "pasta_registros" (empty: none) is where the file is
+// recorded before its first byte (registro_gravacao), until it is whole on the medium or removed.
+// "fonte", when given, is the source already opened through the medium (meio::abrir_origem_livre).
+// Raises erro_copia, after removing the partial file, when the medium fails.
+gravacao gravar_arquivo(meio& m, const QString& origem, const QString& destino,
+                        bool manter_origem = false, const std::function<bool()>& desistir = {},
+                        const QString& pasta_registros = {},
+                        std::unique_ptr<arquivo_meio> fonte = nullptr);
+// The same on the system's files.
 gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem = false,
                         const std::function<bool()>& desistir = {},
                         const QString& pasta_registros = {});
 
 // Copies the source's bytes to the destination (created, or truncated when it exists) and flushes
-// them and the folder's entry to the medium before returning. With "verificar" the file's pages
-// are then dropped from memory and the file is read back from the medium and compared with the
-// source; "ao_verificar" is called when the reading back begins. Raises erro_copia when the
-// medium fails; both files are closed on every path.
+// them and the folder's entry to the medium before returning. With "verificar" the file is then
+// read back from the medium and compared with the source; "ao_verificar" is called when the
+// reading back begins. Raises erro_copia when the medium fails; both files are closed on every
+// path.
 resultado_copia copiar_arquivo(const QString& origem, const QString& destino,
                                bool verificar = false,
                                const std::function<void()>& ao_verificar = {});
 
-// The new names of the folder reach the medium too. The files' own flushes have already reported
-// any trouble with the medium, so a folder that cannot be flushed (some file systems refuse) is
-// let pass. "pasta" is an open descriptor of the folder (see abrir_pasta); -1 does nothing.
-void gravar_pasta_no_meio(int pasta);
-// An open descriptor of the folder for gravar_pasta_no_meio, or -1; close it with fechar_pasta.
-int abrir_pasta(const QString& pasta);
-void fechar_pasta(int pasta);
-
-// True when one flush of the whole file system (descarregar_sistema) puts every file written
-// through it, and their entries, on the medium, and reports a failure of any of them: a file
-// system of the kernel's own on a disk, on a kernel that reports those failures (Linux 5.8 and
-// later). A FUSE file system answers such a flush without asking its driver, and others are not
-// known well enough: their files are flushed one by one. "pasta" must have been opened (see
-// abrir_pasta) before the files were written, so that it sees their failures.
-bool descarga_do_sistema_confiavel(int pasta);
-// Flushes everything written to the file system of the folder; false when some write-back
-// failed since the folder was opened or last flushed.
-bool descarregar_sistema(int pasta);
-
-// Removes a destination that must not stay on the medium; false when it is still there.
+// Removes a destination that must not stay on the medium; false when it is still there. Only
+// "no such file" proves the file gone: a medium whose driver died answers every question with an
+// error, and a failed look at it must not pass for a removal.
+bool remover_destino(meio& m, const QString& destino);
 bool remover_destino(const QString& destino);
 // True only when the file is known not to be there: a medium that fails to answer does not count.
 bool destino_ausente(const QString& destino);
@@ -169,8 +156,5 @@ bool destino_ausente(const QString& destino);
 // True when a file already at the destination may be kept by a copy that does not replace existing
 // files: it has the source's size, so it is not a file left half written.
 bool destino_pode_ficar(const QString& origem, const QString& destino);
-
-// The system's text for an error number.
-QString texto_erro_sistema(int numero);
 
 }  // namespace korvan

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <cerrno>
 
-#include "copy/copia_arquivo.h"
-#include "platform/renomear_entrada.h"
+#include "platform/meio.h"
 
 namespace korvan {
 
@@ -21,20 +21,19 @@ QString caminho(const QString& pasta, const QString& nome) {
     return QDir(pasta).filePath(nome);
 }
 
-bool gravar_tudo(const QString& arquivo, const QByteArray& conteudo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool gravado = f.write(conteudo) == conteudo.size() && f.flush();
-    const int fd = f.handle();
-    gravar_pasta_no_meio(fd);  // the file's own data, before its name is the journal's
-    f.close();
+// The file's own data reaches the medium before its name is the journal's. A flush the medium
+// refuses is let pass, as it always was: the renames that follow report a medium that fails.
+bool gravar_tudo(const QString& arquivo, const QByteArray& conteudo, QString* erro = nullptr) {
+    int numero = 0;
+    const std::unique_ptr<arquivo_meio> f = meio_do_sistema().criar_destino(arquivo, &numero);
+    const bool gravado = f && f->gravar(conteudo.constData(), conteudo.size()) == conteudo.size();
+    if (f) f->descarregar();
+    if (!gravado && erro) *erro = texto_erro_sistema(numero ? numero : EIO);
     return gravado;
 }
 
 void descarregar_pasta(const QString& pasta) {
-    const int fd = abrir_pasta(pasta);
-    gravar_pasta_no_meio(fd);
-    fechar_pasta(fd);
+    meio_do_sistema().abrir_pasta(pasta)->descarregar_entradas();
 }
 
 }  // namespace
@@ -61,12 +60,12 @@ bool gravar_diario(const diario_ordem& diario, QString* erro) {
     texto += '\n';
     // Written under another name first: a journal cut short must not pass for a whole one.
     const QString provisorio = trabalho.filePath(nome_diario + QStringLiteral(".novo"));
-    if (!gravar_tudo(provisorio, texto)) {
-        if (erro) *erro = QFile(provisorio).errorString();
+    if (!gravar_tudo(provisorio, texto, erro)) {
         QFile::remove(provisorio);
         return false;
     }
-    const resultado_renomeacao r = renomear_entrada(provisorio, trabalho.filePath(nome_diario));
+    const resultado_renomeacao r =
+        meio_do_sistema().renomear(provisorio, trabalho.filePath(nome_diario));
     if (r.situacao != situacao_renomeacao::feita) {
         if (erro) *erro = r.erro;
         QFile::remove(provisorio);

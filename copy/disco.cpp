@@ -1,23 +1,9 @@
 #include "copy/disco.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/vfs.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
-#include "platform/caminhos.h"
+#include "platform/meio.h"
 #include "tracklist/faixa.h"
 
 namespace korvan {
@@ -33,143 +19,31 @@ QString sem_brancos_nas_pontas(const QString& texto) {
     return texto.mid(inicio, fim - inicio);
 }
 
-// The volume that holds the path, or an invalid one. On Windows the first character is taken as
-// the drive letter.
-QStorageInfo volume_do_caminho(const QString& caminho) {
-    const QString limpo = sem_brancos_nas_pontas(caminho);
-    if (limpo.isEmpty()) return QStorageInfo();
-#ifdef Q_OS_WIN
-    if (limpo.startsWith(QLatin1Char('\\'))) return QStorageInfo();
-    return QStorageInfo(limpo.left(1) + QStringLiteral(":\\"));
-#else
-    return QStorageInfo(limpo);
-#endif
-}
-
-#ifdef Q_OS_WIN
-
-bool aberto_por_outro(const QString& caminho) {
-    const HANDLE alca =
-        CreateFileW(reinterpret_cast<const wchar_t*>(caminho_sistema(caminho).utf16()),
-                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (alca == INVALID_HANDLE_VALUE) return true;
-    CloseHandle(alca);
-    return false;
-}
-
-#else
-
-bool aberto_por_outro(const QString& caminho) {
-    // Non-blocking, so that a named pipe in the list cannot hang the test.
-    const int fd = ::open(QFile::encodeName(caminho).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // A missing file is not in use, nor one this user may not read (that is a reason of its
-    // own, see arquivo_legivel); one that cannot be opened otherwise is.
-    if (fd < 0) return errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM;
-    // The kernel refuses a read lease while any process has the file open for writing. Other
-    // refusals (a file of another user, a file system without leases) say nothing about writers.
-    const bool escrito = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
-    if (!escrito) ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    ::close(fd);
-    return escrito;
-}
-
-// The kernel's pseudo file systems: their files claim a size of 0 or 4096 whatever they hold.
-bool tipo_pseudo(const struct statfs& info) {
-    switch (static_cast<unsigned long>(info.f_type)) {
-        case 0x9fa0UL:      // proc
-        case 0x62656572UL:  // sysfs
-        case 0x64626720UL:  // debugfs
-        case 0x74726163UL:  // tracefs
-        case 0x73636673UL:  // securityfs
-        case 0x27e0ebUL:    // cgroup
-        case 0x63677270UL:  // cgroup2
-        case 0x62656570UL:  // configfs
-        case 0xde5e81e4UL:  // efivarfs
-        case 0x6165676cUL:  // pstore
-        case 0xcafe4a11UL:  // bpf
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool sistema_pseudo(const QByteArray& caminho) {
-    struct statfs info {};
-    return ::statfs(caminho.constData(), &info) == 0 && tipo_pseudo(info);
-}
-
-#endif
-
 }  // namespace
 
-#ifndef Q_OS_WIN
-bool descritor_em_sistema_pseudo(int fd) {
-    struct statfs info {};
-    return ::fstatfs(fd, &info) == 0 && tipo_pseudo(info);
-}
-#endif
-
 bool arquivo_em_uso(const QString& caminho) {
-#ifdef Q_OS_WIN
-    const QFileInfo info(caminho);
-    if (!info.exists() || info.isDir()) return false;
-#endif
-    // A folder opens too, and refuses a lease without saying anything of writers.
-    return aberto_por_outro(caminho);
+    return meio_do_sistema().em_uso(caminho);
 }
 
 bool arquivo_legivel(const QString& caminho) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(caminho);
-    return true;
-#else
-    const int fd = ::open(QFile::encodeName(caminho).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    return errno != EACCES && errno != EPERM;
-#endif
+    return meio_do_sistema().legivel(caminho);
 }
 
 qint64 espaco_livre(const QString& caminho) {
-    const QStorageInfo volume = volume_do_caminho(caminho);
-    if (!volume.isValid() || !volume.isReady()) return -1;
-    return volume.bytesAvailable();
+    return meio_do_sistema().espaco_livre(sem_brancos_nas_pontas(caminho));
 }
 
 bool tamanho_informado(const QString& caminho) {
-    const QStorageInfo volume = volume_do_caminho(caminho);
-    if (!volume.isValid() || !volume.isReady()) return true;
-    return volume.bytesTotal() > 0;
+    return meio_do_sistema().tamanho_informado(sem_brancos_nas_pontas(caminho));
 }
 
 bool arquivo_comum(const QString& caminho) {
-#ifdef Q_OS_WIN
-    return QFileInfo(caminho).isFile();
-#else
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat info {};
-    return ::stat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode) && !sistema_pseudo(nome);
-#endif
+    const std::optional<ficha_arquivo> ficha = meio_do_sistema().ficha(caminho, nullptr);
+    return ficha && ficha->comum;
 }
 
 qint64 unidade_alocacao(const QString& caminho) {
-#ifdef Q_OS_WIN
-    DWORD setores = 0, bytes = 0, livres = 0, total = 0;
-    const QString raiz = QStorageInfo(caminho).rootPath();
-    if (!GetDiskFreeSpaceW(reinterpret_cast<const wchar_t*>(raiz.utf16()), &setores, &bytes,
-                           &livres, &total))
-        return 0;
-    return qint64(setores) * bytes;
-#else
-    struct statvfs info {};
-    if (::statvfs(QFile::encodeName(sem_brancos_nas_pontas(caminho)).constData(), &info) != 0)
-        return 0;
-    return static_cast<qint64>(info.f_frsize ? info.f_frsize : info.f_bsize);
-#endif
+    return meio_do_sistema().unidade_alocacao(sem_brancos_nas_pontas(caminho));
 }
 
 qint64 espaco_ocupado(qint64 tamanho, qint64 unidade) {
@@ -178,26 +52,11 @@ qint64 espaco_ocupado(qint64 tamanho, qint64 unidade) {
 }
 
 std::optional<quint64> dispositivo_de(const QString& caminho) {
-#ifdef Q_OS_WIN
-    const QStorageInfo volume(caminho);
-    if (!volume.isValid() || !QFileInfo(caminho).isDir()) return std::nullopt;
-    return qHash(volume.device());
-#else
-    struct stat info {};
-    if (::stat(QFile::encodeName(caminho).constData(), &info) != 0) return std::nullopt;
-    return static_cast<quint64>(info.st_dev);
-#endif
+    return meio_do_sistema().dispositivo_de(caminho);
 }
 
-bool remocao_de_aberto_sem_rastro([[maybe_unused]] const QString& pasta) {
-#ifdef Q_OS_WIN
-    return false;
-#else
-    constexpr unsigned long fuse = 0x65735546UL;
-    struct statfs info {};
-    return ::statfs(QFile::encodeName(pasta).constData(), &info) == 0 &&
-           static_cast<unsigned long>(info.f_type) != fuse;
-#endif
+bool remocao_de_aberto_sem_rastro(const QString& pasta) {
+    return meio_do_sistema().remocao_de_aberto_sem_rastro(pasta);
 }
 
 avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino) {

@@ -24,11 +24,6 @@ bool arquivo_legivel(const QString& caminho);
 // device or a file of the kernel's pseudo file systems (/proc, /sys), whose size says nothing.
 bool arquivo_comum(const QString& caminho);
 
-#ifndef Q_OS_WIN
-// True when the open file lies on one of the kernel's pseudo file systems (/proc, /sys).
-bool descritor_em_sistema_pseudo(int fd);
-#endif
-
 // The bytes of the volume that holds the path that this user may still fill (what "df" shows as
 // available: blocks kept for the administrator do not count), or -1 when the query fails. Blanks
 // and control characters around the path are ignored. On Windows the first character is taken as

@@ -4,13 +4,24 @@
 
 namespace korvan {
 
+esteira_copia::esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso,
+                             limites limite)
+    : esteira_copia(nullptr, &m, pasta, verificar, std::move(aviso), limite) {}
+
+// A medium of its own for the run: what it learns of a device (its file system) is asked once.
 esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite)
-    : pasta_(pasta),
+    : esteira_copia(novo_meio_do_sistema(), nullptr, pasta, verificar, std::move(aviso), limite) {}
+
+esteira_copia::esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QString& pasta,
+                             bool verificar, avisos aviso, limites limite)
+    : meio_proprio_(std::move(proprio)),
+      meio_(m ? *m : *meio_proprio_),
+      pasta_(pasta),
       verificar_(verificar),
       aviso_(std::move(aviso)),
       limite_(limite),
-      pasta_fd_(abrir_pasta(pasta)),
-      descarga_do_sistema_(descarga_do_sistema_confiavel(pasta_fd_)) {
+      pasta_aberta_(meio_.abrir_pasta(pasta)),
+      descarga_do_sistema_(pasta_aberta_->descarga_unica_confiavel()) {
     descarregador_ = std::thread([this] { descarregador(); });
     if (verificar_) conferidor_ = std::thread([this] { conferidor(); });
 }
@@ -25,7 +36,8 @@ esteira_copia::~esteira_copia() {
     if (conferidor_.joinable()) conferidor_.join();
 }
 
-void esteira_copia::gravar(int indice, const QString& origem, const QString& destino) {
+void esteira_copia::gravar(int indice, const QString& origem, const QString& destino,
+                           std::unique_ptr<arquivo_meio> fonte) {
     item novo;
     novo.indice = indice;
     novo.evento.indice = indice;
@@ -39,8 +51,9 @@ void esteira_copia::gravar(int indice, const QString& origem, const QString& des
         const em_gravacao marca(controle_->gravando);
         // A file still being written when an earlier one failed is given up between two blocks.
         gravacao g = gravar_arquivo(
-            origem, destino, verificar_,
-            [this, indice] { return controle_->desistir || depois_da_falha(indice); }, registros_);
+            meio_, origem, destino, verificar_,
+            [this, indice] { return controle_->desistir || depois_da_falha(indice); }, registros_,
+            std::move(fonte));
         novo.evento.resultado = g.resultado;
         if (g.arquivo) {
             novo.bytes = g.arquivo->tamanho();
@@ -129,7 +142,7 @@ void esteira_copia::descarregador() {
         descarregar_lote(lote);
         encaminhar(lote);
     }
-    fechar_pasta(pasta_fd_);
+    pasta_aberta_.reset();
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         descarga_encerrada_ = true;
@@ -182,7 +195,7 @@ void esteira_copia::descarregar_lote(std::deque<item>& lote) {
     for (item& it : lote)
         if (it.arquivo && !depois_da_falha(it.indice)) gravados.push_back(&it);
     if (gravados.empty()) return;
-    if (descarga_do_sistema_ && descarregar_sistema(pasta_fd_)) {
+    if (descarga_do_sistema_ && pasta_aberta_->descarregar_sistema()) {
         for (item* it : gravados) {
             try {
                 it->arquivo->fechar();
@@ -197,7 +210,7 @@ void esteira_copia::descarregar_lote(std::deque<item>& lote) {
     bool algum = false;
     for (item* it : gravados)
         if (!depois_da_falha(it->indice)) algum = descarregar_um(*it) || algum;
-    if (algum) gravar_pasta_no_meio(pasta_fd_);
+    if (algum) pasta_aberta_->descarregar_entradas();
 }
 
 bool esteira_copia::descarregar_um(item& it) {

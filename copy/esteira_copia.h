@@ -66,7 +66,10 @@ class esteira_copia {
         std::function<void(int indice)> concluida;
     };
 
-    // "pasta" is the folder every file of the run goes into.
+    // "pasta" is the folder every file of the run goes into, on the medium "m", which must
+    // outlive the pipeline.
+    esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso, limites limite);
+    // On the system's files.
     esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite);
     explicit esteira_copia(const QString& pasta, bool verificar = false, avisos aviso = {})
         : esteira_copia(pasta, verificar, std::move(aviso), limites{}) {}
@@ -83,8 +86,13 @@ class esteira_copia {
         controle_ = std::move(controle);
     }
 
-    // Writes the file on the calling thread and hands it to the flusher.
-    void gravar(int indice, const QString& origem, const QString& destino);
+    // The medium the run writes to, and reads its sources from.
+    meio& meio_da_copia() { return meio_; }
+
+    // Writes the file on the calling thread and hands it to the flusher. "fonte", when given, is
+    // the source already opened through meio_da_copia().
+    void gravar(int indice, const QString& origem, const QString& destino,
+                std::unique_ptr<arquivo_meio> fonte = nullptr);
     // A row decided without writing: its action (not empty) comes back in its turn with the
     // events.
     void passar(int indice, std::function<void()> acao);
@@ -100,6 +108,10 @@ class esteira_copia {
     std::vector<evento_esteira> colher(bool esperar);
 
   private:
+    // "proprio" is the medium when "m" is nullptr.
+    esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QString& pasta, bool verificar,
+                  avisos aviso, limites limite);
+
     struct item {
         int indice = 0;
         std::optional<arquivo_gravado> arquivo;
@@ -126,6 +138,9 @@ class esteira_copia {
     void marcar_falha(int indice);
     bool depois_da_falha(int indice) const { return indice > primeira_falha_.load(); }
 
+    // The system's medium of this run, when no other was given.
+    std::unique_ptr<meio> meio_proprio_;
+    meio& meio_;
     const QString pasta_;
     const bool verificar_;
     const avisos aviso_;
@@ -133,8 +148,8 @@ class esteira_copia {
     QString registros_;
     std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();
     // Opened before any file is written, so that a flush of the file system through it reports
-    // every failure of their write-back.
-    int pasta_fd_ = -1;
+    // every failure of their write-back. The flusher's alone once it runs.
+    std::unique_ptr<pasta_meio> pasta_aberta_;
     bool descarga_do_sistema_ = false;  // one flush of the file system serves a whole batch
 
     mutable std::mutex mutex_;

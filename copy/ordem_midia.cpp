@@ -6,29 +6,16 @@
 #include <QVector>
 
 #include "copy/nomes_midia.h"
+#include "platform/meio.h"
 
 namespace korvan {
 
-namespace {
-
-QStringList listar_sem_ordenar(const QString& pasta, QDir::Filters filtro) {
-    QStringList nomes;
-    QDirIterator it(pasta, filtro | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        nomes << it.fileName();
-    }
-    return nomes;
-}
-
-}  // namespace
-
 QStringList nomes_em_ordem_no_disco(const QString& pasta) {
-    return listar_sem_ordenar(pasta, QDir::Files);
+    return meio_do_sistema().listar(pasta, true);
 }
 
 QStringList entradas_em_ordem_no_disco(const QString& pasta) {
-    return listar_sem_ordenar(pasta, QDir::AllEntries);
+    return meio_do_sistema().listar(pasta, false);
 }
 
 int primeira_fora_de_ordem(const QStringList& no_disco, const QStringList& escritos,

@@ -14,14 +14,8 @@
 #include "copy/trava_destino.h"
 #include "platform/caminhos.h"
 #include "platform/com_prazo.h"
+#include "platform/meio.h"
 #include "settings/entradas.h"
-
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace korvan {
 
@@ -34,23 +28,13 @@ QString arquivo_do_registro(const QString& pasta, const QString& destino) {
 }
 
 // Written and flushed before the destination's first byte: after a power cut the record must be
-// there whenever the partial file is.
+// there whenever the partial file is. It names the user's files: only this user may read it.
 bool gravar_no_disco(const QString& arquivo, const QByteArray& dados) {
-#ifdef Q_OS_WIN
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(dados) == dados.size() && f.flush();
-#else
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(arquivo).constData(),
-                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, dados.constData(), static_cast<size_t>(dados.size())) == dados.size();
-    ok = ::fdatasync(fd) == 0 && ok;
-    return ::close(fd) == 0 && ok;
-#endif
+    const std::unique_ptr<arquivo_meio> f = meio_do_sistema().criar_destino(arquivo, nullptr, true);
+    if (!f) return false;
+    bool ok = f->gravar(dados.constData(), dados.size()) == dados.size();
+    ok = f->descarregar() == 0 && ok;
+    return f->fechar() == 0 && ok;
 }
 
 struct registro_lido {

@@ -4,11 +4,10 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "copy/copia_arquivo.h"
 #include "copy/nomes_midia.h"
 #include "copy/ordem_midia.h"
 #include "copy/sistema_arquivos.h"
-#include "platform/renomear_entrada.h"
+#include "platform/meio.h"
 
 namespace korvan {
 
@@ -23,10 +22,9 @@ bool existe(const QString& pasta, const QString& nome) {
 // kernel can flush it at once.
 void descarregar(const QStringList& pastas) {
     for (const QString& p : pastas) {
-        const int fd = abrir_pasta(p);
-        gravar_pasta_no_meio(fd);
-        descarregar_sistema(fd);
-        fechar_pasta(fd);
+        const std::unique_ptr<pasta_meio> pasta = meio_do_sistema().abrir_pasta(p);
+        pasta->descarregar_entradas();
+        pasta->descarregar_sistema();
     }
 }
 
@@ -94,7 +92,7 @@ class execucao_reparo {
     // False only when the medium failed; an entry that cannot move stays where it is, named.
     bool mover(const QString& de, const QString& para, const QString& nome) {
         const resultado_renomeacao r =
-            renomear_entrada(QDir(de).filePath(nome), QDir(para).filePath(nome));
+            meio_do_sistema().renomear(QDir(de).filePath(nome), QDir(para).filePath(nome));
         switch (r.situacao) {
             case situacao_renomeacao::feita:
                 ++r_.movidas;

@@ -5,15 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace korvan {
+#include "platform/tabela_sistemas.h"
 
-enum class sistema_midia {
-    fat,               // FAT12, FAT16 or FAT32: no case in names, files below 4 GiB
-    exfat,             // no case in names
-    ntfs,              // no case in names
-    diferencia_caixa,  // a file system known to keep "a" and "A" apart (ext4, btrfs, tmpfs...)
-    desconhecido,      // anything else: treated as ignoring case, the safe assumption
-};
+namespace korvan {
 
 // The file system of the volume that holds the path (the path itself must exist). Told from the
 // kernel's own type for the volume and the mount table; for a FUSE block device, from the boot

@@ -189,7 +189,8 @@ void TCopiarArquivo::tratar_linha(int indice, esteira_copia& esteira) {
         esteira.passar(indice, [this] { ++resumo_.puladas; });
         return;
     }
-    if (!esperar_origem_livre(indice)) {
+    std::optional<origem_aberta> fonte = esperar_origem_livre(indice, esteira);
+    if (!fonte) {
         if (instantaneo_.em_uso_conta_como_falha)
             esteira.passar(indice, [this, indice] {
                 registrar_falha(indice, formatar(entrada::aviso_arquivo_em_uso,
@@ -202,14 +203,16 @@ void TCopiarArquivo::tratar_linha(int indice, esteira_copia& esteira) {
     // Asked last, right before the file is made, so that nothing goes to a mount point left
     // behind.
     if (!destino_no_mesmo_dispositivo()) return;
-    esteira.gravar(indice, linha.origem, linha.destino);
+    esteira.gravar(indice, linha.origem, linha.destino, std::move(fonte->arquivo));
 }
 
-bool TCopiarArquivo::esperar_origem_livre(int indice) {
+std::optional<origem_aberta> TCopiarArquivo::esperar_origem_livre(int indice,
+                                                                  esteira_copia& esteira) {
     const QString origem = plano_.at(indice).origem;
     const QString aviso = formatar(entrada::aviso_arquivo_em_uso, {nome_arquivo(origem)});
     for (;;) {
-        if (!arquivo_em_uso(origem)) return true;
+        origem_aberta aberta = esteira.meio_da_copia().abrir_origem_livre(origem);
+        if (!aberta.em_uso) return aberta;
         const resposta_mensagem resposta =
             mensagem(mensagem_copia::arquivo_em_uso, aviso, icone_mensagem::aviso,
                      botao_repetir | botao_cancelar);
@@ -218,7 +221,7 @@ bool TCopiarArquivo::esperar_origem_livre(int indice) {
     }
     mensagem(mensagem_copia::copia_cancelada, lerid_(entrada::aviso_copia_cancelada),
              icone_mensagem::aviso, botao_ok);
-    return false;
+    return std::nullopt;
 }
 
 void TCopiarArquivo::tratar_eventos(const std::vector<evento_esteira>& eventos) {

@@ -93,8 +93,10 @@ class TCopiarArquivo : public QThread {
     void tratar_linha(int indice, esteira_copia& esteira);
     // Shows the row in the track panel, with whatever waits to be shown, in one hand-over.
     void mostrar_linha(int indice, bool sera_gravada);
-    // Waits while the row's source is in use; false when the user gave up on it.
-    bool esperar_origem_livre(int indice);
+    // Opens the row's source through the pipeline's medium, waiting while it is in use; nothing
+    // when the user gave up on it. The source is asked whether it is in use on the descriptor
+    // the copy then reads, so that it is opened once.
+    std::optional<origem_aberta> esperar_origem_livre(int indice, esteira_copia& esteira);
     // The rows the pipeline reports done, in plan order.
     void tratar_eventos(const std::vector<evento_esteira>& eventos);
     void concluir_linha(const evento_esteira& evento);

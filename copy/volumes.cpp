@@ -11,109 +11,28 @@
 
 #include "copy/disco.h"
 #include "platform/caminhos.h"
+#include "platform/montagens.h"
+#include "platform/tabela_sistemas.h"
 #include "tracklist/funcoes.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace korvan {
 
 namespace {
 
-struct montagem {
-    QString dispositivo;
-    QString raiz;
-    QString tipo;
-    bool somente_leitura = false;
-};
-
-const QStringList sistemas_pseudo{
-    "proc",    "sysfs",   "devtmpfs",    "devpts",   "cgroup",     "cgroup2",   "securityfs",
-    "debugfs", "tracefs", "pstore",      "bpf",      "mqueue",     "hugetlbfs", "configfs",
-    "fusectl", "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",      "squashfs"};
-const QStringList midias_oticas{"iso9660", "udf", "CDFS"};
-
 // Folders of the system's own run-time mounts; removable media mounted under /run/media count.
 const QStringList pastas_do_sistema{"/proc", "/sys", "/dev", "/run", "/var/run", "/var/lock"};
 
-[[maybe_unused]] bool pasta_do_sistema(const QString& raiz) {
+bool pasta_do_sistema(const QString& raiz) {
     if (dentro_de(raiz, QStringLiteral("/run/media"))) return false;
     return std::any_of(pastas_do_sistema.begin(), pastas_do_sistema.end(),
                        [&](const QString& pasta) { return dentro_de(raiz, pasta); });
 }
 
-#ifdef Q_OS_WIN
-
-bool removivel(const montagem& m) {
-    return GetDriveTypeW(reinterpret_cast<const wchar_t*>(
-               QDir::toNativeSeparators(m.raiz).utf16())) == DRIVE_REMOVABLE;
-}
-
-QVector<montagem> montagens() {
-    QVector<montagem> lista;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        lista.append({QString::fromLocal8Bit(v.device()), v.rootPath(),
-                      QString::fromLatin1(v.fileSystemType()), v.isReadOnly()});
-    return lista;
-}
-
-#else
-
-// A block device is removable when the kernel says so, or when it hangs off a USB bus (USB
-// sticks often say they are fixed disks). A partition asks its disk.
-bool removivel(const montagem& m) {
-    const QString& dispositivo = m.dispositivo;
-    if (!dispositivo.startsWith(QStringLiteral("/dev/"))) return false;
-    const QString nome = QFileInfo(QFileInfo(dispositivo).canonicalFilePath()).fileName();
-    QString bloco = QFileInfo(QStringLiteral("/sys/class/block/") + nome).canonicalFilePath();
-    if (bloco.isEmpty()) return false;
-    if (QFileInfo::exists(bloco + QStringLiteral("/partition"))) bloco = QFileInfo(bloco).path();
-    QFile marca(bloco + QStringLiteral("/removable"));
-    const bool marcado = marca.open(QIODevice::ReadOnly) && marca.readAll().trimmed() == "1";
-    return marcado || bloco.contains(QStringLiteral("/usb"));
-}
-
-// "\040" and the like, as the kernel writes blanks and other characters of a mount point.
-QString sem_escapes(const QByteArray& campo) {
-    QByteArray texto;
-    for (int i = 0; i < campo.size(); ++i) {
-        if (campo[i] == '\\' && i + 3 < campo.size()) {
-            bool ok = false;
-            const int codigo = campo.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                texto.append(char(codigo));
-                i += 3;
-                continue;
-            }
-        }
-        texto.append(campo[i]);
-    }
-    return QString::fromLocal8Bit(texto);
-}
-
-// Every mount, read from the kernel's table: QStorageInfo::mountedVolumes() keeps one mount per
-// device name, and every fusefat mount has the same one.
-QVector<montagem> montagens() {
-    QVector<montagem> lista;
-    QFile tabela(QStringLiteral("/proc/self/mounts"));
-    if (!tabela.open(QIODevice::ReadOnly)) return lista;
-    for (const QByteArray& linha : tabela.readAll().split('\n')) {
-        const QList<QByteArray> campos = linha.split(' ');
-        if (campos.size() < 4) continue;
-        const bool ro = campos[3].split(',').contains("ro");
-        lista.append(
-            {sem_escapes(campos[0]), sem_escapes(campos[1]), QString::fromLatin1(campos[2]), ro});
-    }
-    return lista;
-}
-
-#endif
-
 volume_destino descrever(const montagem& m) {
     const QStorageInfo info(m.raiz);
     const qint64 livre = tamanho_informado(m.raiz) ? espaco_livre(m.raiz) : -1;
-    return {m.raiz, info.name(), removivel(m), QString::fromLatin1(info.fileSystemType()), livre};
+    return {m.raiz, info.name(), montagem_removivel(m), QString::fromLatin1(info.fileSystemType()),
+            livre};
 }
 
 }  // namespace
@@ -142,15 +61,8 @@ bool no_disco_do_sistema(const QString& caminho) {
 }
 
 bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitura) {
-    if (somente_leitura || sistemas_pseudo.contains(tipo, Qt::CaseInsensitive) ||
-        midias_oticas.contains(tipo, Qt::CaseInsensitive))
-        return false;
-#ifdef Q_OS_WIN
-    Q_UNUSED(raiz);
-    return true;
-#else
-    return !pasta_do_sistema(raiz);
-#endif
+    // Windows roots ("C:/") never lie in the folders of the system's run-time mounts.
+    return !somente_leitura && tipo_aceita_copia(tipo) && !pasta_do_sistema(raiz);
 }
 
 enum class resposta_volume { pendente, aceito, recusado };
@@ -193,7 +105,7 @@ struct consulta_volumes::estado {
 consulta_volumes::consulta_volumes(const QString& obrigatorio)
     : estado_(std::make_shared<estado>()) {
     estado& e = *estado_;
-    for (const montagem& m : montagens()) {
+    for (const montagem& m : montagens_do_sistema()) {
         const bool repetida =
             std::any_of(e.montagens.begin(), e.montagens.end(),
                         [&](const montagem& outra) { return outra.raiz == m.raiz; });
@@ -255,7 +167,7 @@ QVector<volume_destino> listar_volumes(const QString& obrigatorio,
 
 QStringList pontos_montagem() {
     QStringList raizes;
-    for (const montagem& m : montagens()) raizes << m.raiz;
+    for (const montagem& m : montagens_do_sistema()) raizes << m.raiz;
     return raizes;
 }
 
@@ -267,20 +179,6 @@ QString raiz_volume(const QString& caminho) {
 QString texto_espaco_livre(const QString& caminho) {
     if (!tamanho_informado(caminho)) return QStringLiteral("\u2014");
     return formatar_tamanho(espaco_livre(caminho));
-}
-
-montagem_volume montagem_do_caminho(const QString& caminho) {
-    const QString alvo = QFileInfo(caminho).canonicalFilePath();
-    montagem_volume achada;
-    if (alvo.isEmpty()) return achada;
-    // The last mount of the longest mount point that holds the path: a later mount on the same
-    // folder hides the earlier ones.
-    for (const montagem& m : montagens()) {
-        const bool contem = alvo == m.raiz || m.raiz == QLatin1String("/") ||
-                            alvo.startsWith(m.raiz + QLatin1Char('/'));
-        if (contem && m.raiz.size() >= achada.raiz.size()) achada = {m.dispositivo, m.raiz, m.tipo};
-    }
-    return achada;
 }
 
 }  // namespace korvan

@@ -68,16 +68,6 @@ inline constexpr std::chrono::milliseconds espera_volumes{1500};
 QVector<volume_destino> listar_volumes(const QString& obrigatorio = QString(),
                                        std::chrono::milliseconds limite = espera_volumes);
 
-// One line of the system's mount table.
-struct montagem_volume {
-    QString dispositivo;
-    QString raiz;
-    QString tipo;  // the kernel's name of the file system ("vfat", "fuse.fusefat", "fuseblk")
-};
-
-// The mount that holds the existing path; empty fields when none is found.
-montagem_volume montagem_do_caminho(const QString& caminho);
-
 // The folders where volumes are mounted, every mount of the system included (also those that
 // cannot take a copy).
 QStringList pontos_montagem();

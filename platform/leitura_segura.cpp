@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/descritor.h"
 #include "platform/mensagem_sistema.h"
 
 #ifdef Q_OS_UNIX
@@ -46,20 +47,6 @@ std::optional<QByteArray> ler_por_qfile(const QString& caminho, qint64 limite, Q
 QString texto_sistema(const QString& caminho, int codigo) {
     return QStringLiteral("%1: %2").arg(caminho, mensagem_do_sistema(codigo));
 }
-
-class descritor {
-  public:
-    explicit descritor(int fd) : fd_(fd) {}
-    ~descritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    descritor(const descritor&) = delete;
-    descritor& operator=(const descritor&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // Reads up to "limite" + 1 bytes, so that a file that grew past the limit is seen.
 bool ler_tudo(int fd, qint64 limite, QByteArray* bytes) {

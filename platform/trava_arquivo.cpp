@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include "platform/descritor.h"
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
@@ -43,23 +45,18 @@ trava_arquivo::trava_arquivo(const QString& arquivo) {
         fd = ::open(QFile::encodeName(arquivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return;
+    auto aberto = std::make_unique<descritor>(fd);
     int r;
     do {
         r = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
+    if (r == 0) fd_ = std::move(aberto);
 }
 
-trava_arquivo::~trava_arquivo() {
-    if (fd_ >= 0) ::close(fd_);
-}
+trava_arquivo::~trava_arquivo() = default;
 
 bool trava_arquivo::obtida() const {
-    return fd_ >= 0;
+    return fd_ != nullptr;
 }
 
 #endif

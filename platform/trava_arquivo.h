@@ -10,6 +10,8 @@ class QLockFile;
 
 namespace korvan {
 
+class descritor;
+
 class trava_arquivo {
   public:
     // Tries once to lock "arquivo" (made when missing, with its folder); see obtida().
@@ -25,7 +27,7 @@ class trava_arquivo {
 #ifdef Q_OS_WIN
     std::unique_ptr<QLockFile> trava_;
 #else
-    int fd_ = -1;
+    std::unique_ptr<descritor> fd_;
 #endif
 };
 
