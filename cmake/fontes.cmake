@@ -139,6 +139,7 @@ set(KORVAN_CORE_SOURCES
   listgen/edicao_lista.h
   listgen/escritor_csv.cpp
   listgen/escritor_html.cpp
+  listgen/escritor_lista.cpp
   listgen/escritor_lista.h
   listgen/escritor_rtf.cpp
   listgen/escritores_texto.cpp
@@ -249,4 +250,6 @@ set(KORVAN_PDF_SOURCES
   listgen/pdf/escritor_pdf.cpp
   listgen/pdf/escritor_pdf.h
   listgen/pdf/informacao_pdf.cpp
-  listgen/pdf/informacao_pdf.h)
+  listgen/pdf/informacao_pdf.h
+  listgen/pdf/paginas_lista.cpp
+  listgen/pdf/paginas_lista.h)
