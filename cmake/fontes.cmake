@@ -21,6 +21,8 @@ set(KORVAN_CORE_SOURCES
   platform/leitura_segura.h
   platform/renomear_entrada.cpp
   platform/renomear_entrada.h
+  platform/sondagem_origem.cpp
+  platform/sondagem_origem.h
   platform/sondagem_subpastas.cpp
   platform/sondagem_subpastas.h
   platform/texto.cpp

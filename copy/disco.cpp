@@ -18,6 +18,7 @@
 #endif
 
 #include "platform/caminhos.h"
+#include "platform/sondagem_origem.h"
 #include "tracklist/faixa.h"
 
 namespace korvan {
@@ -49,12 +50,7 @@ QStorageInfo volume_do_caminho(const QString& caminho) {
 #ifdef Q_OS_WIN
 
 bool aberto_por_outro(const QString& caminho) {
-    const HANDLE alca =
-        CreateFileW(reinterpret_cast<const wchar_t*>(caminho_sistema(caminho).utf16()),
-                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (alca == INVALID_HANDLE_VALUE) return true;
-    CloseHandle(alca);
-    return false;
+    return aberto_sem_partilha(caminho);
 }
 
 #else
@@ -66,37 +62,15 @@ bool aberto_por_outro(const QString& caminho) {
     // A missing file is not in use, nor one this user may not read (that is a reason of its
     // own, see arquivo_legivel); one that cannot be opened otherwise is.
     if (fd < 0) return errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM;
-    // The kernel refuses a read lease while any process has the file open for writing. Other
-    // refusals (a file of another user, a file system without leases) say nothing about writers.
-    const bool escrito = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
-    if (!escrito) ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    const bool escrito = escrito_por_outro(fd);
     ::close(fd);
     return escrito;
 }
 
-// The kernel's pseudo file systems: their files claim a size of 0 or 4096 whatever they hold.
-bool tipo_pseudo(const struct statfs& info) {
-    switch (static_cast<unsigned long>(info.f_type)) {
-        case 0x9fa0UL:      // proc
-        case 0x62656572UL:  // sysfs
-        case 0x64626720UL:  // debugfs
-        case 0x74726163UL:  // tracefs
-        case 0x73636673UL:  // securityfs
-        case 0x27e0ebUL:    // cgroup
-        case 0x63677270UL:  // cgroup2
-        case 0x62656570UL:  // configfs
-        case 0xde5e81e4UL:  // efivarfs
-        case 0x6165676cUL:  // pstore
-        case 0xcafe4a11UL:  // bpf
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool sistema_pseudo(const QByteArray& caminho) {
     struct statfs info {};
-    return ::statfs(caminho.constData(), &info) == 0 && tipo_pseudo(info);
+    return ::statfs(caminho.constData(), &info) == 0 &&
+           tipo_sistema_pseudo(static_cast<unsigned long>(info.f_type));
 }
 
 #endif
@@ -106,7 +80,8 @@ bool sistema_pseudo(const QByteArray& caminho) {
 #ifndef Q_OS_WIN
 bool descritor_em_sistema_pseudo(int fd) {
     struct statfs info {};
-    return ::fstatfs(fd, &info) == 0 && tipo_pseudo(info);
+    return ::fstatfs(fd, &info) == 0 &&
+           tipo_sistema_pseudo(static_cast<unsigned long>(info.f_type));
 }
 #endif
 
