@@ -1,6 +1,7 @@
 #include "listgen/pdf/paginas_lista.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <algorithm>
 
@@ -51,7 +52,7 @@ QFont fonte_tahoma(int pontos) {
 // paragraph 20 points (11, under a 14-point title, in a compact document).
 pagina_lista::pagina_lista(const documento_lista& documento, const QString& total,
                            QPaintDevice* dispositivo, QSizeF area)
-    : documento_(documento), total_(total) {
+    : documento_(documento), total_(total), altura_(area.height()) {
     const int pontos_linhas = documento.compacto ? pontos_compacto : pontos_documento;
     texto_.setUndoRedoEnabled(false);
     texto_.setDefaultFont(fonte_tahoma(pontos_linhas));
@@ -67,6 +68,25 @@ pagina_lista::pagina_lista(const documento_lista& documento, const QString& tota
     trecho_.setFontPointSize(pontos_linhas);
     trecho_.setFontWeight(QFont::Normal);
     trecho_.setFontItalic(false);
+}
+
+void pagina_lista::acrescentar(int de, int ate) {
+    // One edit: the layout runs once over the new paragraphs, not after every run of text.
+    cursor_.beginEditBlock();
+    for (int p = de; p < ate; ++p) acrescentar(p);
+    cursor_.endEditBlock();
+}
+
+int pagina_lista::primeiro_que_nao_cabe() {
+    if (paginas() == 1) return -1;
+    QAbstractTextDocumentLayout* layout = texto_.documentLayout();
+    int i = 0;
+    // The layout moves a line that would cross the page's bottom to the next page, so the first
+    // paragraph reaching below the bottom is the first that does not fit.
+    for (QTextBlock b = texto_.begin(); b.isValid(); b = b.next(), ++i) {
+        if (layout->blockBoundingRect(b).bottom() > altura_) return i;
+    }
+    return -1;
 }
 
 void pagina_lista::acrescentar(int paragrafo) {
@@ -111,29 +131,36 @@ paginacao_lista paginar(const documento_lista& documento, QPaintDevice* disposit
     paginacao_lista r;
     r.total = linha_total(documento);
     const int paragrafos = quantidade_paragrafos(documento, r.total);
-    auto pagina = std::make_unique<pagina_lista>(documento, r.total, dispositivo, area);
     r.inicios.push_back(0);
-    for (int p = 0; p < paragrafos; ++p) {
-        pagina->acrescentar(p);
-        // The layout's own rule tells whether the paragraph still fits: it would move the line
-        // that does not to the next page. A paragraph alone on its page stays there, however
-        // tall; the next one starts a new page.
-        const bool transbordou = pagina->paginas() > 1;
-        if (transbordou && pagina->paragrafos() > 1) {
+    // The paragraphs are added in batches of about a page: the next page most likely takes as
+    // many as the last one.
+    int lote = 16;
+    for (int inicio = 0; inicio < paragrafos;) {
+        pagina_lista pagina(documento, r.total, dispositivo, area);
+        int corte = -1;
+        for (int fim = inicio; corte < 0 && fim < paragrafos;) {
+            const int ate = std::min(paragrafos, fim + lote);
+            pagina.acrescentar(fim, ate);
+            fim = ate;
+            corte = pagina.primeiro_que_nao_cabe();
+        }
+        if (corte < 0) {
             r.paginas += 1;
-            r.inicios.push_back(p);
-            pagina = std::make_unique<pagina_lista>(documento, r.total, dispositivo, area);
-            pagina->acrescentar(p);
+            inicio = paragrafos;
+        } else if (corte == 0) {
+            // A paragraph taller than a whole page stands alone and runs over the pages it needs.
+            pagina_lista sozinho(documento, r.total, dispositivo, area);
+            sozinho.acrescentar(inicio, inicio + 1);
+            r.paginas += sozinho.paginas();
+            inicio += 1;
+        } else {
+            r.paginas += 1;
+            inicio += corte;
+            lote = corte + 1;
         }
-        if (pagina->paginas() > 1 && p + 1 < paragrafos) {
-            r.paginas += pagina->paginas();
-            r.inicios.push_back(p + 1);
-            pagina = std::make_unique<pagina_lista>(documento, r.total, dispositivo, area);
-        }
+        r.inicios.push_back(inicio);
         if (ui) ui->processar_eventos();
     }
-    r.paginas += pagina->paginas();
-    r.inicios.push_back(paragrafos);
     return r;
 }
 
@@ -141,8 +168,7 @@ std::unique_ptr<pagina_lista> montar_pagina(const documento_lista& documento,
                                             const paginacao_lista& paginacao, int indice,
                                             QPaintDevice* dispositivo, QSizeF area) {
     auto pagina = std::make_unique<pagina_lista>(documento, paginacao.total, dispositivo, area);
-    for (int p = paginacao.inicios.at(indice); p < paginacao.inicios.at(indice + 1); ++p)
-        pagina->acrescentar(p);
+    pagina->acrescentar(paginacao.inicios.at(indice), paginacao.inicios.at(indice + 1));
     return pagina;
 }
 

@@ -30,13 +30,17 @@ class pagina_lista {
     // (linha_total), reckoned once for the whole list.
     pagina_lista(const documento_lista& documento, const QString& total, QPaintDevice* dispositivo,
                  QSizeF area);
-    void acrescentar(int paragrafo);
+    // Appends the paragraphs from "de" up to "ate" (not included), laid out once together.
+    void acrescentar(int de, int ate);
+    // The position on this page of the first paragraph that does not fit whole on the first
+    // page, or -1 when all do.
+    int primeiro_que_nao_cabe();
     // The pages the paragraphs take; more than one only when they do not fit.
     int paginas() const { return texto_.pageCount(); }
-    int paragrafos() const { return quantidade_; }
     QTextDocument& texto() { return texto_; }
 
   private:
+    void acrescentar(int paragrafo);
     void acrescentar_linha(int linha);
 
     const documento_lista& documento_;
@@ -45,6 +49,7 @@ class pagina_lista {
     QTextCursor cursor_;
     QTextCharFormat titulo_;
     QTextCharFormat trecho_;
+    qreal altura_;
     int quantidade_ = 0;
 };
 
