@@ -1,5 +1,7 @@
 #include "cli/comando_lista.h"
 
+#include <QIODevice>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,8 +37,10 @@ std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabel
 }
 
 // The rows, and the playing times when the document shows them, from one reading of the files.
-void gerar_linhas(const QStringList& faixas, const argumentos_lista& args,
-                  const tabela_traducao& lerid, documento_lista& documento) {
+// The track rows are let go as soon as nothing needs them: a long project is never held beside
+// every step of its list.
+void gerar_linhas(QStringList& faixas, const argumentos_lista& args, const tabela_traducao& lerid,
+                  documento_lista& documento) {
     const bool com_duracoes = documento.mostrar_duracoes;
     documento.formato_total = lerid(entrada::duracao_total);
     interacao_terminal terminal;
@@ -49,25 +53,39 @@ void gerar_linhas(const QStringList& faixas, const argumentos_lista& args,
         documento.duracoes = geracao.duracoes;
         return;
     }
-    documento.linhas = gerar_linhas_lista(linhas_origem_faixas(faixas), args.opcoes);
-    if (!com_duracoes) return;
-    const leitura_duracoes leitura = ler_duracoes(faixas, terminal, lerid);
-    if (leitura.ilegiveis > 0) escrever_erro(mensagem_duracoes_ilegiveis(lerid, leitura.ilegiveis));
-    documento.duracoes = leitura.duracoes;
+    if (com_duracoes) {
+        const leitura_duracoes leitura = ler_duracoes(faixas, terminal, lerid);
+        if (leitura.ilegiveis > 0)
+            escrever_erro(mensagem_duracoes_ilegiveis(lerid, leitura.ilegiveis));
+        documento.duracoes = leitura.duracoes;
+    }
+    QStringList origem = linhas_origem_faixas(faixas);
+    faixas = QStringList();
+    documento.linhas = gerar_linhas_lista(std::move(origem), args.opcoes);
 }
 
-QByteArray gerar_arquivo(const QStringList& faixas, const argumentos_lista& args,
+using escrita = std::function<void(QIODevice&)>;
+
+// The writing of the file, with the list rows made before; the project's rows go once they are
+// no longer needed, so a long project is not held twice while its file is written.
+escrita preparar_escrita(QStringList faixas, const argumentos_lista& args,
                          const tabela_traducao& lerid) {
-    if (args.formato == formato_lista::sem_formatacao) return gerar_sem_formatacao(faixas);
-    documento_lista documento = args.documento;
-    gerar_linhas(faixas, args, lerid, documento);
-    return escritor_para(args.formato, lerid)->gerar(documento, nullptr);
+    if (args.formato == formato_lista::sem_formatacao) {
+        return [faixas = std::move(faixas)](QIODevice& saida) {
+            escrever_sem_formatacao(faixas, saida);
+        };
+    }
+    auto documento = std::make_shared<documento_lista>(args.documento);
+    gerar_linhas(faixas, args, lerid, *documento);
+    std::shared_ptr<const escritor_lista> escritor = escritor_para(args.formato, lerid);
+    return
+        [documento, escritor](QIODevice& saida) { escritor->escrever(*documento, saida, nullptr); };
 }
 
 }  // namespace
 
 int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
-    const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
+    std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
     if (faixas->isEmpty()) {
         escrever_erro(lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {args.projeto}));
@@ -77,9 +95,9 @@ int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
     recusa_destino recusa = recusa_destino::nenhuma;
     bool gravado = false;
     try {
-        const QByteArray bytes = gerar_arquivo(*faixas, args, lerid);
-        if (args.saida == saida_padrao) return escrever_bytes_saida(bytes) ? saida_ok : saida_falha;
-        gravado = gravar_bytes_atomico(args.saida, bytes, &erro, args.projeto, &recusa);
+        const escrita escrever = preparar_escrita(std::move(*faixas), args, lerid);
+        if (args.saida == saida_padrao) return escrever_na_saida(escrever) ? saida_ok : saida_falha;
+        gravado = gravar_atomico(args.saida, escrever, &erro, args.projeto, &recusa);
     } catch (const erro_korvan& e) {
         erro = e.texto();
     }

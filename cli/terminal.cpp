@@ -1,5 +1,6 @@
 #include "cli/terminal.h"
 
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
 
@@ -27,8 +28,9 @@ void escrever_erro(const QString& texto) {
     escrever(stderr, texto);
 }
 
-bool escrever_bytes_saida(const QByteArray& bytes) {
-    const auto tamanho = static_cast<size_t>(bytes.size());
-    return std::fwrite(bytes.constData(), 1, tamanho, stdout) == tamanho &&
-           std::fflush(stdout) == 0;
+bool escrever_na_saida(const std::function<void(QIODevice&)>& escrever) {
+    QFile saida;
+    if (!saida.open(stdout, QIODevice::WriteOnly)) return false;
+    escrever(saida);
+    return saida.error() == QFileDevice::NoError && saida.flush() && std::fflush(stdout) == 0;
 }

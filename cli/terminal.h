@@ -3,7 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+
+class QIODevice;
 
 #include "settings/idioma.h"
 
@@ -18,5 +21,6 @@ enum codigo_saida : int {
 // of the language files (CR LF) become the terminal's.
 void escrever_saida(const QString& texto);
 void escrever_erro(const QString& texto);
-// The bytes as they stand on standard output; false when they could not all be written.
-bool escrever_bytes_saida(const QByteArray& bytes);
+// What "escrever" writes, as it stands, on standard output; false when it could not all be
+// written.
+bool escrever_na_saida(const std::function<void(QIODevice&)>& escrever);

@@ -31,6 +31,8 @@ set(KORVAN_CORE_SOURCES
   platform/montagens.h
   platform/renomear_entrada.cpp
   platform/renomear_entrada.h
+  platform/sondagem_origem.cpp
+  platform/sondagem_origem.h
   platform/sondagem_subpastas.cpp
   platform/sondagem_subpastas.h
   platform/tabela_sistemas.cpp
@@ -151,6 +153,7 @@ set(KORVAN_CORE_SOURCES
   listgen/edicao_lista.h
   listgen/escritor_csv.cpp
   listgen/escritor_html.cpp
+  listgen/escritor_lista.cpp
   listgen/escritor_lista.h
   listgen/escritor_rtf.cpp
   listgen/escritores_texto.cpp
@@ -268,4 +271,6 @@ set(KORVAN_PDF_SOURCES
   listgen/pdf/escritor_pdf.cpp
   listgen/pdf/escritor_pdf.h
   listgen/pdf/informacao_pdf.cpp
-  listgen/pdf/informacao_pdf.h)
+  listgen/pdf/informacao_pdf.h
+  listgen/pdf/paginas_lista.cpp
+  listgen/pdf/paginas_lista.h)

@@ -1,12 +1,10 @@
 #include "copy/verificacao.h"
 
-#include <QFileInfo>
-
-#include "copy/disco.h"
 #include "copy/nomes_midia.h"
 #include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "platform/interacao.h"
+#include "platform/sondagem_origem.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
 
@@ -47,27 +45,27 @@ QString problema_do_titulo(const QString& titulo, const tabela_traducao& lerid) 
 }
 
 // The alert lines of one track row.
-QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid) {
+QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid,
+                             sondagem_origens& sondagem) {
     const QString numero = campo_da_faixa(faixa, campo_faixa::numero);
     const QString titulo = campo_da_faixa(faixa, campo_faixa::titulo);
     const QString caminho = campo_da_faixa(faixa, campo_faixa::caminho);
-    const QFileInfo info(caminho);
-    // A directory is not a file the copy could write, so it counts as missing.
-    const bool existe = !caminho.isEmpty() && info.exists() && !info.isDir();
-    // A pipe would block the copy, and a device or a kernel file has no fixed contents to copy.
-    const bool comum = existe && arquivo_comum(caminho);
+    // A directory is not a file the copy could write, so it counts as missing. A pipe would
+    // block the copy, and a device or a kernel file has no fixed contents to copy.
+    const estado_origem estado = sondagem.sondar(caminho);
 
     QStringList linhas;
-    if (!existe)
+    if (!estado.existe)
         linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_arquivo_nao_encontrado));
     if (titulo.size() > maximo_caracteres_titulo)
         linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_titulo_longo));
     const QString problema_titulo = problema_do_titulo(titulo, lerid);
     if (!problema_titulo.isEmpty()) linhas << linha_alerta(lerid, numero, problema_titulo);
-    if (existe && !comum) linhas << linha_alerta(lerid, numero, lerid(entrada::origem_nao_comum));
-    if (comum && !arquivo_legivel(caminho))
+    if (estado.existe && !estado.comum)
+        linhas << linha_alerta(lerid, numero, lerid(entrada::origem_nao_comum));
+    if (estado.comum && !estado.legivel)
         linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_sem_permissao_leitura));
-    else if (comum && arquivo_em_uso(caminho))
+    else if (estado.em_uso)
         linhas << linha_alerta(lerid, numero, texto_em_uso(lerid, caminho));
     return linhas;
 }
@@ -78,9 +76,10 @@ QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& l
                              interacao& ui) {
     const aguarde_escopo aguarde(ui, lerid(entrada::aguarde_verificando));
     QStringList linhas;
+    sondagem_origens sondagem;
     for (const QString& faixa : faixas) {
         ui.processar_eventos();
-        linhas << alertas_da_faixa(faixa, lerid);
+        linhas << alertas_da_faixa(faixa, lerid, sondagem);
     }
     return linhas;
 }

@@ -1,3 +1,5 @@
+#include <QIODevice>
+
 #include "listgen/escritores_texto.h"
 #include "listgen/texto_lista.h"
 #include "platform/interacao.h"
@@ -29,9 +31,12 @@ formato_exportacao escritor_csv::formato() const {
     return {QStringLiteral("csv"), entrada::gerar_lista_arquivo_csv, entrada::filtro_csv, true};
 }
 
-QByteArray escritor_csv::gerar(const documento_lista& documento, interacao* ui) const {
-    QString texto = linha_csv({lerid_(entrada::coluna_faixa), lerid_(entrada::gerar_lista_artista),
-                               lerid_(entrada::coluna_musica), lerid_(entrada::coluna_duracao)});
+void escritor_csv::escrever(const documento_lista& documento, QIODevice& saida,
+                            interacao* ui) const {
+    saida.write("\xEF\xBB\xBF");
+    saida.write(linha_csv({lerid_(entrada::coluna_faixa), lerid_(entrada::gerar_lista_artista),
+                           lerid_(entrada::coluna_musica), lerid_(entrada::coluna_duracao)})
+                    .toUtf8());
     for (const linha_lista& linha : documento.linhas) {
         const campos_lista c = campos_da_linha(linha);
         const auto d = documento.duracoes.constFind(aparar(c.faixa));
@@ -39,10 +44,10 @@ QByteArray escritor_csv::gerar(const documento_lista& documento, interacao* ui) 
         const QString duracao = documento.mostrar_duracoes && d != documento.duracoes.constEnd()
                                     ? formatar_duracao(*d, true)
                                     : QString();
-        texto += linha_csv({aparar(c.faixa), aparar(c.artista), aparar(c.musica), duracao});
+        saida.write(
+            linha_csv({aparar(c.faixa), aparar(c.artista), aparar(c.musica), duracao}).toUtf8());
         if (ui) ui->processar_eventos();
     }
-    return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
 }
 
 }  // namespace korvan

@@ -1,3 +1,5 @@
+#include <QIODevice>
+
 #include "listgen/escritores_texto.h"
 #include "platform/interacao.h"
 #include "settings/entradas.h"
@@ -71,50 +73,64 @@ formato_exportacao escritor_html::formato() const {
 }
 
 QStringList escritor_html::linhas(const documento_lista& documento, interacao* ui) {
-    const QString titulo = escapar_html(documento.titulo);
     QStringList r;
-    r.reserve(documento.linhas.size() * 3 + 20);
-    r << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral(
-             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />")
-      << QStringLiteral("<title>") + titulo + QStringLiteral("</title>")
-      << QStringLiteral("<style type=\"text/css\">")
-      << QStringLiteral(".cor_faixa{color:") + documento.cor_faixa.texto() + QStringLiteral(";}")
-      << QStringLiteral(".cor_artista {color:") + documento.cor_artista.texto() +
-             QStringLiteral(";}")
-      << QStringLiteral(".cor_musica {color:") + documento.cor_musica.texto() + QStringLiteral(";}")
-      << QStringLiteral("body {font-family: Tahoma;font-size: 12px;}")
-      // A row that wraps needs a line taller than its 12-pixel font, and a word longer than the
-      // page must break instead of running off it; the margins keep the rows 20 pixels apart.
-      << QStringLiteral("p {line-height:16px;margin:4px 0;overflow-wrap:break-word;}")
-      << QStringLiteral(
-             "#corpo_principal{padding-top: 40px;padding-left: 30px;padding-right: "
-             "30px;padding-bottom: 40px;}")
-      << QStringLiteral(
-             ".titulo {font-size: 24px;border-bottom: 1px dotted black;margin-bottom: "
-             "20px;text-align:center;}")
-      << QStringLiteral("</style>") << QStringLiteral("</head>") << QStringLiteral("<body>")
-      << QStringLiteral("<div id=\"corpo_principal\">")
-      << QStringLiteral("<div class=\"titulo\">") + titulo + QStringLiteral("</div>");
-    for (const QString& linha : documento.linhas) {
-        r << QStringLiteral("<p>") << linha_spans(documento, linha) << QStringLiteral("</p>");
-        if (ui) ui->processar_eventos();
-    }
-    const QString total = linha_total(documento);
-    if (!total.isEmpty())
-        r << QStringLiteral("<p>") << span({total, cor_trecho::faixa}) << QStringLiteral("</p>");
-    r << QStringLiteral("</div>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    produzir(documento, ui, [&](const QString& linha) { r << linha; });
     return r;
 }
 
-QByteArray escritor_html::gerar(const documento_lista& documento, interacao* ui) const {
-    QString texto;
-    for (const QString& linha : linhas(documento, ui)) {
-        texto += linha;
-        texto += QLatin1String("\r\n");
+void escritor_html::produzir(const documento_lista& documento, interacao* ui,
+                             const std::function<void(const QString&)>& receber) {
+    const QString titulo = escapar_html(documento.titulo);
+    QStringList cabeca;
+    cabeca
+        << QStringLiteral("<html>") << QStringLiteral("<head>")
+        << QStringLiteral(
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />")
+        << QStringLiteral("<title>") + titulo + QStringLiteral("</title>")
+        << QStringLiteral("<style type=\"text/css\">")
+        << QStringLiteral(".cor_faixa{color:") + documento.cor_faixa.texto() + QStringLiteral(";}")
+        << QStringLiteral(".cor_artista {color:") + documento.cor_artista.texto() +
+               QStringLiteral(";}")
+        << QStringLiteral(".cor_musica {color:") + documento.cor_musica.texto() +
+               QStringLiteral(";}")
+        << QStringLiteral("body {font-family: Tahoma;font-size: 12px;}")
+        // A row that wraps needs a line taller than its 12-pixel font, and a word longer than the
+        // page must break instead of running off it; the margins keep the rows 20 pixels apart.
+        << QStringLiteral("p {line-height:16px;margin:4px 0;overflow-wrap:break-word;}")
+        << QStringLiteral(
+               "#corpo_principal{padding-top: 40px;padding-left: 30px;padding-right: "
+               "30px;padding-bottom: 40px;}")
+        << QStringLiteral(
+               ".titulo {font-size: 24px;border-bottom: 1px dotted black;margin-bottom: "
+               "20px;text-align:center;}")
+        << QStringLiteral("</style>") << QStringLiteral("</head>") << QStringLiteral("<body>")
+        << QStringLiteral("<div id=\"corpo_principal\">")
+        << QStringLiteral("<div class=\"titulo\">") + titulo + QStringLiteral("</div>");
+    for (const QString& linha : cabeca) receber(linha);
+    const QString abre = QStringLiteral("<p>");
+    const QString fecha = QStringLiteral("</p>");
+    for (const QString& linha : documento.linhas) {
+        receber(abre);
+        receber(linha_spans(documento, linha));
+        receber(fecha);
+        if (ui) ui->processar_eventos();
     }
-    // Every character beyond Latin-1 is a reference now, so the declared encoding holds.
-    return texto.toLatin1();
+    const QString total = linha_total(documento);
+    if (!total.isEmpty()) {
+        receber(abre);
+        receber(span({total, cor_trecho::faixa}));
+        receber(fecha);
+    }
+    for (const char* fim : {"</div>", "</body>", "</html>"}) receber(QLatin1String(fim));
+}
+
+void escritor_html::escrever(const documento_lista& documento, QIODevice& saida,
+                             interacao* ui) const {
+    produzir(documento, ui, [&](const QString& linha) {
+        // Every character beyond Latin-1 is a reference now, so the declared encoding holds.
+        saida.write(linha.toLatin1());
+        saida.write("\r\n", 2);
+    });
 }
 
 }  // namespace korvan

@@ -1,10 +1,13 @@
 #pragma once
 // What every writer of the generated list shares: the file type it writes (dialog title, filter,
-// extension) and the bytes of the whole file for a list document. Writers read no widget and
-// write no file themselves; the export sequence (exportar_lista.h) writes their bytes.
+// extension) and the file for a list document, written into a device as it is made so that a
+// long list never sits whole in memory. Writers read no widget and open no file themselves; the
+// export sequence (exportar_lista.h) gives them the file to write.
 
 #include <QByteArray>
 #include <QString>
+
+class QIODevice;
 
 #include "listgen/documento_lista.h"
 #include "settings/entradas.h"
@@ -25,9 +28,13 @@ class escritor_lista {
   public:
     virtual ~escritor_lista() = default;
     virtual formato_exportacao formato() const = 0;
-    // The whole file for the document. "ui", when given, processes pending events while the rows
-    // are worked on. Raises erro_korvan when the document cannot be rendered.
-    virtual QByteArray gerar(const documento_lista& documento, interacao* ui) const = 0;
+    // Writes the whole file for the document into "saida". "ui", when given, processes pending
+    // events while the rows are worked on. Raises erro_korvan when the document cannot be
+    // rendered. A failed write is the device's to report.
+    virtual void escrever(const documento_lista& documento, QIODevice& saida,
+                          interacao* ui) const = 0;
+    // The bytes of the whole file.
+    QByteArray gerar(const documento_lista& documento, interacao* ui) const;
 };
 
 }  // namespace korvan

@@ -1,3 +1,5 @@
+#include <QIODevice>
+
 #include "listgen/escritores_texto.h"
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
@@ -60,7 +62,10 @@ formato_exportacao escritor_rtf::formato() const {
     return {QStringLiteral("rtf"), entrada::gerar_lista_arquivo_rtf, entrada::filtro_rtf, true};
 }
 
-QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) const {
+void escritor_rtf::escrever(const documento_lista& documento, QIODevice& saida,
+                            interacao* ui) const {
+    // Only ASCII is written: every other character is escaped.
+    const auto escrever_texto = [&](const QString& texto) { saida.write(texto.toLatin1()); };
     QString r;
     r += QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n");
     r += QStringLiteral("{\\fonttbl{\\f0\\fswiss\\fcharset0 Tahoma;}}\r\n");
@@ -72,20 +77,23 @@ QByteArray escritor_rtf::gerar(const documento_lista& documento, interacao* ui) 
     r += QStringLiteral("\\pard\\qc\\f0\\rtlch\\afs40\\ab\\ai\\ltrch\\fs40\\cf1\\b\\i ") +
          escapar_rtf(documento.titulo) + QStringLiteral("\\par\r\n\\par\r\n");
     r += QStringLiteral("\\pard\\ql\\rtlch\\ab0\\ai0\\ltrch\\b0\\i0\r\n");
+    escrever_texto(r);
     for (const QString& linha : documento.linhas) {
+        r.clear();
         for (const trecho& t : trechos_documento(documento, linha))
             r += QStringLiteral("\\cf%1 ").arg(indice_cor(t.cor)) + escapar_rtf(t.texto);
         r += QStringLiteral("\\par\r\n");
+        escrever_texto(r);
         if (ui) ui->processar_eventos();
     }
+    r.clear();
     const QString total = linha_total(documento);
     if (!total.isEmpty()) {
         r += QStringLiteral("\\par\r\n\\cf%1 ").arg(indice_cor(cor_trecho::faixa)) +
              escapar_rtf(total) + QStringLiteral("\\par\r\n");
     }
     r += QStringLiteral("}\r\n");
-    // Only ASCII is left.
-    return r.toLatin1();
+    escrever_texto(r);
 }
 
 }  // namespace korvan

@@ -1,5 +1,7 @@
 #include "listgen/escritores_texto.h"
 
+#include <QBuffer>
+
 #include "listgen/texto_lista.h"
 #include "platform/interacao.h"
 #include "platform/texto_arquivo.h"
@@ -17,8 +19,20 @@ void processar(interacao* ui) {
     if (ui) ui->processar_eventos();
 }
 
-QByteArray arquivo_texto(const QStringList& linhas) {
-    return codificar_texto(juntar_linhas(linhas));
+// A text file of lines that "produzir" gives twice: once to choose the encoding, once to write.
+void escrever_texto(
+    QIODevice& saida,
+    const std::function<void(const std::function<void(const QString&)>&)>& produzir) {
+    bool cabe = true;
+    bool primeira = true;
+    QString inicio;
+    produzir([&](const QString& linha) {
+        if (primeira) inicio = linha;
+        primeira = false;
+        cabe = cabe && cabe_em_1252(linha);
+    });
+    saida_texto texto(saida, precisa_utf8(cabe, inicio));
+    produzir([&](const QString& linha) { texto.linha(linha); });
 }
 
 }  // namespace
@@ -35,35 +49,56 @@ QString escritor_txt::titulo_centralizado(const QString& titulo) {
     return margem + t + margem;
 }
 
-QStringList escritor_txt::linhas(const documento_lista& documento, interacao* ui) {
+void escritor_txt::produzir(const documento_lista& documento, interacao* ui,
+                            const std::function<void(const QString&)>& receber) {
     const QString regra = recuo + QString(largura_regra, QLatin1Char('-'));
-    QStringList r;
-    r.reserve(documento.linhas.size() + 8);
-    r << QString() << QString() << regra << recuo + titulo_centralizado(documento.titulo) << regra
-      << QString();
+    for (const QString& linha : {QString(), QString(), regra,
+                                 recuo + titulo_centralizado(documento.titulo), regra, QString()})
+        receber(linha);
     for (const QString& linha : documento.linhas) {
-        r << recuo + texto_documento(documento, linha);
+        receber(recuo + texto_documento(documento, linha));
         processar(ui);
     }
     const QString total = linha_total(documento);
-    if (!total.isEmpty()) r << QString() << recuo + total;
-    r << QString() << QString();
+    if (!total.isEmpty()) {
+        receber(QString());
+        receber(recuo + total);
+    }
+    receber(QString());
+    receber(QString());
+}
+
+QStringList escritor_txt::linhas(const documento_lista& documento, interacao* ui) {
+    QStringList r;
+    produzir(documento, ui, [&](const QString& linha) { r << linha; });
     return r;
 }
 
-QByteArray escritor_txt::gerar(const documento_lista& documento, interacao* ui) const {
-    return arquivo_texto(linhas(documento, ui));
+void escritor_txt::escrever(const documento_lista& documento, QIODevice& saida,
+                            interacao* ui) const {
+    escrever_texto(saida, [&](const std::function<void(const QString&)>& receber) {
+        produzir(documento, ui, receber);
+    });
 }
 
-QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui) {
+namespace {
+
+void produzir_sem_formatacao(const QStringList& linhas_faixa, interacao* ui,
+                             const std::function<void(const QString&)>& receber) {
     const QString separador = QStringLiteral(";");
-    QStringList r;
-    r.reserve(linhas_faixa.size());
     for (const QString& linha : linhas_faixa) {
-        r << pegar_campo(1, separador, linha) + QStringLiteral(". ") +
-                 pegar_campo(2, separador, linha);
+        receber(pegar_campo(1, separador, linha) + QStringLiteral(". ") +
+                pegar_campo(2, separador, linha));
         processar(ui);
     }
+}
+
+}  // namespace
+
+QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui) {
+    QStringList r;
+    r.reserve(linhas_faixa.size());
+    produzir_sem_formatacao(linhas_faixa, ui, [&](const QString& linha) { r << linha; });
     return r;
 }
 
@@ -71,8 +106,18 @@ formato_exportacao formato_sem_formatacao() {
     return {QStringLiteral("txt"), entrada::gerar_lista_arquivo_txt, entrada::filtro_texto, false};
 }
 
+void escrever_sem_formatacao(const QStringList& linhas_faixa, QIODevice& saida, interacao* ui) {
+    escrever_texto(saida, [&](const std::function<void(const QString&)>& receber) {
+        produzir_sem_formatacao(linhas_faixa, ui, receber);
+    });
+}
+
 QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui) {
-    return arquivo_texto(linhas_sem_formatacao(linhas_faixa, ui));
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    escrever_sem_formatacao(linhas_faixa, saida, ui);
+    return bytes;
 }
 
 }  // namespace korvan

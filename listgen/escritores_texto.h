@@ -3,6 +3,7 @@
 // page and the RTF document; and the unformatted list of the main window's track rows.
 
 #include <QStringList>
+#include <functional>
 
 #include "listgen/escritor_lista.h"
 
@@ -17,9 +18,12 @@ class tabela_traducao;
 class escritor_txt : public escritor_lista {
   public:
     formato_exportacao formato() const override;
-    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+    void escrever(const documento_lista& documento, QIODevice& saida, interacao* ui) const override;
     // The lines of the file, without their line ends.
     static QStringList linhas(const documento_lista& documento, interacao* ui = nullptr);
+    // Each line of the file, in order, to "receber".
+    static void produzir(const documento_lista& documento, interacao* ui,
+                         const std::function<void(const QString&)>& receber);
     // The title trimmed and padded on both sides to stand centred over the 86-character rule.
     static QString titulo_centralizado(const QString& titulo);
 };
@@ -30,8 +34,10 @@ class escritor_txt : public escritor_lista {
 class escritor_html : public escritor_lista {
   public:
     formato_exportacao formato() const override;
-    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+    void escrever(const documento_lista& documento, QIODevice& saida, interacao* ui) const override;
     static QStringList linhas(const documento_lista& documento, interacao* ui = nullptr);
+    static void produzir(const documento_lista& documento, interacao* ui,
+                         const std::function<void(const QString&)>& receber);
 };
 
 // RTF document: a red 20-point bold italic centred title, an empty centred paragraph, then one
@@ -39,7 +45,7 @@ class escritor_html : public escritor_lista {
 class escritor_rtf : public escritor_lista {
   public:
     formato_exportacao formato() const override;
-    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+    void escrever(const documento_lista& documento, QIODevice& saida, interacao* ui) const override;
 };
 
 // CSV file for spreadsheets (RFC 4180): a header line, then number, artist, title and playing
@@ -51,7 +57,7 @@ class escritor_csv : public escritor_lista {
     // "lerid" gives the column names.
     explicit escritor_csv(const tabela_traducao& lerid) : lerid_(lerid) {}
     formato_exportacao formato() const override;
-    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+    void escrever(const documento_lista& documento, QIODevice& saida, interacao* ui) const override;
 
   private:
     const tabela_traducao& lerid_;
@@ -61,6 +67,8 @@ class escritor_csv : public escritor_lista {
 QStringList linhas_sem_formatacao(const QStringList& linhas_faixa, interacao* ui = nullptr);
 // The file of the unformatted list, encoded as the text file is.
 QByteArray gerar_sem_formatacao(const QStringList& linhas_faixa, interacao* ui = nullptr);
+void escrever_sem_formatacao(const QStringList& linhas_faixa, QIODevice& saida,
+                             interacao* ui = nullptr);
 // Its file type (the text file's, without the waiting window).
 formato_exportacao formato_sem_formatacao();
 

@@ -33,7 +33,7 @@ pedido_arquivo pedido_salvar(const tabela_traducao& lerid, const formato_exporta
 
 // Builds and writes the file; the reason of a failure in "erro".
 bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-            const std::function<QByteArray()>& gerar, const QString& caminho,
+            const std::function<void(QIODevice&)>& escrever, const QString& caminho,
             const QString& projeto, QString* erro) {
     // A refused path is told before a long list is built for nothing.
     const recusa_destino recusa = avaliar_destino(caminho, projeto);
@@ -46,8 +46,7 @@ bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportaca
     recusa_destino recusa_final = recusa_destino::nenhuma;
     QString erro_sistema;
     try {
-        if (gravar_bytes_atomico(caminho, gerar(), &erro_sistema, projeto, &recusa_final))
-            return true;
+        if (gravar_atomico(caminho, escrever, &erro_sistema, projeto, &recusa_final)) return true;
     } catch (const erro_korvan& e) {
         erro_sistema = e.texto();
     }
@@ -58,11 +57,12 @@ bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportaca
 }  // namespace
 
 QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-                 const std::function<QByteArray()>& gerar, const destino_exportacao& destino) {
+                 const std::function<void(QIODevice&)>& escrever,
+                 const destino_exportacao& destino) {
     const QString caminho = ui.escolher_arquivo_salvar(pedido_salvar(lerid, formato, destino));
     if (caminho.isEmpty()) return {};
     QString erro;
-    if (!gravar(ui, lerid, formato, gerar, caminho, destino.projeto, &erro)) {
+    if (!gravar(ui, lerid, formato, escrever, caminho, destino.projeto, &erro)) {
         ui.mensagem(lerid.formatar(entrada::lista_falha_exportar, {caminho, erro}),
                     icone_mensagem::erro, botao_ok);
         return {};
@@ -76,7 +76,8 @@ QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_expo
 QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,
                        const documento_lista& documento, const destino_exportacao& destino) {
     return exportar(
-        ui, lerid, escritor.formato(), [&] { return escritor.gerar(documento, &ui); }, destino);
+        ui, lerid, escritor.formato(),
+        [&](QIODevice& saida) { escritor.escrever(documento, saida, &ui); }, destino);
 }
 
 QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
@@ -89,7 +90,7 @@ QString exportar_sem_formatacao(interacao& ui, const tabela_traducao& lerid,
     }
     return exportar(
         ui, lerid, formato_sem_formatacao(),
-        [&] { return gerar_sem_formatacao(linhas_faixa, &ui); }, destino);
+        [&](QIODevice& saida) { escrever_sem_formatacao(linhas_faixa, saida, &ui); }, destino);
 }
 
 }  // namespace korvan

@@ -1,6 +1,6 @@
 #pragma once
 // The export sequence shared by every format: the save dialog (in the folder of the last export,
-// proposing the project's name), the file built and written whole through the atomic write, then
+// proposing the project's name), the file written as it is built through the atomic write, then
 // either an error box naming the file and the system's error (no file left behind, nothing
 // opened) or the completion told in passing and, when asked, the file opened with the desktop's
 // default program. Everything the user sees goes through the interaction.
@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QIODevice;
 
 #include "listgen/escritor_lista.h"
 
@@ -25,13 +27,14 @@ struct destino_exportacao {
     QString projeto;  // the open project file, never replaced by an export
 };
 
-// Runs the sequence for a file type whose bytes "gerar" builds. Returns the written path, or
-// empty text when the user cancelled or the file could not be written. Raises erro_korvan before
-// the dialog when the documents folder is unknown. A path the atomic write refuses (a folder, a
-// device, a pipe, a read-only file, or "projeto", the open project file, under any name) gets the
-// error box with the refusal's reason, and nothing is built.
+// Runs the sequence for a file type that "escrever" writes into the device it is given. Returns the
+// written path, or empty text when the user cancelled or the file could not be written. Raises
+// erro_korvan before the dialog when the documents folder is unknown. A path the atomic write
+// refuses (a folder, a device, a pipe, a read-only file, or "projeto", the open project file, under
+// any name) gets the error box with the refusal's reason, and nothing is built.
 QString exportar(interacao& ui, const tabela_traducao& lerid, const formato_exportacao& formato,
-                 const std::function<QByteArray()>& gerar, const destino_exportacao& destino = {});
+                 const std::function<void(QIODevice&)>& escrever,
+                 const destino_exportacao& destino = {});
 
 // The export of the list window for one writer.
 QString exportar_lista(interacao& ui, const tabela_traducao& lerid, const escritor_lista& escritor,

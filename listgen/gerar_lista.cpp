@@ -2,6 +2,8 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "listgen/texto_lista.h"
 #include "platform/interacao.h"
@@ -108,24 +110,31 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
     std::stable_sort(chaves.begin(), chaves.end(),
                      [](const chave& a, const chave& b) { return a.ordem.compare(b.ordem) < 0; });
     if (opcoes.na_ordem == ordem_decrescente) std::reverse(chaves.begin(), chaves.end());
+    // The keys go before the rows are made: a long list never holds both.
+    std::vector<int> ordem;
+    ordem.reserve(chaves.size());
+    for (const chave& k : chaves) ordem.push_back(k.indice);
+    std::vector<chave>().swap(chaves);
     QStringList linhas;
     linhas.reserve(campos.size());
-    for (const chave& k : chaves) {
-        linhas << montar_linha_lista(campos.at(k.indice));
+    for (const int i : ordem) {
+        linhas << montar_linha_lista(campos.at(i));
+        campos[i] = campos_lista();
         processar(ui);
     }
     return linhas;
 }
 
-QStringList gerar_linhas_lista(const QStringList& linhas_origem, const opcoes_lista& opcoes,
+QStringList gerar_linhas_lista(QStringList linhas_origem, const opcoes_lista& opcoes,
                                interacao* ui) {
     const QString delimitador = aparar(opcoes.delimitador_musica);
     QVector<campos_lista> campos;
     campos.reserve(linhas_origem.size());
-    for (const QString& linha : linhas_origem) {
+    for (const QString& linha : std::as_const(linhas_origem)) {
         campos << extrair_campos(linha, delimitador, opcoes);
         processar(ui);
     }
+    linhas_origem = QStringList();
     return ordenar_linhas(std::move(campos), opcoes, ui);
 }
 

@@ -69,8 +69,9 @@ QStringList ordenar_linhas(QVector<campos_lista> campos, const opcoes_lista& opc
                            interacao* ui = nullptr);
 
 // The new generated list for the source rows. "ui", when given, processes pending events while
-// the rows are worked on.
-QStringList gerar_linhas_lista(const QStringList& linhas_origem, const opcoes_lista& opcoes,
+// the rows are worked on. Source rows handed over (moved) are let go once their fields are cut
+// out, before the sort.
+QStringList gerar_linhas_lista(QStringList linhas_origem, const opcoes_lista& opcoes,
                                interacao* ui = nullptr);
 
 }  // namespace korvan

@@ -162,22 +162,49 @@ QString juntar_linhas(const QStringList& linhas) {
 
 bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
                           const QString& origem, recusa_destino* recusa) {
+    return gravar_atomico(
+        caminho, [&](QIODevice& saida) { saida.write(bytes); }, erro, origem, recusa);
+}
+
+bool gravar_atomico(const QString& caminho, const std::function<void(QIODevice&)>& escrever,
+                    QString* erro, const QString& origem, recusa_destino* recusa) {
     const recusa_destino motivo = avaliar_destino(caminho, origem);
     if (recusa) *recusa = motivo;
     if (motivo != recusa_destino::nenhuma) {
         if (erro) *erro = texto_recusa(motivo);
         return false;
     }
+    // The temporary file goes with the save file when "escrever" raises.
     QSaveFile arquivo(caminho);
-    // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
+    // commit() sees a write that failed on the way (a full disk) but not a failed flush of the
+    // buffered bytes: flush first.
     if (arquivo.open(QIODevice::WriteOnly)) {
         manter_modo(caminho, arquivo.handle());
-        if (arquivo.write(bytes) == bytes.size() && arquivo.flush() && arquivo.commit())
+        escrever(arquivo);
+        if (arquivo.error() == QFileDevice::NoError && arquivo.flush() && arquivo.commit())
             return true;
     }
     if (erro) *erro = arquivo.errorString();
     arquivo.cancelWriting();
     return false;
+}
+
+saida_texto::saida_texto(QIODevice& saida, bool utf8) : saida_(saida), utf8_(utf8) {
+    if (utf8_) saida_.write(bom_utf8);
+}
+
+void saida_texto::linha(const QString& texto) {
+    // The table, not the system's converter: a converter made for every line of a long list
+    // costs more than the line, and both give the same bytes for a text that fits.
+    saida_.write(utf8_ ? texto.toUtf8() : codificar_por_tabela(texto));
+    saida_.write("\r\n", 2);
+}
+
+bool precisa_utf8(bool cabe, const QString& primeira) {
+    if (!cabe) return true;
+    // The first line's bytes and the line end are enough: a mark is at most three bytes long.
+    const QByteArray inicio = codificar_1252(primeira + QStringLiteral("\r\n"));
+    return inicio.startsWith(bom_utf8) || codificacao_de(inicio) != codificacao_arquivo::padrao;
 }
 
 void gravar_linhas(const QString& caminho, const QStringList& linhas) {

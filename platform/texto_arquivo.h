@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QIODevice;
 
 #include "platform/destino_gravacao.h"
 
@@ -40,6 +43,28 @@ QString juntar_linhas(const QStringList& linhas);
 // system's error text (or the refusal's) in "erro" when it fails.
 bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
                           const QString& origem = QString(), recusa_destino* recusa = nullptr);
+// The same for a file written piece by piece: "escrever" writes the whole content into the device
+// it is given, so a long file never sits whole in memory. An erro_korvan that "escrever" raises
+// leaves no file behind and goes on to the caller.
+bool gravar_atomico(const QString& caminho, const std::function<void(QIODevice&)>& escrever,
+                    QString* erro, const QString& origem = QString(),
+                    recusa_destino* recusa = nullptr);
+
+// A text file written line by line by the rule above, the encoding chosen before the first line:
+// "utf8" when some line does not fit in Windows-1252 (see precisa_utf8).
+class saida_texto {
+  public:
+    saida_texto(QIODevice& saida, bool utf8);
+    // The line and CR LF.
+    void linha(const QString& texto);
+
+  private:
+    QIODevice& saida_;
+    bool utf8_;
+};
+// True when a file of lines needs UTF-8: "cabe" tells whether every line fits in Windows-1252,
+// "primeira" is the first line, whose bytes must not read as a byte-order mark.
+bool precisa_utf8(bool cabe, const QString& primeira);
 
 // Writes the lines, each followed by CR LF. Raises erro_korvan naming the file and the system's
 // error when it cannot be written. Writes to a temporary file beside it and renames it over the

@@ -81,6 +81,13 @@ TEST(escritor_txt, caractere_fora_do_1252_grava_utf8_com_bom) {
     const QByteArray bytes = escritor_txt().gerar(d, nullptr);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral(u"Список")));
+    // The file is written as it is made: a character only the last row lacks still decides the
+    // encoding of the lines before it.
+    d.titulo = QStringLiteral(u"Lista ção");
+    d.linhas << QStringLiteral(u"003;Артист;Song C");
+    const QByteArray ultima = escritor_txt().gerar(d, nullptr);
+    EXPECT_TRUE(ultima.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(ultima.contains("Lista \xC3\xA7\xC3\xA3o"));
 }
 
 TEST(sem_formatacao, numero_e_titulo_como_estao) {

@@ -1,6 +1,7 @@
 // Text files: Windows-1252 with a UTF-8 fallback, CR LF lines, failures that name the file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -73,6 +74,42 @@ TEST(linhas, inicio_que_parece_bom_volta_igual) {
         gravar_linhas(caminho, linhas);
         EXPECT_EQ(ler_linhas(caminho), linhas) << inicio.toStdString();
     }
+}
+
+// The same when the file is written line by line, its encoding chosen from the first line.
+TEST(saida_texto, inicio_que_parece_bom_volta_igual) {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("t.txt"));
+    for (const QString& inicio :
+         {QStringLiteral("\u00EF\u00BB\u00BF"), QStringLiteral("\u00FF\u00FE"),
+          QStringLiteral("\u00FE\u00FF"), QStringLiteral("\u00E7")}) {
+        const QStringList linhas{inicio + QStringLiteral("001. A"), QStringLiteral("b")};
+        ASSERT_TRUE(gravar_atomico(
+            caminho,
+            [&](QIODevice& saida) {
+                saida_texto texto(saida, precisa_utf8(true, linhas.first()));
+                for (const QString& linha : linhas) texto.linha(linha);
+            },
+            nullptr));
+        EXPECT_EQ(ler_linhas(caminho), linhas) << inicio.toStdString();
+    }
+}
+
+// A writer that fails half way leaves the old file as it was and no temporary file beside it.
+TEST(gravar_atomico, falha_no_meio_mantem_o_arquivo_antigo) {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("lista.txt"));
+    gravar_linhas(caminho, {"antiga"});
+    EXPECT_THROW(gravar_atomico(
+                     caminho,
+                     [](QIODevice& saida) {
+                         saida.write("nova e pela metade");
+                         throw erro_korvan(QStringLiteral("sem fontes"));
+                     },
+                     nullptr),
+                 erro_korvan);
+    EXPECT_EQ(ler_linhas(caminho), QStringList{"antiga"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lista.txt"});
 }
 
 TEST(linhas, quebras_de_linha_aceitas) {

@@ -159,6 +159,14 @@ TEST_F(verificacao, origens_que_nao_sao_arquivos_comuns) {
                   QStringList{alerta("003", lerid(entrada::origem_nao_comum))})
             << caminho.toStdString();
     }
+    // The file system is asked once per device: two kernel files and an ordinary file around
+    // them in one check each keep their own answer.
+    const QStringList faixas{faixa("001", "A", "/proc/self/status"),
+                             faixa("002", "B", arquivo("b.mp3")),
+                             faixa("003", "C", "/proc/self/stat")};
+    EXPECT_EQ(verificar_faixas(faixas, lerid, ui),
+              (QStringList{alerta("001", lerid(entrada::origem_nao_comum)),
+                           alerta("003", lerid(entrada::origem_nao_comum))}));
 }
 #endif
 

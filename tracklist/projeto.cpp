@@ -46,12 +46,14 @@ std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tab
         if (erro) *erro = arquivo.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = arquivo.readAll();
+    QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError) {
         if (erro) *erro = arquivo.errorString();
         return std::nullopt;
     }
     QString texto = decodificar_texto(bytes);
+    // A long project is never held three times over (bytes, text and rows).
+    bytes = QByteArray();
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.isEmpty()) return QStringList();

@@ -1,17 +1,17 @@
 #include "listgen/pdf/escritor_pdf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <memory>
 
 #include "listgen/pdf/informacao_pdf.h"
+#include "listgen/pdf/paginas_lista.h"
 #include "listgen/texto_lista.h"
 #include "platform/erro.h"
 #include "platform/interacao.h"
@@ -23,26 +23,12 @@ namespace {
 
 const QString& nome_programa = titulo_programa;
 const QString autor_pdf = QStringLiteral("Talvenix");
-constexpr int pontos_documento = 20;
-// The compact list: about twice the rows on a page.
-constexpr int pontos_compacto = 11;
-constexpr int pontos_titulo_compacto = 14;
 constexpr int pontos_cabecalho = 10;
 constexpr qreal margem_mm = 10;
 constexpr int resolucao_dpi = 600;
 
 void processar(interacao* ui) {
     if (ui) ui->processar_eventos();
-}
-
-QFont fonte_tahoma(int pontos) {
-    QFont f(QStringLiteral("Tahoma"), pontos);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
-
-QColor cor_qt(const cor_rgb& c) {
-    return QColor(c.vermelho, c.verde, c.azul);
 }
 
 }  // namespace
@@ -58,56 +44,6 @@ QString data_hora_cabecalho(const QDateTime& momento, const QLocale& local) {
 }
 
 namespace {
-
-// The list document: the red bold italic centred title, an empty centred paragraph, then one
-// left-aligned paragraph of coloured runs per row, every paragraph 20 points (11, under a 14-point
-// title, in a compact document); the total time closes it when the document shows times.
-void montar_documento(QTextDocument& texto, const documento_lista& documento, interacao* ui) {
-    const int pontos_linhas = documento.compacto ? pontos_compacto : pontos_documento;
-    const int pontos_titulo = documento.compacto ? pontos_titulo_compacto : pontos_documento;
-    texto.setUndoRedoEnabled(false);
-    texto.setDefaultFont(fonte_tahoma(pontos_linhas));
-    texto.setDocumentMargin(0);
-    QTextCursor cursor(&texto);
-    cursor.movePosition(QTextCursor::End);
-
-    QTextCharFormat titulo;
-    titulo.setFontPointSize(pontos_titulo);
-    titulo.setForeground(QColor(255, 0, 0));
-    titulo.setFontWeight(QFont::Bold);
-    titulo.setFontItalic(true);
-    QTextBlockFormat centro;
-    centro.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(centro);
-    cursor.insertText(documento.titulo, titulo);
-    cursor.insertBlock();
-    cursor.insertBlock();
-    QTextBlockFormat esquerda;
-    esquerda.setAlignment(Qt::AlignLeft);
-    cursor.setBlockFormat(esquerda);
-
-    QTextCharFormat trecho_fmt;
-    trecho_fmt.setFontPointSize(pontos_linhas);
-    trecho_fmt.setFontWeight(QFont::Normal);
-    trecho_fmt.setFontItalic(false);
-    // The empty paragraph that follows the last row in the rich-text document is left out: it
-    // would only start a blank last page when the rows fill the page before.
-    for (int i = 0; i < documento.linhas.size(); ++i) {
-        if (i > 0) cursor.insertBlock();
-        for (const trecho& t : trechos_documento(documento, documento.linhas.at(i))) {
-            trecho_fmt.setForeground(cor_qt(documento.cor(t.cor)));
-            cursor.insertText(t.texto, trecho_fmt);
-        }
-        processar(ui);
-    }
-    const QString total = linha_total(documento);
-    if (!total.isEmpty()) {
-        cursor.insertBlock();
-        cursor.insertBlock();
-        trecho_fmt.setForeground(cor_qt(documento.cor_faixa));
-        cursor.insertText(total, trecho_fmt);
-    }
-}
 
 // Header and footer of every page, in the painter's coordinates (origin at the top left margin).
 class moldura_pagina {
@@ -181,31 +117,43 @@ formato_exportacao escritor_pdf::formato() const {
     return {QStringLiteral("pdf"), entrada::gerar_lista_arquivo_pdf, entrada::filtro_pdf, true};
 }
 
-QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) const {
-    QByteArray bytes;
-    {
-        QBuffer saida(&bytes);
-        saida.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&saida);
-        configurar(pdf, documento);
-        QPainter pintor;
-        if (!pintor.begin(&pdf)) throw erro_korvan(QStringLiteral("Unable to start the PDF"));
-        moldura_pagina moldura(pintor, pdf.width(), pdf.height());
+// Qt's writer goes to a temporary file that qpdf then reads piece by piece as it completes the
+// document information into "saida": no copy of the whole file is held in memory.
+void escritor_pdf::escrever(const documento_lista& documento, QIODevice& saida,
+                            interacao* ui) const {
+    QTemporaryFile rascunho;
+    if (!rascunho.open())
+        throw erro_korvan(QStringLiteral("Unable to write the PDF: ") + rascunho.errorString());
+    desenhar(documento, rascunho, ui);
+    if (!rascunho.flush() || rascunho.error() != QFileDevice::NoError)
+        throw erro_korvan(QStringLiteral("Unable to write the PDF: ") + rascunho.errorString());
+    definir_informacao_pdf(rascunho.fileName(), saida,
+                           {aparar(documento.titulo), autor_pdf, nome_programa});
+}
 
-        QTextDocument texto;
-        texto.documentLayout()->setPaintDevice(&pdf);
-        montar_documento(texto, documento, ui);
-        texto.setPageSize(QSizeF(pdf.width(), moldura.altura_corpo()));
-        const int paginas = texto.pageCount();
-        const QString momento =
-            data_hora_cabecalho(momento_.isValid() ? momento_ : QDateTime::currentDateTime());
-
-        for (int p = 0; p < paginas; ++p) {
-            if (p > 0) pdf.newPage();
-            moldura.desenhar(documento.titulo, momento,
-                             lerid_.formatar(entrada::gerar_lista_pagina, {p + 1, paginas}));
-            const QRectF recorte(0, p * moldura.altura_corpo(), pdf.width(),
-                                 moldura.altura_corpo());
+void escritor_pdf::desenhar(const documento_lista& documento, QIODevice& saida,
+                            interacao* ui) const {
+    QPdfWriter pdf(&saida);
+    configurar(pdf, documento);
+    QPainter pintor;
+    if (!pintor.begin(&pdf)) throw erro_korvan(QStringLiteral("Unable to start the PDF"));
+    moldura_pagina moldura(pintor, pdf.width(), pdf.height());
+    const QSizeF area(pdf.width(), moldura.altura_corpo());
+    // The page count goes into every footer, so the breaks are found before the first page is
+    // drawn; then each page is laid out again on its own and drawn.
+    const paginacao_lista paginacao = paginar(documento, &pdf, area, ui);
+    const QString momento =
+        data_hora_cabecalho(momento_.isValid() ? momento_ : QDateTime::currentDateTime());
+    int pagina = 0;
+    for (std::size_t i = 0; i + 1 < paginacao.inicios.size(); ++i) {
+        const std::unique_ptr<pagina_lista> texto =
+            montar_pagina(documento, paginacao, static_cast<int>(i), &pdf, area);
+        for (int p = 0; p < texto->paginas(); ++p, ++pagina) {
+            if (pagina > 0) pdf.newPage();
+            moldura.desenhar(
+                documento.titulo, momento,
+                lerid_.formatar(entrada::gerar_lista_pagina, {pagina + 1, paginacao.paginas}));
+            const QRectF recorte(0, p * area.height(), area.width(), area.height());
             pintor.save();
             pintor.translate(0, moldura.topo_corpo() - recorte.top());
             pintor.setClipRect(recorte);
@@ -213,13 +161,12 @@ QByteArray escritor_pdf::gerar(const documento_lista& documento, interacao* ui) 
             // The layout also draws a block that only touches the clip: the first row of the
             // next page starts exactly at the bottom edge, and would be in the text layer twice.
             contexto.clip = recorte.adjusted(0, 0, 0, -1);
-            texto.documentLayout()->draw(&pintor, contexto);
+            texto->texto().documentLayout()->draw(&pintor, contexto);
             pintor.restore();
             processar(ui);
         }
-        pintor.end();
     }
-    return definir_informacao_pdf(bytes, {aparar(documento.titulo), autor_pdf, nome_programa});
+    pintor.end();
 }
 
 }  // namespace korvan

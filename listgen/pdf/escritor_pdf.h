@@ -19,9 +19,12 @@ class escritor_pdf : public escritor_lista {
     explicit escritor_pdf(const tabela_traducao& lerid, QDateTime momento = QDateTime());
 
     formato_exportacao formato() const override;
-    QByteArray gerar(const documento_lista& documento, interacao* ui) const override;
+    void escrever(const documento_lista& documento, QIODevice& saida, interacao* ui) const override;
 
   private:
+    // The pages as Qt's writer makes them, without the author.
+    void desenhar(const documento_lista& documento, QIODevice& saida, interacao* ui) const;
+
     const tabela_traducao& lerid_;
     QDateTime momento_;
 };

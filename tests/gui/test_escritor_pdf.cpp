@@ -108,6 +108,37 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
     }
 }
 
+// The pages are laid out one at a time: a title taller than a whole page runs over the pages it
+// needs, the rows follow on pages of their own, and every footer counts the same pages as the file.
+TEST(escritor_pdf, titulo_maior_que_uma_pagina) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const tabela_traducao lerid = tabela_portugues();
+    documento_lista d = lista_longa(70);
+    d.titulo.clear();
+    for (int i = 1; i <= 700; ++i) d.titulo += QStringLiteral("Palavra%1 ").arg(i);
+    QTemporaryDir pasta;
+    const QString caminho = gravar_pdf(pasta, d, QDateTime(QDate(2026, 3, 7), QTime(21, 5, 9)));
+
+    const QRegularExpression paginas(QStringLiteral("Pages: +(\\d+)\n"));
+    const int total = paginas.match(executar(pdfinfo, {caminho})).captured(1).toInt();
+    EXPECT_GE(total, 5);
+    for (int p = 1; p <= total; ++p) {
+        const QString texto =
+            executar(pdftotext, {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+                                 QString::number(p), caminho, QStringLiteral("-")});
+        EXPECT_TRUE(texto.contains(lerid.formatar(entrada::gerar_lista_pagina, {p, total}))) << p;
+    }
+    const QString tudo = executar(pdftotext, {caminho, QStringLiteral("-")});
+    EXPECT_EQ(tudo.count(QStringLiteral("Palavra700")), 1);
+    for (int i = 1; i <= 70; ++i) {
+        const QString linha =
+            QStringLiteral(u"%1. Artista %1 - Música %1\n").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(tudo.count(linha), 1) << linha.toStdString();
+    }
+}
+
 TEST(escritor_pdf, titulo_longo_nao_alcanca_a_data) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";

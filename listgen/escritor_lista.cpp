@@ -1,0 +1,15 @@
+#include "listgen/escritor_lista.h"
+
+#include <QBuffer>
+
+namespace korvan {
+
+QByteArray escritor_lista::gerar(const documento_lista& documento, interacao* ui) const {
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    escrever(documento, saida, ui);
+    return bytes;
+}
+
+}  // namespace korvan
