@@ -23,20 +23,20 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "copy/aviso_espaco.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
 #include "copy/trava_destino.h"
 #include "copy/volumes.h"
 #include "settings/configuracao.h"
-#include "widgets/modelo_arvore_pastas.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
+#include "widgets/modelo_arvore_pastas.h"
 #ifndef _WIN32
 #include "support/midia_corrompida.h"
 #include "support/midia_teste.h"
@@ -487,7 +487,7 @@ class comando_copiar : public ::testing::Test {
     void SetUp() override {
         janela = std::make_unique<Tform_principal_korvan>(ui);
         janela->show();
-        janela->executar_modal = [this](QDialog&) {
+        janela->teste().executar_modal = [this](QDialog&) {
             ++dialogos;
             return int(QDialog::Rejected);
         };
@@ -499,22 +499,22 @@ TEST_F(comando_copiar, problemas_viram_linhas_de_alerta_e_bloqueiam_a_copia) {
     janela->faixas().definir_linhas({linha_faixa(1, "Boa", boa),
                                      linha_faixa(2, QString(151, 'x'), dir.filePath("sumiu.mp3")),
                                      linha_faixa(3, "Outra", boa)});
-    janela->copiar_arquivosExecute();
+    janela->teste().copiar_arquivosExecute();
 
     const tabela_traducao& lerid = janela->lerid();
-    ASSERT_EQ(janela->lista_alerta->count(), 2);
-    EXPECT_EQ(janela->lista_alerta->item(0)->text(),
+    ASSERT_EQ(janela->teste().lista_alerta->count(), 2);
+    EXPECT_EQ(janela->teste().lista_alerta->item(0)->text(),
               lerid(entrada::coluna_faixa) +
                   ": |002| = " + lerid(entrada::alerta_arquivo_nao_encontrado));
-    EXPECT_EQ(janela->lista_alerta->item(1)->text(),
+    EXPECT_EQ(janela->teste().lista_alerta->item(1)->text(),
               lerid(entrada::coluna_faixa) + ": |002| = " + lerid(entrada::alerta_titulo_longo));
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
     ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_faixas_com_problema)});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
     EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_verificando)});
     EXPECT_EQ(dialogos, 0);
 
-    janela->lista_alertaClick(janela->lista_alerta->item(1));
+    janela->teste().lista_alertaClick(janela->teste().lista_alerta->item(1));
     EXPECT_EQ(janela->faixas().indices_selecionados(), QVector<int>{1});
     EXPECT_EQ(janela->faixas().linha_atual(), 1);
 }
@@ -523,21 +523,21 @@ TEST_F(comando_copiar, sem_problemas_abre_a_janela_com_o_tamanho_do_projeto) {
     const QString a = criar_arquivo(dir.filePath("a.mp3"), QByteArray(1000, 'a'));
     const QString b = criar_arquivo(dir.filePath("b.mp3"), QByteArray(234, 'b'));
     janela->faixas().definir_linhas({linha_faixa(1, "A", a), linha_faixa(2, "B", b)});
-    janela->mostrar_alertas({"velha"});
-    janela->executar_modal = [this](QDialog& d) {
+    janela->teste().mostrar_alertas({"velha"});
+    janela->teste().executar_modal = [this](QDialog& d) {
         ++dialogos;
         auto& f = dynamic_cast<Tform_copiar&>(d);
         EXPECT_EQ(f.contagem_faixa->text(), "000/002");
         EXPECT_EQ(f.texto_operacao->text(), janela->lerid()(entrada::copia_status_pronto));
         return int(QDialog::Rejected);
     };
-    janela->copiar_arquivosExecute();
+    janela->teste().copiar_arquivosExecute();
     EXPECT_EQ(dialogos, 1);
-    EXPECT_EQ(janela->MB_Projeto, 1234);
+    EXPECT_EQ(janela->teste().MB_Projeto, 1234);
     EXPECT_TRUE(ui.mensagens.isEmpty());
     // The panel that was showing stays, without the old lines.
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
-    EXPECT_EQ(janela->lista_alerta->count(), 0);
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
+    EXPECT_EQ(janela->teste().lista_alerta->count(), 0);
 }
 
 }  // namespace
