@@ -1,27 +1,42 @@
 #include "copy/esteira_copia.h"
 
+#include <system_error>
 #include <utility>
 
 namespace korvan {
 
-esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite)
+esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite,
+                             iniciador iniciar)
     : pasta_(pasta),
       verificar_(verificar),
       aviso_(std::move(aviso)),
       limite_(limite),
       pasta_fd_(abrir_pasta(pasta)),
       descarga_do_sistema_(descarga_do_sistema_confiavel(pasta_fd_)) {
-    descarregador_ = std::thread([this] { descarregador(); });
-    if (verificar_) conferidor_ = std::thread([this] { conferidor(); });
+    if (!iniciar) iniciar = [](std::function<void()> f) { return std::thread(std::move(f)); };
+    try {
+        descarregador_ = iniciar([this] { descarregador(); });
+        if (verificar_) conferidor_ = iniciar([this] { conferidor(); });
+    } catch (const std::system_error&) {
+        // A thread the system would not give: the run fails like any other, rather than the
+        // program ending on a thread left running.
+        if (!descarregador_.joinable()) fechar_pasta(pasta_fd_);
+        encerrar_threads();
+        throw;
+    }
 }
 
 esteira_copia::~esteira_copia() {
+    encerrar_threads();
+}
+
+void esteira_copia::encerrar_threads() {
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         encerrar_ = true;
     }
     tem_trabalho_.notify_all();
-    descarregador_.join();
+    if (descarregador_.joinable()) descarregador_.join();
     if (conferidor_.joinable()) conferidor_.join();
 }
 

@@ -66,8 +66,13 @@ class esteira_copia {
         std::function<void(int indice)> concluida;
     };
 
+    // How the pipeline starts its threads (std::thread unless given). One the system will not
+    // give raises std::system_error out of the constructor, with no thread of the pipeline left.
+    using iniciador = std::function<std::thread(std::function<void()>)>;
+
     // "pasta" is the folder every file of the run goes into.
-    esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite);
+    esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite,
+                  iniciador iniciar = {});
     explicit esteira_copia(const QString& pasta, bool verificar = false, avisos aviso = {})
         : esteira_copia(pasta, verificar, std::move(aviso), limites{}) {}
     // Flushes what is still in flight and ends the flusher; events not collected are lost.
@@ -110,6 +115,7 @@ class esteira_copia {
 
     static constexpr int sem_falha = 1 << 30;
 
+    void encerrar_threads();
     void entregar(item&& novo);
     // True when the flusher should take what was handed in (the mutex held).
     bool lote_pronto() const;

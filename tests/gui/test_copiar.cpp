@@ -1,11 +1,13 @@
 // The copy window and the copy command of the main window, driven offscreen with message boxes
 // answered by script.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
+#include <atomic>
+#include <thread>
 
 #include "app/frm_principal_partes.h"
 #include "copy/aviso_espaco.h"
@@ -203,6 +207,8 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.bt_copiar->isEnabled(), !raiz.isEmpty());
     if (!raiz.isEmpty()) {
+        // Read off the window's thread: it comes a moment later.
+        ASSERT_TRUE(esperar_condicao([&] { return !f.rz_espacolivre->text().isEmpty(); }));
         expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     }
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
@@ -272,6 +278,60 @@ TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
     ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
     EXPECT_EQ(form->volume_escolhido(), escolhido);
 }
+
+// Opened again and again while a volume does not answer, the window leaves one thread waiting for
+// that volume, not one per opening, and closes without waiting for it.
+TEST_F(janela_copiar, aberturas_com_volume_parado_deixam_uma_thread_presa) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    // Qt's own threads of a copy window are started once.
+    abrir(1);
+    form.reset();
+    esperar_condicao([] { return false; }, 500);
+    const int antes = threads_do_processo();
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer fechar;
+        abrir(1);
+        fechar.start();
+        form.reset();
+        EXPECT_LT(fechar.elapsed(), 1000);
+    }
+    esperar_condicao([&] { return threads_do_processo() <= antes + 1; }, 3000);
+    EXPECT_LE(threads_do_processo(), antes + 1);
+}
+
+// A volume that stops answering after it was listed: choosing it does not freeze the window, and
+// its free space is shown once it answers.
+TEST_F(janela_copiar, volume_parado_depois_de_listado_nao_congela_a_escolha) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    abrir(1);
+    ASSERT_TRUE(esperar_condicao([&] { return form->drive_lista->findData(raiz) >= 0; }));
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    // Should the window freeze, the volume answers again after a while, and the test fails on time.
+    std::thread socorro([pid = fat16.pid_daemon()] {
+        QThread::sleep(8);
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+    });
+    QElapsedTimer escolha;
+    escolha.start();
+    form->escolher_volume(raiz);
+    QCoreApplication::processEvents();
+    EXPECT_LT(escolha.elapsed(), 3000);
+    EXPECT_TRUE(form->rz_espacolivre->text().isEmpty()) << "not known while it does not answer";
+    EXPECT_FALSE(form->bt_copiar->isEnabled()) << "no folder of it can be chosen yet";
+    EXPECT_TRUE(form->diretorio().isEmpty());
+    parado.retomar();
+    EXPECT_TRUE(esperar_condicao([&] { return !form->rz_espacolivre->text().isEmpty(); }));
+    expect_mesmo_espaco(form->rz_espacolivre->text(), texto_espaco_livre(raiz));
+    EXPECT_EQ(form->diretorio(), raiz);
+    EXPECT_TRUE(form->bt_copiar->isEnabled());
+    socorro.join();
+}
 #endif
 
 // Only a folder that holds a folder offers to open, and the rows leave room around the names.
@@ -339,6 +399,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     EXPECT_EQ(f.mostrar_dir->text(), midia.ponto_montagem());
     const qint64 livre = espaco_livre(midia.ponto_montagem());
     ASSERT_GT(livre, 0);
+    EXPECT_TRUE(esperar_condicao([&] { return !f.rz_espacolivre->text().isEmpty(); }));
     EXPECT_EQ(f.rz_espacolivre->text(), formatar_tamanho(livre));
 
     // The track's own size decides, rounded up to the medium's allocation unit.
@@ -475,6 +536,47 @@ TEST_F(janela_copiar, destruida_logo_apos_o_inicio_para_a_copia) {
     EXPECT_LE(QDir(pen).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(mensagens_sem_pergunta().isEmpty()) << "its questions are answered without asking";
 }
+
+#ifndef _WIN32
+// The program going away while the run waits on a source that does not answer: the window goes at
+// once instead of waiting for the file; the run, let go, ends on its own once the source answers,
+// leaves no half-written file and frees the folder.
+TEST_F(janela_copiar, destruida_com_a_copia_presa_nao_espera_o_arquivo) {
+    midia_corrompida origem(QString(), QString(), "Retida");
+    EXIGIR_MIDIA(origem);
+    QFile fonte(origem.fundo() + "/Retida.mp3");
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(QByteArray(100000, 'r'));
+    fonte.close();
+    abrir(1);
+    faixas.definir_linhas({linha_faixa(1, "Retida", origem.ponto_montagem() + "/Retida.mp3")});
+    const QString pen = dir.filePath("pen");
+    ASSERT_TRUE(QDir().mkdir(pen));
+    escolher_pasta_local(pen);
+    form->bt_copiarClick();
+    const QString arquivo = pen + "/Retida.mp3";
+    ASSERT_TRUE(esperar_condicao([&] { return QFileInfo::exists(arquivo); }, 20000));
+    // Should the window wait for the file, the source answers after a while, and the test fails
+    // on time instead of hanging.
+    std::atomic<bool> liberada{false};
+    std::thread socorro([&] {
+        for (int i = 0; i < 80 && !liberada; ++i) QThread::msleep(100);
+        origem.liberar();
+    });
+    QElapsedTimer fechar;
+    fechar.start();
+    form.reset();
+    EXPECT_LT(fechar.elapsed(), 3000);
+    liberada = true;
+    socorro.join();
+    EXPECT_TRUE(esperar_condicao(
+        [&] { return travar_pasta_destino(pen, pasta_estado()) != nullptr; }, 20000));
+    // The run finished the file or removed it: nothing half written is left.
+    const QFileInfo copia(arquivo);
+    EXPECT_TRUE(!copia.exists() || copia.size() == 100000) << copia.size();
+    EXPECT_TRUE(mensagens_sem_pergunta().isEmpty()) << "its questions are answered without asking";
+}
+#endif
 
 class comando_copiar : public ::testing::Test {
   protected:
