@@ -160,30 +160,20 @@ QString juntar_linhas(const QStringList& linhas) {
     return texto;
 }
 
-bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
-                          const QString& origem, recusa_destino* recusa) {
-    const recusa_destino motivo = avaliar_destino(caminho, origem);
-    if (recusa) *recusa = motivo;
-    if (motivo != recusa_destino::nenhuma) {
-        if (erro) *erro = texto_recusa(motivo);
-        return false;
-    }
+resultado_gravacao gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes,
+                                        const QString& origem) {
+    const recusa_destino recusa = avaliar_destino(caminho, origem);
+    if (recusa != recusa_destino::nenhuma) return {false, recusa, texto_recusa(recusa)};
     QSaveFile arquivo(caminho);
     // commit() alone does not see a failed flush of the buffered bytes (a full disk): flush first.
     if (arquivo.open(QIODevice::WriteOnly)) {
         manter_modo(caminho, arquivo.handle());
         if (arquivo.write(bytes) == bytes.size() && arquivo.flush() && arquivo.commit())
-            return true;
+            return {true, recusa_destino::nenhuma, QString()};
     }
-    if (erro) *erro = arquivo.errorString();
+    const QString erro = arquivo.errorString();
     arquivo.cancelWriting();
-    return false;
-}
-
-void gravar_linhas(const QString& caminho, const QStringList& linhas) {
-    QString erro;
-    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), &erro))
-        throw erro_korvan(QStringLiteral("Unable to write to %1: %2").arg(caminho, erro));
+    return {false, recusa_destino::nenhuma, erro};
 }
 
 QStringList ler_linhas(const QString& caminho) {
