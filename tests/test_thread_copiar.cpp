@@ -565,7 +565,9 @@ TEST(esteira_sem_thread, thread_negada_e_um_erro_e_nao_o_fim_do_programa) {
 TEST_F(worker, sem_thread_para_a_copia_o_inicio_falha) {
     faixa("A");
     auto* w = new TCopiarArquivo(instantaneo, painel(), traducao_de_teste());
-    // In a child process of its own: the limit would hold every later test too.
+    // In a fresh child process of its own: the limit would hold every later test too, and the
+    // stacks of threads that ended before would be reused without asking the system.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto sem_espaco_para_threads = [w] {
         QFile status(QStringLiteral("/proc/self/statm"));
         if (!status.open(QIODevice::ReadOnly)) std::_Exit(2);

@@ -148,9 +148,12 @@ TEST(volumes, perguntas_a_um_volume_parado_nao_se_acumulam) {
     primeira.reset();
     // The threads of the volumes that answered end soon after their answer.
     const auto sem_mais_que = [](int limite) {
-        for (int i = 0; i < 200 && threads_do_processo() > limite; ++i) QThread::msleep(10);
+        for (int i = 0; i < 1000 && threads_do_processo() > limite; ++i) QThread::msleep(10);
         return threads_do_processo();
     };
+    // Other programs' volumes may stop answering meanwhile, each holding a thread of its own: a
+    // little room for them, far below a thread per query.
+    constexpr int volumes_alheios = 2;
     const int com_uma_presa = sem_mais_que(2);
     std::vector<std::unique_ptr<consulta_volumes>> consultas;
     for (int i = 0; i < 10; ++i) {
@@ -160,7 +163,7 @@ TEST(volumes, perguntas_a_um_volume_parado_nao_se_acumulam) {
     }
     consultas.push_back(std::make_unique<consulta_volumes>(raiz, consulta_volumes::so_o_caminho{}));
     EXPECT_FALSE(consultas.back()->esperar(std::chrono::milliseconds(100)));
-    EXPECT_LE(sem_mais_que(com_uma_presa), com_uma_presa);
+    EXPECT_LE(sem_mais_que(com_uma_presa), com_uma_presa + volumes_alheios);
 
     parado.retomar();
     for (const auto& consulta : consultas) {

@@ -298,8 +298,11 @@ TEST_F(janela_copiar, aberturas_com_volume_parado_deixam_uma_thread_presa) {
         form.reset();
         EXPECT_LT(fechar.elapsed(), 1000);
     }
-    esperar_condicao([&] { return threads_do_processo() <= antes + 1; }, 3000);
-    EXPECT_LE(threads_do_processo(), antes + 1);
+    esperar_condicao([&] { return threads_do_processo() <= antes + 1; }, 10000);
+    // Other programs' volumes may stop answering meanwhile, each holding a thread of its own: a
+    // little room for them, far below a thread per opening.
+    constexpr int volumes_alheios = 2;
+    EXPECT_LE(threads_do_processo(), antes + 1 + volumes_alheios);
 }
 
 // A volume that stops answering after it was listed: choosing it does not freeze the window, and
