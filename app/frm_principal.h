@@ -53,6 +53,16 @@ class Tform_principal_korvan : public QMainWindow {
     korvan::projeto& estado_projeto() { return projeto_; }
     korvan::historico_faixas& historico() { return historico_; }
 
+    // The one door through which tests (and benchmarks) reach the window's controls, actions,
+    // handlers and state, by their own names: app/frm_principal_partes.h.
+    struct partes;
+    partes teste();
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
     // Runs a change of the track list made by the user as one undo step: the rows and the
     // selection before it come back whole with Undo. Every command that changes the rows goes
     // through here.
@@ -222,11 +232,6 @@ class Tform_principal_korvan : public QMainWindow {
     void SemFormatao1Click();
     void DefinirIdioma1Click();
 
-  protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
-  private:
     void FormCreate();
     // Building the window.
     void criar_controles();

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "bench/ambiente_bench.h"
 #include "platform/interacao.h"
 #include "tools/auto_renomear.h"
@@ -81,7 +81,7 @@ void BM_auto_renomear(benchmark::State& estado) {
         QApplication::processEvents();
         estado.ResumeTiming();
         auto_renomear(faixas, j.ui, j.janela.lerid(), regras);
-        j.janela.atualizar_selecionadas();
+        j.janela.teste().atualizar_selecionadas();
         QApplication::processEvents();
     }
     if (faixas.quantidade_selecionadas() != quantidade) estado.SkipWithError("not all renamed");
@@ -116,8 +116,8 @@ void BM_aplicar_estrutura(benchmark::State& estado) {
         for (int i = 0; i < quantidade; ++i) todas[i] = quantidade - 1 - i;
         estrutura.colocar(todas);
         aplicar_estrutura(faixas, estrutura.nova_ordem());
-        j.janela.atualizar_total_arquivos();
-        j.janela.atualizar_status_projeto();
+        j.janela.teste().atualizar_total_arquivos();
+        j.janela.teste().atualizar_status_projeto();
         QApplication::processEvents();
     }
     if (faixas.quantidade() != quantidade) estado.SkipWithError("tracks were lost");

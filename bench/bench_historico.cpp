@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "bench/ambiente_bench.h"
 #include "widgets/ui_interacao_qt.h"
 
@@ -60,7 +60,7 @@ Tform_principal_korvan& janela() {
 void remover_metade(Tform_principal_korvan& j) {
     QVector<int> pares;
     for (int i = 0; i < j.faixas().quantidade(); i += 2) pares << i;
-    j.registrar_edicao([&] {
+    j.teste().registrar_edicao([&] {
         j.faixas().remover(pares);
         j.faixas().renumerar();
     });
@@ -72,10 +72,10 @@ void BM_desfazer(benchmark::State& estado) {
     j.faixas().definir_linhas(linhas_de_teste());
     remover_metade(j);
     for (auto _ : estado) {
-        j.desfazer_edicaoExecute();
+        j.teste().desfazer_edicaoExecute();
         QApplication::processEvents();
         estado.PauseTiming();
-        j.refazer_edicaoExecute();
+        j.teste().refazer_edicaoExecute();
         QApplication::processEvents();
         estado.ResumeTiming();
     }
@@ -89,10 +89,10 @@ void BM_refazer(benchmark::State& estado) {
     remover_metade(j);
     for (auto _ : estado) {
         estado.PauseTiming();
-        j.desfazer_edicaoExecute();
+        j.teste().desfazer_edicaoExecute();
         QApplication::processEvents();
         estado.ResumeTiming();
-        j.refazer_edicaoExecute();
+        j.teste().refazer_edicaoExecute();
         QApplication::processEvents();
     }
     if (j.faixas().quantidade() != total_faixas / 2) estado.SkipWithError("redo lost rows");
@@ -104,7 +104,7 @@ void BM_historico_50_passos(benchmark::State& estado) {
         j.historico().limpar();
         j.faixas().definir_linhas(linhas_de_teste());
         for (int passo = 0; passo < 50; ++passo) {
-            j.registrar_edicao([&] {
+            j.teste().registrar_edicao([&] {
                 j.faixas().mover_linhas({j.faixas().quantidade() - 1}, 0);
                 j.faixas().renumerar();
             });

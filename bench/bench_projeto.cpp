@@ -20,13 +20,13 @@
 #include <map>
 #include <memory>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "bench/ambiente_bench.h"
-#include "widgets/modelo_arvore_pastas.h"
-#include "widgets/ui_interacao_qt.h"
 #include "tracklist/adicionar.h"
 #include "tracklist/faixa.h"
 #include "tracklist/projeto.h"
+#include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 
@@ -102,15 +102,15 @@ void BM_adicionar_pasta(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0));
     pasta_de_teste& p = pasta(n);
     Tform_principal_korvan& j = janela().janela;
-    j.lista_diretorios->setCurrentIndex(j.modelo_pastas->index(p.pasta()));
+    j.teste().lista_diretorios->setCurrentIndex(j.teste().modelo_pastas->index(p.pasta()));
     // The folder's files are read on a thread of their own; the list is filled when they come.
-    while (j.lendo_pasta()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (j.teste().lendo_pasta()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     for (auto _ : estado) {
         estado.PauseTiming();
         j.faixas().limpar();
-        j.musicas_listadas->selectAll();
+        j.teste().musicas_listadas->selectAll();
         estado.ResumeTiming();
-        j.adicionar_musicasExecute();
+        j.teste().adicionar_musicasExecute();
         QApplication::processEvents();
     }
     if (j.faixas().quantidade() != n) estado.SkipWithError("not every file was added");
@@ -152,14 +152,14 @@ void adicionar_uma(Tform_principal_korvan& j) {
         if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(64, 'x')) != 64) std::abort();
         return caminho;
     }();
-    j.dragdropFMDragDrop({nova});
+    j.teste().dragdropFMDragDrop({nova});
     QApplication::processEvents();
 }
 
 void remover_ultima(Tform_principal_korvan& j) {
     j.faixas().desmarcar_todas();
     j.faixas().selecionar(j.faixas().quantidade() - 1, true);
-    j.remover_faixaExecute();
+    j.teste().remover_faixaExecute();
     QApplication::processEvents();
 }
 

@@ -91,21 +91,19 @@ int comando_listar(const argumentos_lista& args, const tabela_traducao& lerid) {
         escrever_erro(lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {args.projeto}));
         return saida_uso;
     }
-    QString erro;
-    recusa_destino recusa = recusa_destino::nenhuma;
-    bool gravado = false;
+    resultado_gravacao r;
     try {
         const escrita escrever = preparar_escrita(std::move(*faixas), args, lerid);
         if (args.saida == saida_padrao) return escrever_na_saida(escrever) ? saida_ok : saida_falha;
-        gravado = gravar_atomico(args.saida, escrever, &erro, args.projeto, &recusa);
+        r = gravar_atomico(args.saida, escrever, args.projeto);
     } catch (const erro_korvan& e) {
-        erro = e.texto();
+        r.erro = e.texto();
     }
-    if (!gravado) {
-        escrever_erro(lerid.formatar_ou_juntar(entrada::lista_falha_exportar,
-                                               {args.saida, motivo_gravacao(lerid, recusa, erro)}));
+    if (!r.gravado) {
+        escrever_erro(lerid.formatar_ou_juntar(
+            entrada::lista_falha_exportar, {args.saida, motivo_gravacao(lerid, r.recusa, r.erro)}));
         // A path that may not be written is the caller's mistake, like any other wrong argument.
-        return recusa == recusa_destino::nenhuma ? saida_falha : saida_uso;
+        return r.recusa == recusa_destino::nenhuma ? saida_falha : saida_uso;
     }
     escrever_saida(lerid(entrada::aviso_lista_salva));
     return saida_ok;

@@ -153,7 +153,11 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
         avisadas = vezes;
     });
     vigia.start(intervalo_interrupcao);
-    trabalhador->start();
+    if (!trabalhador->iniciar()) {
+        delete trabalhador;
+        escrever_erro(texto_sem_thread());
+        return saida_falha;
+    }
     laco.exec();
     vigia.stop();
 

@@ -246,6 +246,7 @@ set(KORVAN_UI_SOURCES
   # app/
   app/frm_principal.cpp
   app/frm_principal.h
+  app/frm_principal_partes.h
   app/frm_principal_acoes.cpp
   app/frm_principal_copia.cpp
   app/frm_principal_faixas.cpp

@@ -1,19 +1,22 @@
 #include "copy/esteira_copia.h"
 
+#include <system_error>
 #include <utility>
 
 namespace korvan {
 
 esteira_copia::esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso,
-                             limites limite)
-    : esteira_copia(nullptr, &m, pasta, verificar, std::move(aviso), limite) {}
+                             limites limite, iniciador iniciar)
+    : esteira_copia(nullptr, &m, pasta, verificar, std::move(aviso), limite, std::move(iniciar)) {}
 
 // A medium of its own for the run: what it learns of a device (its file system) is asked once.
-esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite)
-    : esteira_copia(novo_meio_do_sistema(), nullptr, pasta, verificar, std::move(aviso), limite) {}
+esteira_copia::esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite,
+                             iniciador iniciar)
+    : esteira_copia(novo_meio_do_sistema(), nullptr, pasta, verificar, std::move(aviso), limite,
+                    std::move(iniciar)) {}
 
 esteira_copia::esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QString& pasta,
-                             bool verificar, avisos aviso, limites limite)
+                             bool verificar, avisos aviso, limites limite, iniciador iniciar)
     : meio_proprio_(std::move(proprio)),
       meio_(m ? *m : *meio_proprio_),
       pasta_(pasta),
@@ -22,17 +25,29 @@ esteira_copia::esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QStri
       limite_(limite),
       pasta_aberta_(meio_.abrir_pasta(pasta)),
       descarga_do_sistema_(pasta_aberta_->descarga_unica_confiavel()) {
-    descarregador_ = std::thread([this] { descarregador(); });
-    if (verificar_) conferidor_ = std::thread([this] { conferidor(); });
+    if (!iniciar) iniciar = [](std::function<void()> f) { return std::thread(std::move(f)); };
+    try {
+        descarregador_ = iniciar([this] { descarregador(); });
+        if (verificar_) conferidor_ = iniciar([this] { conferidor(); });
+    } catch (const std::system_error&) {
+        // A thread the system would not give: the run fails like any other, rather than the
+        // program ending on a thread left running. The folder closes with the pipeline.
+        encerrar_threads();
+        throw;
+    }
 }
 
 esteira_copia::~esteira_copia() {
+    encerrar_threads();
+}
+
+void esteira_copia::encerrar_threads() {
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         encerrar_ = true;
     }
     tem_trabalho_.notify_all();
-    descarregador_.join();
+    if (descarregador_.joinable()) descarregador_.join();
     if (conferidor_.joinable()) conferidor_.join();
 }
 

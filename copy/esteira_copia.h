@@ -66,11 +66,17 @@ class esteira_copia {
         std::function<void(int indice)> concluida;
     };
 
+    // How the pipeline starts its threads (std::thread unless given). One the system will not
+    // give raises std::system_error out of the constructor, with no thread of the pipeline left.
+    using iniciador = std::function<std::thread(std::function<void()>)>;
+
     // "pasta" is the folder every file of the run goes into, on the medium "m", which must
     // outlive the pipeline.
-    esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso, limites limite);
+    esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso, limites limite,
+                  iniciador iniciar = {});
     // On the system's files.
-    esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite);
+    esteira_copia(const QString& pasta, bool verificar, avisos aviso, limites limite,
+                  iniciador iniciar = {});
     explicit esteira_copia(const QString& pasta, bool verificar = false, avisos aviso = {})
         : esteira_copia(pasta, verificar, std::move(aviso), limites{}) {}
     // Flushes what is still in flight and ends the flusher; events not collected are lost.
@@ -110,7 +116,7 @@ class esteira_copia {
   private:
     // "proprio" is the medium when "m" is nullptr.
     esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QString& pasta, bool verificar,
-                  avisos aviso, limites limite);
+                  avisos aviso, limites limite, iniciador iniciar);
 
     struct item {
         int indice = 0;
@@ -122,6 +128,7 @@ class esteira_copia {
 
     static constexpr int sem_falha = 1 << 30;
 
+    void encerrar_threads();
     void entregar(item&& novo);
     // True when the flusher should take what was handed in (the mutex held).
     bool lote_pronto() const;

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 #include "copy/thread_copiar.h"
 #include "copy/ui_imagens_copia.h"
@@ -83,7 +84,7 @@ namespace {
 
 constexpr int largura_janela = 764;
 constexpr std::chrono::milliseconds espera_inicial_volumes{500};
-constexpr std::chrono::milliseconds intervalo_vigia_volumes{250};
+constexpr std::chrono::milliseconds espera_volume_escolhido{500};
 constexpr int altura_janela = 422;
 
 QLabel* rotulo(QWidget* pai, const char* nome, int x, int y, const QString& texto = QString(),
@@ -141,15 +142,9 @@ Tform_copiar::Tform_copiar(const modelo_faixas& faixas, const tabela_traducao& l
     // Most volumes answer at once and the window opens with all of them; one that does not answer
     // never keeps it from opening, and is listed when it answers.
     consulta_volumes_ = std::make_unique<consulta_volumes>(QCoreApplication::applicationFilePath());
+    consulta_volumes_->avisar(this, [this] { preencher_volumes(); });
     consulta_volumes_->esperar(espera_inicial_volumes);
     preencher_volumes();
-    vigia_volumes_ = new QTimer(this);
-    vigia_volumes_->setInterval(intervalo_vigia_volumes);
-    connect(vigia_volumes_, &QTimer::timeout, this, [this] {
-        if (consulta_volumes_->completa()) vigia_volumes_->stop();
-        preencher_volumes();
-    });
-    if (!consulta_volumes_->completa()) vigia_volumes_->start();
 }
 
 void Tform_copiar::preencher_volumes() {
@@ -394,7 +389,6 @@ void Tform_copiar::preparar(long double, const QString&) {
         rz_espacolivre->clear();
         bt_copiar->setEnabled(false);
     } else {
-        rz_espacolivre->setText(texto_espaco_livre(raiz));
         escolher_volume(raiz);
     }
     posicionar_espaco_livre();
@@ -407,6 +401,38 @@ void Tform_copiar::preparar(long double, const QString&) {
 
 void Tform_copiar::definir_interacao(interacao& ui) {
     ui_ = &ui;
+}
+
+void Tform_copiar::pedir_volume(const QString& raiz) {
+    rz_espacolivre->clear();
+    consulta_espaco_.reset();
+    if (raiz.isEmpty()) {
+        mostrar_volume(raiz);
+        return;
+    }
+    volume_pedido_ = raiz;
+    consulta_espaco_ = std::make_unique<consulta_volumes>(raiz, consulta_volumes::so_o_caminho{});
+    consulta_espaco_->avisar(this, [this] { volume_respondeu(); });
+    // A volume that answers is shown at once; one that does not cannot be written to until it
+    // does.
+    if (consulta_espaco_->esperar(espera_volume_escolhido)) {
+        volume_respondeu();
+        return;
+    }
+    diretorio_.clear();
+    mostrar_dir->clear();
+    bt_copiar->setEnabled(false);
+    diretorios_lista->setEnabled(false);
+}
+
+void Tform_copiar::volume_respondeu() {
+    if (!consulta_espaco_ || !consulta_espaco_->completa() || volume_pedido_.isEmpty()) return;
+    const QVector<volume_destino> volume = consulta_espaco_->volumes();
+    rz_espacolivre->setText(texto_espaco_livre(volume.isEmpty() ? -1 : volume.first().livre));
+    rz_espacolivre->adjustSize();
+    diretorios_lista->setEnabled(!executando());
+    // Once only: showing it again would take the directory chosen since back to the root.
+    mostrar_volume(std::exchange(volume_pedido_, QString()));
 }
 
 void Tform_copiar::posicionar_espaco_livre() {

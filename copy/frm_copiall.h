@@ -171,6 +171,10 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void preencher_volumes();
     QString texto_volume(const korvan::volume_destino& volume) const;
     void posicionar_espaco_livre();
+    // The chosen volume is asked off this thread; its free space and its folders are shown once
+    // it answers (Qt's folder model reads the root on this thread).
+    void pedir_volume(const QString& raiz);
+    void volume_respondeu();
     // False, after showing the space needed and the free space, when the tracks do not fit.
     bool espaco_suficiente();
     // False, after showing why, when the plan cannot go onto the medium as it is.
@@ -196,16 +200,16 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     korvan::interacao* ui_;
     filtro_volume* filtro_;
     std::unique_ptr<korvan::consulta_volumes> consulta_volumes_;
-    QTimer* vigia_volumes_;
+    // The chosen volume's free space, asked off this thread: a volume that stops answering after
+    // it was listed must not freeze the window.
+    std::unique_ptr<korvan::consulta_volumes> consulta_espaco_;
+    QString volume_pedido_;  // chosen, its folders not shown yet
     QString diretorio_;
     qint64 tick_inicio_ = 0;
     // The bytes of the run's plan, and the phase the bar names.
     korvan::andamento_copia andamento_;
     QString fase_;
     QPointer<korvan::TCopiarArquivo> worker_;
-    // Set while the window is destroyed with a worker still running: the worker's questions are
-    // then answered without asking (stop, skip the file in use).
-    bool fechando_ = false;
 
     // Stop pressed again while the run still writes: the run is asked to give its file up; when
     // it has not ended two seconds later (its medium stopped answering), the window lets it go,

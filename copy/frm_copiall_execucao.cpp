@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFontInfo>
@@ -29,6 +30,7 @@
 #include "copy/trava_destino.h"
 #include "copy/ui_imagens_copia.h"
 #include "copy/verificacao_inicio.h"
+#include "platform/canal_trabalhadores.h"
 #include "platform/erro.h"
 #include "settings/configuracao.h"
 #include "settings/lembrancas.h"
@@ -39,14 +41,15 @@
 using namespace korvan;
 
 Tform_copiar::~Tform_copiar() {
-    // Only with a worker running when the program itself goes away: let it end at the next file,
-    // answering its questions, so that it never calls a window that is gone.
+    // Only with a worker running when the program itself goes away. The run is let go: it gives
+    // up the file it writes (removing it) and stops, answering its own questions, and it never
+    // calls this window again. It gets a short while to end; one held by a medium that stopped
+    // answering is left to end on its own.
     if (executando()) {
-        fechando_ = true;
         worker_->pedido_parar = true;
-        while (worker_ && !worker_->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (worker_) worker_->wait();
+        worker_->controle()->desistir = true;
+        worker_->desligar_painel();
+        worker_->wait(QDeadlineTimer(espera_trabalhadores));
     }
     // A folder opened in the tree on a volume that stopped answering must not keep the window
     // from closing.
@@ -95,12 +98,7 @@ void Tform_copiar::keyPressEvent(QKeyEvent* evento) {
 // Control handlers.
 
 void Tform_copiar::drive_listaChange() {
-    const QString raiz = volume_escolhido();
-    if (form_ativa) {
-        rz_espacolivre->setText(texto_espaco_livre(raiz));
-        rz_espacolivre->adjustSize();
-    }
-    mostrar_volume(raiz);
+    pedir_volume(volume_escolhido());
 }
 
 void Tform_copiar::diretorios_listaChange() {
@@ -198,7 +196,12 @@ void Tform_copiar::iniciar_copia(std::shared_ptr<trava_arquivo> trava) {
     worker_ = new TCopiarArquivo(std::move(instantaneo), *this, lerid_);
     worker_->definir_pausa(pausa_status);
     connect(worker_, &QThread::finished, this, &Tform_copiar::ejetar_se_pedido);
-    worker_->start(QThread::NormalPriority);
+    if (!worker_->iniciar()) {
+        // Never ran: the window is free again, and the destination folder with the worker.
+        delete worker_;
+        travarbtform = true;
+        ui_->mensagem(texto_sem_thread(), icone_mensagem::erro, botao_ok);
+    }
 }
 
 void Tform_copiar::bt_pararClick() {
@@ -374,8 +377,8 @@ void Tform_copiar::mostrar_andamento() {
 }
 
 void Tform_copiar::definir_espaco_livre(const QString& texto) {
-    const QString raiz = volume_escolhido();
-    rz_espacolivre->setText(tamanho_informado(raiz) ? texto : texto_espaco_livre(raiz));
+    consulta_espaco_.reset();
+    rz_espacolivre->setText(texto);
     rz_espacolivre->adjustSize();
 }
 
@@ -426,16 +429,6 @@ void Tform_copiar::acrescentar_ao_resumo(const QString& linha) {
 
 resposta_mensagem Tform_copiar::mensagem(mensagem_copia tipo, const QString& texto,
                                          icone_mensagem icone, unsigned botoes) {
-    if (fechando_) {
-        switch (tipo) {
-            case mensagem_copia::parar_copia:
-                return resposta_mensagem::sim;
-            case mensagem_copia::arquivo_em_uso:
-                return resposta_mensagem::cancelar;
-            default:
-                return resposta_mensagem::ok;
-        }
-    }
     // Stop was pressed twice: the question it raises is answered already.
     if (forcado_ && tipo == mensagem_copia::parar_copia) return resposta_mensagem::sim;
     em_mensagem_ = true;

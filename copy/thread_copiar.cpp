@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
+#include <system_error>
 
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
 #include "copy/ordem_midia.h"
 #include "copy/sistema_arquivos.h"
+#include "copy/volumes.h"
 #include "platform/caminhos.h"
 #include "platform/erro.h"
 #include "tracklist/funcoes.h"
@@ -29,27 +32,66 @@ TCopiarArquivo::TCopiarArquivo(instantaneo_copia instantaneo, painel_copia& pain
 }
 
 // Through the worker object itself, which lives on the user-interface thread until the run has
-// ended: a front end that let the run go (desligar_painel) may be gone by then.
+// ended: a front end that let the run go (desligar_painel) may be gone by then. The worker waits
+// for the call unless the front end lets it go first: then the worker goes on without it, and a
+// call not yet begun does nothing when it comes.
 template <typename F>
 void TCopiarArquivo::no_painel(F&& f) {
     const auto tudo = [this, &f] {
-        if (!painel_ligado_) {
-            adiadas_.clear();
-            return;
-        }
         for (const std::function<void()>& chamada : adiadas_) chamada();
         adiadas_.clear();
         f();
     };
     if (QThread::currentThread() == thread()) {
-        tudo();
+        if (painel_ligado()) tudo();
         return;
     }
-    QMetaObject::invokeMethod(this, tudo, Qt::BlockingQueuedConnection);
+    enum class passo { pendente, em_curso, feita };
+    const auto estado = std::make_shared<passo>(passo::pendente);
+    std::unique_lock<std::mutex> trava(trava_painel_);
+    if (!painel_ligado_) {
+        adiadas_.clear();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, estado, &tudo] {
+            {
+                const std::lock_guard<std::mutex> guarda(trava_painel_);
+                if (!painel_ligado_) return;
+                *estado = passo::em_curso;
+            }
+            tudo();
+            const std::lock_guard<std::mutex> guarda(trava_painel_);
+            *estado = passo::feita;
+            painel_respondeu_.notify_all();
+        },
+        Qt::QueuedConnection);
+    painel_respondeu_.wait(trava, [&] {
+        return *estado == passo::feita || (*estado == passo::pendente && !painel_ligado_);
+    });
+    if (*estado != passo::feita) adiadas_.clear();
+}
+
+bool TCopiarArquivo::painel_ligado() const {
+    const std::lock_guard<std::mutex> guarda(trava_painel_);
+    return painel_ligado_;
 }
 
 void TCopiarArquivo::desligar_painel() {
+    const std::lock_guard<std::mutex> guarda(trava_painel_);
     painel_ligado_ = false;
+    painel_respondeu_.notify_all();
+}
+
+bool TCopiarArquivo::iniciar() {
+    start(QThread::NormalPriority);
+    // QThread::start sets neither flag when the system gives no thread.
+    return isRunning() || isFinished();
+}
+
+QString texto_sem_thread() {
+    return QString::fromStdString(std::generic_category().message(EAGAIN));
 }
 
 void TCopiarArquivo::run() {
@@ -117,7 +159,7 @@ void TCopiarArquivo::copiar_faixas() {
         QMetaObject::invokeMethod(
             this,
             [this, faixa = faixa_de(indice)] {
-                if (painel_ligado_) painel_.definir_fase(fase_copia::verificando, faixa);
+                if (painel_ligado()) painel_.definir_fase(fase_copia::verificando, faixa);
             },
             Qt::QueuedConnection);
     };
@@ -125,7 +167,7 @@ void TCopiarArquivo::copiar_faixas() {
         QMetaObject::invokeMethod(
             this,
             [this, indice] {
-                if (painel_ligado_) painel_.definir_posicao_progresso(indice + 1);
+                if (painel_ligado()) painel_.definir_posicao_progresso(indice + 1);
             },
             Qt::QueuedConnection);
     };
@@ -340,7 +382,9 @@ void TCopiarArquivo::encerrar() {
     conferir_ordem();
     const QString unidade =
         instantaneo_.unidade.isEmpty() ? instantaneo_.diretorio : instantaneo_.unidade;
-    const QString livre = formatar_tamanho(espaco_livre(unidade));
+    // Read here, not by the window: a medium that stopped answering holds up the run, not the
+    // window.
+    const QString livre = texto_espaco_livre(unidade);
     const bool parada = pedido_parar || interrompida_;
     const entrada status = parada                     ? entrada::copia_status_parada
                            : !nao_copiadas_.isEmpty() ? entrada::copia_status_com_falhas

@@ -13,9 +13,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,9 @@ struct faixa_nao_copiada {
     QString motivo;  // translated reason
 };
 
+// What a front end tells the user when a run's thread could not be started: the system's text.
+QString texto_sem_thread();
+
 // Milliseconds of a steady clock; the elapsed time of a run is tick_atual() - tick_inicio.
 qint64 tick_atual();
 
@@ -75,9 +80,14 @@ class TCopiarArquivo : public QThread {
     std::shared_ptr<controle_gravacao> controle() const { return controle_; }
 
     // On the user-interface thread: the front end lets the run go, which touches it no more and
-    // ends on its own, as soon as its medium lets it. For a window that must close while its run
-    // waits on a medium that stopped answering.
+    // ends on its own, as soon as its medium lets it, without waiting for the front end again:
+    // its questions then take the answers that stop it. For a window that must close while its
+    // run waits on a medium that stopped answering, or that goes away during a run.
     void desligar_painel();
+
+    // Starts the run on its thread. False when the system gives no thread: nothing ran, the
+    // front end says so (texto_sem_thread) and deletes the worker.
+    bool iniciar();
 
     // The pauses that let the user read the status lines (one second each by default).
     void definir_pausa(std::chrono::milliseconds pausa) { pausa_ = pausa; }
@@ -125,10 +135,14 @@ class TCopiarArquivo : public QThread {
     // Runs the calls put off, then f, on the user-interface thread, and waits for them.
     template <typename F>
     void no_painel(F&& f);
+    bool painel_ligado() const;
 
     instantaneo_copia instantaneo_;
     painel_copia& painel_;
-    bool painel_ligado_ = true;  // read and written on the user-interface thread only
+    // Cleared by desligar_painel; a worker waiting for a call to the front end is woken by it.
+    mutable std::mutex trava_painel_;
+    std::condition_variable painel_respondeu_;
+    bool painel_ligado_ = true;
     tabela_traducao lerid_;
     std::chrono::milliseconds pausa_{1000};
     const std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();

@@ -3,10 +3,12 @@
 // optical media and whatever is mounted read-only, removable ones first. File systems mounted
 // through FUSE (exFAT, NTFS, FAT) count like any other.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace korvan {
@@ -36,17 +38,25 @@ bool volume_aceito(const QString& tipo, const QString& raiz, bool somente_leitur
 // Asks every mounted volume that may take a copy for its details, each on a thread of its own, so
 // that a volume that does not answer (a FUSE daemon that hangs, a stale network share) holds up
 // nobody: the caller takes the volumes that have answered and lists the others as not answering.
-// A thread stuck on such a volume ends when the volume answers or the program ends; the query
-// itself can go at any time.
+// A volume is never asked twice at once: a query made while an earlier question to the same
+// volume still waits shares that question and its thread, so queries made again and again leave
+// at most one stuck thread per volume that does not answer. Such a thread ends when the volume
+// answers or the program ends; the query itself can go at any time and waits for nothing.
 class consulta_volumes {
   public:
+    struct so_o_caminho {};
+
     // Starts the questions. The volume that holds "obrigatorio", when given, is asked too and
     // always listed, so the copy window can open on it.
     explicit consulta_volumes(const QString& obrigatorio = QString());
+    // Asks only the volume that holds "caminho" (its free space, once chosen).
+    consulta_volumes(const QString& caminho, so_o_caminho);
     ~consulta_volumes();
     consulta_volumes(const consulta_volumes&) = delete;
     consulta_volumes& operator=(const consulta_volumes&) = delete;
 
+    // From now on, each answer posts "aviso" to the receiver's thread, until the query goes.
+    void avisar(QObject* receptor, std::function<void()> aviso);
     // Waits until every volume has answered or the time is up; true when every one has.
     bool esperar(std::chrono::milliseconds limite) const;
     bool completa() const;
@@ -56,8 +66,10 @@ class consulta_volumes {
     // The roots of the volumes that have not answered yet, in mount order.
     QStringList sem_resposta() const;
 
-  private:
+    // Shared with the threads that answer its questions.
     struct estado;
+
+  private:
     std::shared_ptr<estado> estado_;
 };
 
@@ -78,5 +90,7 @@ QString raiz_volume(const QString& caminho);
 // The free space of the volume as the copy window shows it; a dash when the volume gives no sizes
 // (its free space is unknown, not zero).
 QString texto_espaco_livre(const QString& caminho);
+// The same for a number of free bytes already read; -1: the volume gives no sizes.
+QString texto_espaco_livre(qint64 livre);
 
 }  // namespace korvan

@@ -43,15 +43,14 @@ bool gravar(interacao& ui, const tabela_traducao& lerid, const formato_exportaca
     }
     std::optional<aguarde_escopo> aguarde;
     if (formato.com_aguarde) aguarde.emplace(ui, lerid(entrada::aguarde_processando_lista));
-    recusa_destino recusa_final = recusa_destino::nenhuma;
-    QString erro_sistema;
+    resultado_gravacao r;
     try {
-        if (gravar_atomico(caminho, escrever, &erro_sistema, projeto, &recusa_final)) return true;
+        r = gravar_atomico(caminho, escrever, projeto);
     } catch (const erro_korvan& e) {
-        erro_sistema = e.texto();
+        r.erro = e.texto();
     }
-    *erro = motivo_gravacao(lerid, recusa_final, erro_sistema);
-    return false;
+    if (!r.gravado) *erro = motivo_gravacao(lerid, r.recusa, r.erro);
+    return r.gravado;
 }
 
 }  // namespace

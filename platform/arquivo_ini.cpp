@@ -116,8 +116,8 @@ conteudo_ini ler_para_gravar(const QString& caminho) {
 }
 
 void gravar_arquivo(const QString& caminho, const conteudo_ini& c) {
-    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(c.linhas), c.codificacao),
-                              nullptr))
+    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(c.linhas), c.codificacao))
+             .gravado)
         throw erro_korvan(texto_erro_gravacao(caminho));
 }
 

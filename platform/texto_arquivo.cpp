@@ -160,20 +160,17 @@ QString juntar_linhas(const QStringList& linhas) {
     return texto;
 }
 
-bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
-                          const QString& origem, recusa_destino* recusa) {
+resultado_gravacao gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes,
+                                        const QString& origem) {
     return gravar_atomico(
-        caminho, [&](QIODevice& saida) { saida.write(bytes); }, erro, origem, recusa);
+        caminho, [&](QIODevice& saida) { saida.write(bytes); }, origem);
 }
 
-bool gravar_atomico(const QString& caminho, const std::function<void(QIODevice&)>& escrever,
-                    QString* erro, const QString& origem, recusa_destino* recusa) {
-    const recusa_destino motivo = avaliar_destino(caminho, origem);
-    if (recusa) *recusa = motivo;
-    if (motivo != recusa_destino::nenhuma) {
-        if (erro) *erro = texto_recusa(motivo);
-        return false;
-    }
+resultado_gravacao gravar_atomico(const QString& caminho,
+                                  const std::function<void(QIODevice&)>& escrever,
+                                  const QString& origem) {
+    const recusa_destino recusa = avaliar_destino(caminho, origem);
+    if (recusa != recusa_destino::nenhuma) return {false, recusa, texto_recusa(recusa)};
     // The temporary file goes with the save file when "escrever" raises.
     QSaveFile arquivo(caminho);
     // commit() sees a write that failed on the way (a full disk) but not a failed flush of the
@@ -182,11 +179,11 @@ bool gravar_atomico(const QString& caminho, const std::function<void(QIODevice&)
         manter_modo(caminho, arquivo.handle());
         escrever(arquivo);
         if (arquivo.error() == QFileDevice::NoError && arquivo.flush() && arquivo.commit())
-            return true;
+            return {true, recusa_destino::nenhuma, QString()};
     }
-    if (erro) *erro = arquivo.errorString();
+    const QString erro = arquivo.errorString();
     arquivo.cancelWriting();
-    return false;
+    return {false, recusa_destino::nenhuma, erro};
 }
 
 saida_texto::saida_texto(QIODevice& saida, bool utf8) : saida_(saida), utf8_(utf8) {
@@ -205,12 +202,6 @@ bool precisa_utf8(bool cabe, const QString& primeira) {
     // The first line's bytes and the line end are enough: a mark is at most three bytes long.
     const QByteArray inicio = codificar_1252(primeira + QStringLiteral("\r\n"));
     return inicio.startsWith(bom_utf8) || codificacao_de(inicio) != codificacao_arquivo::padrao;
-}
-
-void gravar_linhas(const QString& caminho, const QStringList& linhas) {
-    QString erro;
-    if (!gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), &erro))
-        throw erro_korvan(QStringLiteral("Unable to write to %1: %2").arg(caminho, erro));
 }
 
 QStringList ler_linhas(const QString& caminho) {

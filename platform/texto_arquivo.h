@@ -36,19 +36,26 @@ QStringList separar_linhas(QString texto);
 // The whole text of lines, each followed by CR LF.
 QString juntar_linhas(const QStringList& linhas);
 
+// What became of a whole-file write. A refusal and a failure are outcomes the caller tells the
+// user in its own words, so they are returned, not raised.
+struct resultado_gravacao {
+    bool gravado = false;
+    recusa_destino recusa = recusa_destino::nenhuma;  // refused before anything was written
+    QString erro;  // the system's text (or the refusal's) when not written
+};
+
 // Writes the bytes as the whole new content of the file: into a temporary file beside it, flushed
 // and then renamed over the old one, so a failed write never destroys the previous file. A path
-// that avaliar_destino refuses ("origem" as there) is refused before anything is written, with the
-// reason in "recusa" when given. A replaced file keeps its permission bits. False with the
-// system's error text (or the refusal's) in "erro" when it fails.
-bool gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes, QString* erro,
-                          const QString& origem = QString(), recusa_destino* recusa = nullptr);
+// that avaliar_destino refuses ("origem" as there) is refused before anything is written. A
+// replaced file keeps its permission bits.
+resultado_gravacao gravar_bytes_atomico(const QString& caminho, const QByteArray& bytes,
+                                        const QString& origem = QString());
 // The same for a file written piece by piece: "escrever" writes the whole content into the device
 // it is given, so a long file never sits whole in memory. An erro_korvan that "escrever" raises
 // leaves no file behind and goes on to the caller.
-bool gravar_atomico(const QString& caminho, const std::function<void(QIODevice&)>& escrever,
-                    QString* erro, const QString& origem = QString(),
-                    recusa_destino* recusa = nullptr);
+resultado_gravacao gravar_atomico(const QString& caminho,
+                                  const std::function<void(QIODevice&)>& escrever,
+                                  const QString& origem = QString());
 
 // A text file written line by line by the rule above, the encoding chosen before the first line:
 // "utf8" when some line does not fit in Windows-1252 (see precisa_utf8).
@@ -65,11 +72,6 @@ class saida_texto {
 // True when a file of lines needs UTF-8: "cabe" tells whether every line fits in Windows-1252,
 // "primeira" is the first line, whose bytes must not read as a byte-order mark.
 bool precisa_utf8(bool cabe, const QString& primeira);
-
-// Writes the lines, each followed by CR LF. Raises erro_korvan naming the file and the system's
-// error when it cannot be written. Writes to a temporary file beside it and renames it over the
-// old one, so a failed write never destroys the previous file.
-void gravar_linhas(const QString& caminho, const QStringList& linhas);
 // Reads the lines of a text file (CR LF, LF or CR end a line; no empty last line for a final
 // break). Raises erro_korvan naming the file and the system's error when it cannot be read.
 QStringList ler_linhas(const QString& caminho);

@@ -78,11 +78,10 @@ TEST_F(destino_gravacao, recusados_ficam_intactos) {
         if (caso.esperada == recusa_destino::nenhuma) continue;
         const mode_t antes = modo(caso.caminho);
         EXPECT_EQ(avaliar_destino(caso.caminho, projeto), caso.esperada);
-        QString erro;
-        recusa_destino recusa = recusa_destino::nenhuma;
-        EXPECT_FALSE(gravar_bytes_atomico(caso.caminho, "lista", &erro, projeto, &recusa));
-        EXPECT_EQ(recusa, caso.esperada);
-        EXPECT_FALSE(erro.isEmpty());
+        const resultado_gravacao r = gravar_bytes_atomico(caso.caminho, "lista", projeto);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(r.recusa, caso.esperada);
+        EXPECT_FALSE(r.erro.isEmpty());
         EXPECT_EQ(modo(caso.caminho), antes);
     }
     EXPECT_EQ(ler_bytes(projeto), QByteArray("001;A;1 KB;/m/a.mp3\r\n"));
@@ -103,16 +102,16 @@ TEST_F(destino_gravacao, link_seguido_e_modo_mantido) {
     ASSERT_EQ(::chmod(QFile::encodeName(alvo).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(alvo, caminho("atalho.txt")));
 
-    QString erro;
-    ASSERT_TRUE(gravar_bytes_atomico(caminho("atalho.txt"), "nova", &erro, projeto))
-        << erro.toStdString();
+    resultado_gravacao r = gravar_bytes_atomico(caminho("atalho.txt"), "nova", projeto);
+    ASSERT_TRUE(r.gravado) << r.erro.toStdString();
     // The shell's "> atalho.txt" writes the file the link names; the link stays a link.
     EXPECT_TRUE(QFileInfo(caminho("atalho.txt")).isSymLink());
     EXPECT_EQ(ler_bytes(alvo), QByteArray("nova"));
     EXPECT_EQ(modo(alvo) & 07777, 0640u);
 
     // A new file is made as usual.
-    ASSERT_TRUE(gravar_bytes_atomico(caminho("nova.txt"), "x", &erro)) << erro.toStdString();
+    r = gravar_bytes_atomico(caminho("nova.txt"), "x");
+    ASSERT_TRUE(r.gravado) << r.erro.toStdString();
     EXPECT_EQ(ler_bytes(caminho("nova.txt")), QByteArray("x"));
 }
 

@@ -49,6 +49,13 @@ TEST(codificar_texto, windows_1252_ou_utf8_com_bom) {
     EXPECT_EQ(decodificar_texto("\xEF\xBB\xBF\xC3\xA7\xD0\x96"), QStringLiteral("çЖ"));
 }
 
+// The lines as the program writes a text file whole.
+void gravar_linhas(const QString& caminho, const QStringList& linhas) {
+    const resultado_gravacao r =
+        gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)));
+    ASSERT_TRUE(r.gravado) << r.erro.toStdString();
+}
+
 TEST(linhas, gravar_e_ler_de_volta) {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("lista.txt"));
@@ -84,13 +91,10 @@ TEST(saida_texto, inicio_que_parece_bom_volta_igual) {
          {QStringLiteral("\u00EF\u00BB\u00BF"), QStringLiteral("\u00FF\u00FE"),
           QStringLiteral("\u00FE\u00FF"), QStringLiteral("\u00E7")}) {
         const QStringList linhas{inicio + QStringLiteral("001. A"), QStringLiteral("b")};
-        ASSERT_TRUE(gravar_atomico(
-            caminho,
-            [&](QIODevice& saida) {
-                saida_texto texto(saida, precisa_utf8(true, linhas.first()));
-                for (const QString& linha : linhas) texto.linha(linha);
-            },
-            nullptr));
+        ASSERT_TRUE(gravar_atomico(caminho, [&](QIODevice& saida) {
+                        saida_texto texto(saida, precisa_utf8(true, linhas.first()));
+                        for (const QString& linha : linhas) texto.linha(linha);
+                    }).gravado);
         EXPECT_EQ(ler_linhas(caminho), linhas) << inicio.toStdString();
     }
 }
@@ -100,13 +104,11 @@ TEST(gravar_atomico, falha_no_meio_mantem_o_arquivo_antigo) {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("lista.txt"));
     gravar_linhas(caminho, {"antiga"});
-    EXPECT_THROW(gravar_atomico(
-                     caminho,
-                     [](QIODevice& saida) {
-                         saida.write("nova e pela metade");
-                         throw erro_korvan(QStringLiteral("sem fontes"));
-                     },
-                     nullptr),
+    EXPECT_THROW(gravar_atomico(caminho,
+                                [](QIODevice& saida) {
+                                    saida.write("nova e pela metade");
+                                    throw erro_korvan(QStringLiteral("sem fontes"));
+                                }),
                  erro_korvan);
     EXPECT_EQ(ler_linhas(caminho), QStringList{"antiga"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lista.txt"});
@@ -131,13 +133,16 @@ TEST(linhas, quebras_de_linha_aceitas) {
 TEST(linhas, falhas_nomeiam_o_arquivo) {
     QTemporaryDir dir;
     const QString sem_pasta = dir.filePath(QStringLiteral("missing/x.txt"));
+    const resultado_gravacao r = gravar_bytes_atomico(sem_pasta, "a");
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.recusa, recusa_destino::nenhuma);
+    EXPECT_FALSE(r.erro.isEmpty());
     try {
-        gravar_linhas(sem_pasta, {"a"});
+        ler_linhas(sem_pasta);
         FAIL() << "no error raised";
     } catch (const erro_korvan& e) {
         EXPECT_TRUE(e.texto().contains(sem_pasta)) << e.texto().toStdString();
     }
-    EXPECT_THROW(ler_linhas(sem_pasta), erro_korvan);
 
     // A failed write leaves no partial file behind.
     EXPECT_FALSE(QFile::exists(sem_pasta));

@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "copy/copia_arquivo.h"
 #include "copy/thread_copiar.h"
@@ -344,7 +347,9 @@ class escritor {
         processo_.waitForReadyRead(10000);
 #endif
     }
-    ~escritor() { soltar(); }
+    ~escritor() {
+        soltar();
+    }
     void soltar() {
 #ifdef _WIN32
         arquivo_.close();
@@ -534,3 +539,46 @@ TEST_F(worker, dispositivo_que_muda_no_meio_para_antes_do_arquivo_seguinte) {
 #endif
 
 }  // namespace
+
+// A thread the system will not give (out of threads or memory) ends the pipeline's start with an
+// error, which the run reports like any failure, whichever of its threads it was; the program
+// does not end on the thread already started.
+TEST(esteira_sem_thread, thread_negada_e_um_erro_e_nao_o_fim_do_programa) {
+    QTemporaryDir dir;
+    for (const int negada : {1, 2}) {
+        int pedidas = 0;
+        const auto iniciar = [&](std::function<void()> f) {
+            if (++pedidas == negada)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(f));
+        };
+        EXPECT_THROW(esteira_copia(dir.path(), true, {}, {}, iniciar), std::system_error)
+            << "thread " << negada;
+        EXPECT_EQ(pedidas, negada);
+    }
+}
+
+#ifndef _WIN32
+// With no room left for another thread's stack, the run's thread cannot be made: the front end
+// learns it at once and can tell the user, rather than waiting for a run that never began.
+TEST_F(worker, sem_thread_para_a_copia_o_inicio_falha) {
+    faixa("A");
+    auto* w = new TCopiarArquivo(instantaneo, painel(), traducao_de_teste());
+    // In a fresh child process of its own: the limit would hold every later test too, and the
+    // stacks of threads that ended before would be reused without asking the system.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto sem_espaco_para_threads = [w] {
+        QFile status(QStringLiteral("/proc/self/statm"));
+        if (!status.open(QIODevice::ReadOnly)) std::_Exit(2);
+        const qint64 paginas = status.readAll().split(' ').value(0).toLongLong();
+        const auto em_uso = static_cast<rlim_t>(paginas * sysconf(_SC_PAGESIZE));
+        const rlimit limite{em_uso + (rlim_t(1) << 20), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limite) != 0) std::_Exit(2);
+        std::_Exit(w->iniciar() ? 1 : 0);
+    };
+    EXPECT_EXIT(sem_espaco_para_threads(), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(texto_sem_thread().isEmpty());
+    delete w;
+}
+#endif

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "copy/volumes.h"
 #include "support/impressao_qt.h"
@@ -130,4 +132,44 @@ TEST(volumes, volume_que_nao_responde_nao_segura_a_lista) {
     for (int i = 0; i < 600 && !listado(consulta); ++i) QThread::msleep(50);
     EXPECT_TRUE(listado(consulta));
     EXPECT_FALSE(consulta.sem_resposta().contains(raiz));
+}
+
+// Queries made again and again while a volume does not answer share the one question already
+// waiting for it: one stuck thread for that volume, however many queries; every query that
+// shares it lists the volume once it answers.
+TEST(volumes, perguntas_a_um_volume_parado_nao_se_acumulam) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    auto primeira = std::make_unique<consulta_volumes>();
+    ASSERT_FALSE(primeira->esperar(std::chrono::milliseconds(300)));
+    primeira.reset();
+    // The threads of the volumes that answered end soon after their answer.
+    const auto sem_mais_que = [](int limite) {
+        for (int i = 0; i < 1000 && threads_do_processo() > limite; ++i) QThread::msleep(10);
+        return threads_do_processo();
+    };
+    // Other programs' volumes may stop answering meanwhile, each holding a thread of its own: a
+    // little room for them, far below a thread per query.
+    constexpr int volumes_alheios = 2;
+    const int com_uma_presa = sem_mais_que(2);
+    std::vector<std::unique_ptr<consulta_volumes>> consultas;
+    for (int i = 0; i < 10; ++i) {
+        consultas.push_back(std::make_unique<consulta_volumes>());
+        consultas.back()->esperar(std::chrono::milliseconds(100));
+        EXPECT_TRUE(consultas.back()->sem_resposta().contains(raiz));
+    }
+    consultas.push_back(std::make_unique<consulta_volumes>(raiz, consulta_volumes::so_o_caminho{}));
+    EXPECT_FALSE(consultas.back()->esperar(std::chrono::milliseconds(100)));
+    EXPECT_LE(sem_mais_que(com_uma_presa), com_uma_presa + volumes_alheios);
+
+    parado.retomar();
+    for (const auto& consulta : consultas) {
+        EXPECT_TRUE(consulta->esperar(std::chrono::seconds(30)));
+        const QVector<volume_destino> v = consulta->volumes();
+        EXPECT_TRUE(std::any_of(v.begin(), v.end(),
+                                [&](const volume_destino& x) { return x.raiz == raiz; }));
+    }
 }

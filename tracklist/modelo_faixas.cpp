@@ -1,7 +1,6 @@
 #include "tracklist/modelo_faixas.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/texto.h"
 #include "tracklist/faixa.h"
@@ -10,13 +9,6 @@
 namespace korvan {
 
 namespace {
-
-QVector<qint64> ler_tamanhos(const QStringList& linhas) {
-    QVector<qint64> tamanhos;
-    tamanhos.reserve(linhas.size());
-    for (const QString& linha : linhas) tamanhos.append(tamanho_da_faixa(linha));
-    return tamanhos;
-}
 
 // The text after the third separator: the path and whatever follows it.
 QStringView a_partir_do_caminho(const QString& linha) {
@@ -37,35 +29,48 @@ bool mesmo_arquivo(const QString& antes, const QString& depois) {
 
 modelo_faixas::modelo_faixas(QObject* pai) : QAbstractTableModel(pai) {}
 
-void modelo_faixas::definir_tamanhos(QVector<qint64> tamanhos) {
-    tamanhos_ = std::move(tamanhos);
-    total_ = std::accumulate(tamanhos_.cbegin(), tamanhos_.cend(), qint64{0});
+QStringList modelo_faixas::linhas() const {
+    QStringList textos;
+    textos.reserve(linhas_.size());
+    for (const linha_modelo& l : linhas_) textos.append(l.texto);
+    return textos;
+}
+
+void modelo_faixas::recontar() {
+    total_ = 0;
+    n_selecionadas_ = 0;
+    for (const linha_modelo& l : linhas_) {
+        total_ += l.tamanho;
+        n_selecionadas_ += l.selecionada ? 1 : 0;
+    }
 }
 
 void modelo_faixas::definir_linhas(const QStringList& linhas) {
-    trocar_linhas(linhas, ler_tamanhos(linhas));
+    QVector<linha_modelo> novas;
+    novas.reserve(linhas.size());
+    for (const QString& linha : linhas) novas.append({linha, tamanho_da_faixa(linha), false});
+    trocar_linhas(std::move(novas));
 }
 
 void modelo_faixas::reorganizar_linhas(const QStringList& linhas) {
     QHash<QStringView, qint64> conhecidos;
     conhecidos.reserve(linhas_.size());
-    for (int i = 0; i < linhas_.size(); ++i)
-        conhecidos.insert(a_partir_do_caminho(linhas_.at(i)), tamanhos_.at(i));
-    QVector<qint64> tamanhos;
-    tamanhos.reserve(linhas.size());
+    for (const linha_modelo& l : linhas_)
+        conhecidos.insert(a_partir_do_caminho(l.texto), l.tamanho);
+    QVector<linha_modelo> novas;
+    novas.reserve(linhas.size());
     for (const QString& linha : linhas) {
         const auto it = conhecidos.constFind(a_partir_do_caminho(linha));
-        tamanhos.append(it != conhecidos.cend() ? it.value() : tamanho_da_faixa(linha));
+        novas.append(
+            {linha, it != conhecidos.cend() ? it.value() : tamanho_da_faixa(linha), false});
     }
-    trocar_linhas(linhas, std::move(tamanhos));
+    trocar_linhas(std::move(novas));
 }
 
-void modelo_faixas::trocar_linhas(const QStringList& linhas, QVector<qint64> tamanhos) {
+void modelo_faixas::trocar_linhas(QVector<linha_modelo> linhas) {
     beginResetModel();
-    linhas_ = linhas;
-    definir_tamanhos(std::move(tamanhos));
-    selecionadas_ = QVector<char>(linhas_.size(), 0);
-    n_selecionadas_ = 0;
+    linhas_ = std::move(linhas);
+    recontar();
     foco_ = -1;
     primeira_visivel_ = 0;
     invalidar_indice();
@@ -79,30 +84,29 @@ void modelo_faixas::acrescentar(const QString& linha) {
 
 void modelo_faixas::acrescentar_varias(const QStringList& linhas) {
     if (linhas.isEmpty()) return;
-    const int inicio = linhas_.size();
-    beginInsertRows(QModelIndex(), inicio, inicio + linhas.size() - 1);
+    const int inicio = quantidade();
+    beginInsertRows(QModelIndex(), inicio, inicio + static_cast<int>(linhas.size()) - 1);
     for (const QString& linha : linhas) {
         // An earlier row with the same title stays the one found.
         if (indice_valido_) {
             const QString chave = dobrar_a_z(campo_da_faixa(linha, campo_faixa::titulo));
             if (!primeiro_por_titulo_.contains(chave))
-                primeiro_por_titulo_.insert(chave, linhas_.size());
+                primeiro_por_titulo_.insert(chave, quantidade());
         }
-        linhas_.append(linha);
-        selecionadas_.append(0);
-        tamanhos_.append(tamanho_da_faixa(linha));
-        total_ += tamanhos_.constLast();
+        linhas_.append({linha, tamanho_da_faixa(linha), false});
+        total_ += linhas_.constLast().tamanho;
     }
     endInsertRows();
 }
 
 void modelo_faixas::substituir_linha(int i, const QString& linha) {
-    if (!mesmo_arquivo(linhas_.at(i), linha)) {
-        total_ -= tamanhos_.at(i);
-        tamanhos_[i] = tamanho_da_faixa(linha);
-        total_ += tamanhos_.at(i);
+    linha_modelo& l = linhas_[i];
+    if (!mesmo_arquivo(l.texto, linha)) {
+        total_ -= l.tamanho;
+        l.tamanho = tamanho_da_faixa(linha);
+        total_ += l.tamanho;
     }
-    linhas_[i] = linha;
+    l.texto = linha;
     invalidar_indice();
     Q_EMIT dataChanged(index(i, 0), index(i, 3));
 }
@@ -110,14 +114,16 @@ void modelo_faixas::substituir_linha(int i, const QString& linha) {
 void modelo_faixas::reescrever_linhas(const QStringList& linhas) {
     Q_ASSERT(linhas.size() == linhas_.size());
     for (int i = 0; i < linhas.size(); ++i) {
-        if (mesmo_arquivo(linhas_.at(i), linhas.at(i))) continue;
-        total_ -= tamanhos_.at(i);
-        tamanhos_[i] = tamanho_da_faixa(linhas.at(i));
-        total_ += tamanhos_.at(i);
+        linha_modelo& l = linhas_[i];
+        if (!mesmo_arquivo(l.texto, linhas.at(i))) {
+            total_ -= l.tamanho;
+            l.tamanho = tamanho_da_faixa(linhas.at(i));
+            total_ += l.tamanho;
+        }
+        l.texto = linhas.at(i);
     }
-    linhas_ = linhas;
     invalidar_indice();
-    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 3));
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(quantidade() - 1, 3));
 }
 
 void modelo_faixas::remover(QVector<int> indices) {
@@ -125,32 +131,24 @@ void modelo_faixas::remover(QVector<int> indices) {
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     if (indices.isEmpty()) return;
     beginResetModel();
-    QStringList restantes;
-    QVector<char> marcas;
-    QVector<qint64> tamanhos;
+    QVector<linha_modelo> restantes;
     restantes.reserve(linhas_.size());
-    tamanhos.reserve(linhas_.size());
     int k = 0;
     for (int i = 0; i < linhas_.size(); ++i) {
         if (k < indices.size() && indices.at(k) == i) {
             ++k;
-            total_ -= tamanhos_.at(i);
             continue;
         }
-        restantes.append(linhas_.at(i));
-        marcas.append(selecionadas_.at(i));
-        tamanhos.append(tamanhos_.at(i));
+        restantes.append(std::move(linhas_[i]));
     }
-    linhas_ = restantes;
-    selecionadas_ = marcas;
-    tamanhos_ = tamanhos;
-    n_selecionadas_ = static_cast<int>(std::count(marcas.begin(), marcas.end(), 1));
+    linhas_ = std::move(restantes);
+    recontar();
     // The focus follows its row; when its row went, it stays at the same place in the list.
     if (foco_ >= 0) {
         const auto acima = std::lower_bound(indices.begin(), indices.end(), foco_);
         const bool removido = acima != indices.end() && *acima == foco_;
         if (!removido) foco_ -= static_cast<int>(acima - indices.begin());
-        if (foco_ >= linhas_.size()) foco_ = linhas_.size() - 1;
+        if (foco_ >= quantidade()) foco_ = quantidade() - 1;
     }
     invalidar_indice();
     endResetModel();
@@ -165,7 +163,7 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     if (indices.isEmpty()) return;
-    const int n = linhas_.size();
+    const int n = quantidade();
     // The new order as a list of old indices: the rows left, with the moved block put in.
     QVector<char> movida(n, 0);
     for (int i : indices) movida[i] = 1;
@@ -179,22 +177,14 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
 
     Q_EMIT layoutAboutToBeChanged();
     QVector<int> nova_posicao(n);
-    QStringList linhas;
-    QVector<char> marcas;
-    QVector<qint64> tamanhos;
+    QVector<linha_modelo> linhas;
     linhas.reserve(n);
-    marcas.reserve(n);
-    tamanhos.reserve(n);
     for (int nova = 0; nova < n; ++nova) {
         const int antiga = ordem.at(nova);
         nova_posicao[antiga] = nova;
-        linhas.append(linhas_.at(antiga));
-        marcas.append(selecionadas_.at(antiga));
-        tamanhos.append(tamanhos_.at(antiga));
+        linhas.append(std::move(linhas_[antiga]));
     }
-    linhas_ = linhas;
-    selecionadas_ = marcas;
-    tamanhos_ = tamanhos;
+    linhas_ = std::move(linhas);
     if (foco_ >= 0) foco_ = nova_posicao.at(foco_);
     const QModelIndexList persistentes = persistentIndexList();
     for (const QModelIndex& p : persistentes)
@@ -205,41 +195,42 @@ void modelo_faixas::mover_linhas(QVector<int> indices, int destino) {
 }
 
 void modelo_faixas::renumerar() {
-    for (int i = 0; i < linhas_.size(); ++i) linhas_[i] = numerar_linha(linhas_.at(i), i);
-    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(linhas_.size() - 1, 0));
+    for (int i = 0; i < linhas_.size(); ++i)
+        linhas_[i].texto = numerar_linha(linhas_.at(i).texto, i);
+    if (!linhas_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(quantidade() - 1, 0));
 }
 
 QString modelo_faixas::titulo(int i) const {
-    return campo_da_faixa(linhas_.at(i), campo_faixa::titulo);
+    return campo_da_faixa(linha(i), campo_faixa::titulo);
 }
 
 QString modelo_faixas::caminho(int i) const {
-    return campo_da_faixa(linhas_.at(i), campo_faixa::caminho);
+    return campo_da_faixa(linha(i), campo_faixa::caminho);
 }
 
 void modelo_faixas::selecionar(int i, bool marcada) {
-    const char nova = marcada ? 1 : 0;
-    if (selecionadas_.at(i) == nova) return;
-    selecionadas_[i] = nova;
+    linha_modelo& l = linhas_[i];
+    if (l.selecionada == marcada) return;
+    l.selecionada = marcada;
     n_selecionadas_ += marcada ? 1 : -1;
     Q_EMIT selecao_alterada();
 }
 
 void modelo_faixas::selecionar_indices(const QVector<int>& indices) {
-    std::fill(selecionadas_.begin(), selecionadas_.end(), 0);
-    for (const int i : indices) selecionadas_[i] = 1;
-    n_selecionadas_ = static_cast<int>(std::count(selecionadas_.begin(), selecionadas_.end(), 1));
+    for (linha_modelo& l : linhas_) l.selecionada = false;
+    for (const int i : indices) linhas_[i].selecionada = true;
+    recontar();
     Q_EMIT selecao_alterada();
 }
 
 void modelo_faixas::selecionar_todas() {
-    std::fill(selecionadas_.begin(), selecionadas_.end(), 1);
-    n_selecionadas_ = selecionadas_.size();
+    for (linha_modelo& l : linhas_) l.selecionada = true;
+    n_selecionadas_ = quantidade();
     Q_EMIT selecao_alterada();
 }
 
 void modelo_faixas::desmarcar_todas() {
-    std::fill(selecionadas_.begin(), selecionadas_.end(), 0);
+    for (linha_modelo& l : linhas_) l.selecionada = false;
     n_selecionadas_ = 0;
     Q_EMIT selecao_alterada();
 }
@@ -247,28 +238,33 @@ void modelo_faixas::desmarcar_todas() {
 QVector<int> modelo_faixas::indices_selecionados() const {
     QVector<int> indices;
     indices.reserve(n_selecionadas_);
-    for (int i = 0; i < selecionadas_.size(); ++i)
-        if (selecionadas_.at(i)) indices.append(i);
+    for (int i = 0; i < linhas_.size(); ++i)
+        if (linhas_.at(i).selecionada) indices.append(i);
     return indices;
 }
 
 estado_faixas modelo_faixas::estado() const {
-    return {linhas_, indices_selecionados(), foco_, tamanhos_};
+    QVector<qint64> tamanhos;
+    tamanhos.reserve(linhas_.size());
+    for (const linha_modelo& l : linhas_) tamanhos.append(l.tamanho);
+    return {linhas(), indices_selecionados(), foco_, std::move(tamanhos)};
 }
 
 void modelo_faixas::restaurar(const estado_faixas& estado) {
-    beginResetModel();
-    linhas_ = estado.linhas;
-    definir_tamanhos(estado.tamanhos.size() == linhas_.size() ? estado.tamanhos
-                                                              : ler_tamanhos(linhas_));
-    selecionadas_ = QVector<char>(linhas_.size(), 0);
-    n_selecionadas_ = 0;
-    for (int i : estado.selecionadas) {
-        if (i < 0 || i >= linhas_.size() || selecionadas_.at(i)) continue;
-        selecionadas_[i] = 1;
-        ++n_selecionadas_;
+    const bool com_tamanhos = estado.tamanhos.size() == estado.linhas.size();
+    QVector<linha_modelo> linhas;
+    linhas.reserve(estado.linhas.size());
+    for (int i = 0; i < estado.linhas.size(); ++i) {
+        const QString& texto = estado.linhas.at(i);
+        linhas.append(
+            {texto, com_tamanhos ? estado.tamanhos.at(i) : tamanho_da_faixa(texto), false});
     }
-    foco_ = (estado.foco >= 0 && estado.foco < linhas_.size()) ? estado.foco : -1;
+    for (int i : estado.selecionadas)
+        if (i >= 0 && i < linhas.size()) linhas[i].selecionada = true;
+    beginResetModel();
+    linhas_ = std::move(linhas);
+    recontar();
+    foco_ = (estado.foco >= 0 && estado.foco < quantidade()) ? estado.foco : -1;
     invalidar_indice();
     endResetModel();
     Q_EMIT selecao_alterada();
@@ -276,14 +272,15 @@ void modelo_faixas::restaurar(const estado_faixas& estado) {
 
 int modelo_faixas::linha_atual() const {
     if (n_selecionadas_ == 1) {
-        const auto it = std::find(selecionadas_.begin(), selecionadas_.end(), 1);
-        return static_cast<int>(it - selecionadas_.begin());
+        const auto it = std::find_if(linhas_.begin(), linhas_.end(),
+                                     [](const linha_modelo& l) { return l.selecionada; });
+        return static_cast<int>(it - linhas_.begin());
     }
     return foco_;
 }
 
 void modelo_faixas::definir_foco(int i) {
-    foco_ = (i >= 0 && i < linhas_.size()) ? i : -1;
+    foco_ = (i >= 0 && i < quantidade()) ? i : -1;
 }
 
 void modelo_faixas::definir_primeira_visivel(int i) {
@@ -301,7 +298,7 @@ void modelo_faixas::reconstruir_indice() const {
     primeiro_por_titulo_.clear();
     primeiro_por_titulo_.reserve(linhas_.size());
     // From the last row to the first, so the first row with a title is the one kept.
-    for (int i = linhas_.size() - 1; i >= 0; --i)
+    for (int i = quantidade() - 1; i >= 0; --i)
         primeiro_por_titulo_.insert(dobrar_a_z(titulo(i)), i);
     indice_valido_ = true;
 }
@@ -312,7 +309,7 @@ void modelo_faixas::definir_cabecalhos(const QStringList& cabecalhos) {
 }
 
 int modelo_faixas::rowCount(const QModelIndex& pai) const {
-    return pai.isValid() ? 0 : linhas_.size();
+    return pai.isValid() ? 0 : quantidade();
 }
 
 int modelo_faixas::columnCount(const QModelIndex& pai) const {
@@ -320,9 +317,9 @@ int modelo_faixas::columnCount(const QModelIndex& pai) const {
 }
 
 QVariant modelo_faixas::data(const QModelIndex& indice, int papel) const {
-    if (!indice.isValid() || indice.row() >= linhas_.size()) return {};
+    if (!indice.isValid() || indice.row() >= quantidade()) return {};
     if (papel != Qt::DisplayRole && papel != Qt::ToolTipRole) return {};
-    return campo_da_faixa(linhas_.at(indice.row()), static_cast<campo_faixa>(indice.column() + 1));
+    return campo_da_faixa(linha(indice.row()), static_cast<campo_faixa>(indice.column() + 1));
 }
 
 QVariant modelo_faixas::headerData(int secao, Qt::Orientation orientacao, int papel) const {

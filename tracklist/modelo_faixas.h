@@ -30,9 +30,10 @@ class modelo_faixas : public QAbstractTableModel {
     explicit modelo_faixas(QObject* pai = nullptr);
 
     // Rows.
-    int quantidade() const { return linhas_.size(); }
-    const QStringList& linhas() const { return linhas_; }
-    const QString& linha(int i) const { return linhas_.at(i); }
+    int quantidade() const { return static_cast<int>(linhas_.size()); }
+    // Every row's text, in list order.
+    QStringList linhas() const;
+    const QString& linha(int i) const { return linhas_.at(i).texto; }
     // Replaces every row, reading the size of every file; no row is selected afterwards.
     void definir_linhas(const QStringList& linhas);
     // The same, for rows of this list put in another order, some perhaps left out: a row that
@@ -58,12 +59,12 @@ class modelo_faixas : public QAbstractTableModel {
     // The path (field 4) of row i.
     QString caminho(int i) const;
     // The size of row i's file as read when the row came in or changed its path; -1 when missing.
-    qint64 tamanho(int i) const { return tamanhos_.at(i); }
+    qint64 tamanho(int i) const { return linhas_.at(i).tamanho; }
     // The project's size: the sum of the rows' sizes (a missing file counts -1).
     long double tamanho_total() const { return static_cast<long double>(total_); }
 
     // Selection.
-    bool selecionada(int i) const { return selecionadas_.at(i) != 0; }
+    bool selecionada(int i) const { return linhas_.at(i).selecionada; }
     void selecionar(int i, bool marcada);
     void selecionar_todas();
     void desmarcar_todas();
@@ -106,14 +107,19 @@ class modelo_faixas : public QAbstractTableModel {
     void primeira_visivel_alterada(int linha);
 
   private:
+    // A row with what the list knows of it: an edit moves, keeps or drops the three together.
+    struct linha_modelo {
+        QString texto;
+        qint64 tamanho = -1;  // of its file, read when the row came in or changed its path
+        bool selecionada = false;
+    };
+
     void invalidar_indice() { indice_valido_ = false; }
-    void definir_tamanhos(QVector<qint64> tamanhos);
-    void trocar_linhas(const QStringList& linhas, QVector<qint64> tamanhos);
+    void trocar_linhas(QVector<linha_modelo> linhas);
+    void recontar();
     void reconstruir_indice() const;
 
-    QStringList linhas_;
-    QVector<char> selecionadas_;
-    QVector<qint64> tamanhos_;
+    QVector<linha_modelo> linhas_;
     qint64 total_ = 0;
     int n_selecionadas_ = 0;
     int foco_ = -1;

@@ -35,8 +35,11 @@ QString titulo_janela_projeto(const QString& arquivo_aberto) {
 
 bool gravar_arquivo_projeto(const QString& caminho, const QStringList& linhas, QString* erro,
                             recusa_destino* recusa) {
-    return gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)), erro, QString(),
-                                recusa);
+    const resultado_gravacao r =
+        gravar_bytes_atomico(caminho, codificar_texto(juntar_linhas(linhas)));
+    if (erro) *erro = r.erro;
+    if (recusa) *recusa = r.recusa;
+    return r.gravado;
 }
 
 std::optional<QStringList> ler_arquivo_projeto(const QString& caminho, const tabela_traducao& lerid,

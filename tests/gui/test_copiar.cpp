@@ -1,11 +1,13 @@
 // The copy window and the copy command of the main window, driven offscreen with message boxes
 // answered by script.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -22,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
+#include <atomic>
+#include <thread>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "copy/aviso_espaco.h"
 #include "copy/disco.h"
 #include "copy/frm_copiall.h"
@@ -203,6 +207,8 @@ TEST_F(janela_copiar, estado_de_abertura) {
     EXPECT_EQ(f.mostrar_dir->text(), QDir::toNativeSeparators(raiz));
     EXPECT_EQ(f.bt_copiar->isEnabled(), !raiz.isEmpty());
     if (!raiz.isEmpty()) {
+        // Read off the window's thread: it comes a moment later.
+        ASSERT_TRUE(esperar_condicao([&] { return !f.rz_espacolivre->text().isEmpty(); }));
         expect_mesmo_espaco(f.rz_espacolivre->text(), texto_espaco_livre(raiz));
     }
     EXPECT_EQ(f.rz_espacolivre->x(), f.title_03->width() + 30);
@@ -273,6 +279,63 @@ TEST_F(janela_copiar, volume_que_nao_responde_nao_segura_a_janela) {
     ASSERT_TRUE(esperar_condicao([&] { return item() && item()->isEnabled(); }));
     EXPECT_EQ(form->volume_escolhido(), escolhido);
 }
+
+// Opened again and again while a volume does not answer, the window leaves one thread waiting for
+// that volume, not one per opening, and closes without waiting for it.
+TEST_F(janela_copiar, aberturas_com_volume_parado_deixam_uma_thread_presa) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    // Qt's own threads of a copy window are started once.
+    abrir(1);
+    form.reset();
+    esperar_condicao([] { return false; }, 500);
+    const int antes = threads_do_processo();
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer fechar;
+        abrir(1);
+        fechar.start();
+        form.reset();
+        EXPECT_LT(fechar.elapsed(), 1000);
+    }
+    esperar_condicao([&] { return threads_do_processo() <= antes + 1; }, 10000);
+    // Other programs' volumes may stop answering meanwhile, each holding a thread of its own: a
+    // little room for them, far below a thread per opening.
+    constexpr int volumes_alheios = 2;
+    EXPECT_LE(threads_do_processo(), antes + 1 + volumes_alheios);
+}
+
+// A volume that stops answering after it was listed: choosing it does not freeze the window, and
+// its free space is shown once it answers.
+TEST_F(janela_copiar, volume_parado_depois_de_listado_nao_congela_a_escolha) {
+    midia_teste fat16(tipo_midia::fat16);
+    EXIGIR_MIDIA(fat16);
+    const QString raiz = fat16.ponto_montagem();
+    abrir(1);
+    ASSERT_TRUE(esperar_condicao([&] { return form->drive_lista->findData(raiz) >= 0; }));
+    daemon_parado parado(fat16.pid_daemon());
+    ASSERT_TRUE(parado.parado());
+    // Should the window freeze, the volume answers again after a while, and the test fails on time.
+    std::thread socorro([pid = fat16.pid_daemon()] {
+        QThread::sleep(8);
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+    });
+    QElapsedTimer escolha;
+    escolha.start();
+    form->escolher_volume(raiz);
+    QCoreApplication::processEvents();
+    EXPECT_LT(escolha.elapsed(), 3000);
+    EXPECT_TRUE(form->rz_espacolivre->text().isEmpty()) << "not known while it does not answer";
+    EXPECT_FALSE(form->bt_copiar->isEnabled()) << "no folder of it can be chosen yet";
+    EXPECT_TRUE(form->diretorio().isEmpty());
+    parado.retomar();
+    EXPECT_TRUE(esperar_condicao([&] { return !form->rz_espacolivre->text().isEmpty(); }));
+    expect_mesmo_espaco(form->rz_espacolivre->text(), texto_espaco_livre(raiz));
+    EXPECT_EQ(form->diretorio(), raiz);
+    EXPECT_TRUE(form->bt_copiar->isEnabled());
+    socorro.join();
+}
 #endif
 
 // Only a folder that holds a folder offers to open, and the rows leave room around the names.
@@ -340,6 +403,7 @@ TEST_F(janela_copiar, espaco_livre_de_um_volume_real) {
     EXPECT_EQ(f.mostrar_dir->text(), midia.ponto_montagem());
     const qint64 livre = espaco_livre(midia.ponto_montagem());
     ASSERT_GT(livre, 0);
+    EXPECT_TRUE(esperar_condicao([&] { return !f.rz_espacolivre->text().isEmpty(); }));
     EXPECT_EQ(f.rz_espacolivre->text(), formatar_tamanho(livre));
 
     // The track's own size decides, rounded up to the medium's allocation unit.
@@ -477,6 +541,47 @@ TEST_F(janela_copiar, destruida_logo_apos_o_inicio_para_a_copia) {
     EXPECT_TRUE(mensagens_sem_pergunta().isEmpty()) << "its questions are answered without asking";
 }
 
+#ifndef _WIN32
+// The program going away while the run waits on a source that does not answer: the window goes at
+// once instead of waiting for the file; the run, let go, ends on its own once the source answers,
+// leaves no half-written file and frees the folder.
+TEST_F(janela_copiar, destruida_com_a_copia_presa_nao_espera_o_arquivo) {
+    midia_corrompida origem(QString(), QString(), "Retida");
+    EXIGIR_MIDIA(origem);
+    QFile fonte(origem.fundo() + "/Retida.mp3");
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(QByteArray(100000, 'r'));
+    fonte.close();
+    abrir(1);
+    faixas.definir_linhas({linha_faixa(1, "Retida", origem.ponto_montagem() + "/Retida.mp3")});
+    const QString pen = dir.filePath("pen");
+    ASSERT_TRUE(QDir().mkdir(pen));
+    escolher_pasta_local(pen);
+    form->bt_copiarClick();
+    const QString arquivo = pen + "/Retida.mp3";
+    ASSERT_TRUE(esperar_condicao([&] { return QFileInfo::exists(arquivo); }, 20000));
+    // Should the window wait for the file, the source answers after a while, and the test fails
+    // on time instead of hanging.
+    std::atomic<bool> liberada{false};
+    std::thread socorro([&] {
+        for (int i = 0; i < 80 && !liberada; ++i) QThread::msleep(100);
+        origem.liberar();
+    });
+    QElapsedTimer fechar;
+    fechar.start();
+    form.reset();
+    EXPECT_LT(fechar.elapsed(), 3000);
+    liberada = true;
+    socorro.join();
+    EXPECT_TRUE(esperar_condicao(
+        [&] { return travar_pasta_destino(pen, pasta_estado()) != nullptr; }, 20000));
+    // The run finished the file or removed it: nothing half written is left.
+    const QFileInfo copia(arquivo);
+    EXPECT_TRUE(!copia.exists() || copia.size() == 100000) << copia.size();
+    EXPECT_TRUE(mensagens_sem_pergunta().isEmpty()) << "its questions are answered without asking";
+}
+#endif
+
 class comando_copiar : public ::testing::Test {
   protected:
     ambiente_teste ambiente;
@@ -488,7 +593,7 @@ class comando_copiar : public ::testing::Test {
     void SetUp() override {
         janela = std::make_unique<Tform_principal_korvan>(ui);
         janela->show();
-        janela->executar_modal = [this](QDialog&) {
+        janela->teste().executar_modal = [this](QDialog&) {
             ++dialogos;
             return int(QDialog::Rejected);
         };
@@ -500,22 +605,22 @@ TEST_F(comando_copiar, problemas_viram_linhas_de_alerta_e_bloqueiam_a_copia) {
     janela->faixas().definir_linhas({linha_faixa(1, "Boa", boa),
                                      linha_faixa(2, QString(151, 'x'), dir.filePath("sumiu.mp3")),
                                      linha_faixa(3, "Outra", boa)});
-    janela->copiar_arquivosExecute();
+    janela->teste().copiar_arquivosExecute();
 
     const tabela_traducao& lerid = janela->lerid();
-    ASSERT_EQ(janela->lista_alerta->count(), 2);
-    EXPECT_EQ(janela->lista_alerta->item(0)->text(),
+    ASSERT_EQ(janela->teste().lista_alerta->count(), 2);
+    EXPECT_EQ(janela->teste().lista_alerta->item(0)->text(),
               lerid(entrada::coluna_faixa) +
                   ": |002| = " + lerid(entrada::alerta_arquivo_nao_encontrado));
-    EXPECT_EQ(janela->lista_alerta->item(1)->text(),
+    EXPECT_EQ(janela->teste().lista_alerta->item(1)->text(),
               lerid(entrada::coluna_faixa) + ": |002| = " + lerid(entrada::alerta_titulo_longo));
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
     ASSERT_EQ(ui.textos_mensagens(), QStringList{lerid(entrada::aviso_faixas_com_problema)});
     EXPECT_EQ(ui.mensagens[0].icone, icone_mensagem::aviso);
     EXPECT_EQ(ui.textos_aguarde, QStringList{lerid(entrada::aguarde_verificando)});
     EXPECT_EQ(dialogos, 0);
 
-    janela->lista_alertaClick(janela->lista_alerta->item(1));
+    janela->teste().lista_alertaClick(janela->teste().lista_alerta->item(1));
     EXPECT_EQ(janela->faixas().indices_selecionados(), QVector<int>{1});
     EXPECT_EQ(janela->faixas().linha_atual(), 1);
 }
@@ -524,21 +629,21 @@ TEST_F(comando_copiar, sem_problemas_abre_a_janela_com_o_tamanho_do_projeto) {
     const QString a = criar_arquivo(dir.filePath("a.mp3"), QByteArray(1000, 'a'));
     const QString b = criar_arquivo(dir.filePath("b.mp3"), QByteArray(234, 'b'));
     janela->faixas().definir_linhas({linha_faixa(1, "A", a), linha_faixa(2, "B", b)});
-    janela->mostrar_alertas({"velha"});
-    janela->executar_modal = [this](QDialog& d) {
+    janela->teste().mostrar_alertas({"velha"});
+    janela->teste().executar_modal = [this](QDialog& d) {
         ++dialogos;
         auto& f = dynamic_cast<Tform_copiar&>(d);
         EXPECT_EQ(f.contagem_faixa->text(), "000/002");
         EXPECT_EQ(f.texto_operacao->text(), janela->lerid()(entrada::copia_status_pronto));
         return int(QDialog::Rejected);
     };
-    janela->copiar_arquivosExecute();
+    janela->teste().copiar_arquivosExecute();
     EXPECT_EQ(dialogos, 1);
-    EXPECT_EQ(janela->MB_Projeto, 1234);
+    EXPECT_EQ(janela->teste().MB_Projeto, 1234);
     EXPECT_TRUE(ui.mensagens.isEmpty());
     // The panel that was showing stays, without the old lines.
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
-    EXPECT_EQ(janela->lista_alerta->count(), 0);
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
+    EXPECT_EQ(janela->teste().lista_alerta->count(), 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "copy/frm_copiall.h"
 #include "copy/plano_copia.h"
 #include "settings/lembrancas.h"
@@ -70,7 +70,7 @@ TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
     janela.faixas().definir_linhas(faixas);
 
     QString status_final;
-    janela.executar_modal = [&](QDialog& d) {
+    janela.teste().executar_modal = [&](QDialog& d) {
         auto& form = dynamic_cast<Tform_copiar&>(d);
         form.definir_interacao(ui);
         form.pausa_status = std::chrono::milliseconds(0);
@@ -94,7 +94,7 @@ TEST_P(copia_em_midia, numero_e_pasta_pela_janela_de_copia) {
         EXPECT_FALSE(form.isVisible());
         return form.result();
     };
-    janela.copiar_arquivosExecute();
+    janela.teste().copiar_arquivosExecute();
     EXPECT_EQ(status_final, janela.lerid()(entrada::copia_status_concluida));
     EXPECT_TRUE(ui.mensagens.isEmpty()) << ui.textos_mensagens().join(" | ").toStdString();
 

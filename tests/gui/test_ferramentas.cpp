@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
 #include "support/interacao_roteirizada.h"
@@ -53,7 +53,7 @@ class ferramentas_gui_teste : public ::testing::Test {
             linhas.append(QString("%1;T%2;1,00 KB;/m/T%2.mp3").arg(completar_zeros(i, 3)).arg(i));
         faixas().definir_linhas(linhas);
         faixas().selecionar_indices(selecionadas);
-        janela->atualizar_acoes();
+        janela->teste().atualizar_acoes();
     }
 
     QStringList titulos() {
@@ -78,13 +78,14 @@ QStringList colunas(const QAbstractItemModel* modelo, int coluna) {
 TEST_F(ferramentas_gui_teste, localizar_escolhe_a_faixa_atras_da_janela) {
     preparar_faixas(20, {2, 4});
     bool abriu = false;
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_localizar&>(d);
         abriu = true;
         EXPECT_EQ(f.windowTitle(), lerid()(entrada::acao_localizar_faixas));
         EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(entrada::musicas_encontradas, {0}));
         EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
-        EXPECT_EQ(janela->lista_musicas_mp3->selectionMode(), QAbstractItemView::SingleSelection);
+        EXPECT_EQ(janela->teste().lista_musicas_mp3->selectionMode(),
+                  QAbstractItemView::SingleSelection);
 
         f.trecho->setText("t1");
         const QAbstractItemModel* resultado = f.faixas_localizadas->model();
@@ -107,22 +108,23 @@ TEST_F(ferramentas_gui_teste, localizar_escolhe_a_faixa_atras_da_janela) {
         EXPECT_EQ(f.n_localizadas->text(), lerid().formatar(entrada::musicas_encontradas, {0}));
         return QDialog::Rejected;
     };
-    janela->localizar_faixa->trigger();
+    janela->teste().localizar_faixa->trigger();
     ASSERT_TRUE(abriu);
-    EXPECT_EQ(janela->lista_musicas_mp3->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(janela->teste().lista_musicas_mp3->selectionMode(),
+              QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
 
     // Closed without a choice: nothing selected, the earlier selection is not restored.
     preparar_faixas(5, {0, 1});
-    janela->executar_modal = [](QDialog&) { return QDialog::Rejected; };
-    janela->localizar_faixa->trigger();
+    janela->teste().executar_modal = [](QDialog&) { return QDialog::Rejected; };
+    janela->teste().localizar_faixa->trigger();
     EXPECT_EQ(faixas().quantidade_selecionadas(), 0);
     EXPECT_EQ(faixas().linha_atual(), -1);
 }
 
 TEST_F(ferramentas_gui_teste, estrutura_soltar_teclado_e_aplicar) {
     preparar_faixas(5);
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_estrutura&>(d);
         EXPECT_EQ(f.bt_ok->text(), lerid()(entrada::renomear_todas_aplicar));
         EXPECT_EQ(f.bt_colocar->text(), lerid()(entrada::estrutura_colocar));
@@ -188,17 +190,17 @@ TEST_F(ferramentas_gui_teste, estrutura_soltar_teclado_e_aplicar) {
         f.bt_ok->click();
         return d.result();
     };
-    janela->editar_estrutura->trigger();
+    janela->teste().editar_estrutura->trigger();
     EXPECT_EQ(ui.textos_mensagens(),
               QStringList(2, lerid()(entrada::pergunta_estrutura_incompleta)));
     EXPECT_EQ(titulos(), (QStringList{"T2", "T5", "T4"}));
     EXPECT_EQ(faixas().linhas().last(), "003;T4;1,00 KB;/m/T4.mp3");
-    EXPECT_EQ(janela->tamanho_projeto->text().left(1), "3");
+    EXPECT_EQ(janela->teste().tamanho_projeto->text().left(1), "3");
 }
 
 TEST_F(ferramentas_gui_teste, renomear_recusa_ponto_e_virgula_e_fica_aberta) {
     preparar_faixas(3, {1});
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_renomear&>(d);
         EXPECT_EQ(f.nome_arquivo->text(), "T2");
         for (const QString& recusado : {QString("a;b"), QString("a/b")}) {
@@ -212,7 +214,7 @@ TEST_F(ferramentas_gui_teste, renomear_recusa_ponto_e_virgula_e_fica_aberta) {
         f.bt_ok->click();
         return d.result();
     };
-    janela->renomear_arquivo->trigger();
+    janela->teste().renomear_arquivo->trigger();
     EXPECT_EQ(titulos(), (QStringList{"T1", "Novo.mp3", "T3"}));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{1});
 }
@@ -221,8 +223,8 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
     faixas().definir_linhas({"001;(065)_Musica - Faixa;1,00 KB;/m/a.mp3",
                              "002;Outra;1,00 KB;/m/b.mp3", "003;(065)_Musica;1,00 KB;/m/c.mp3"});
     faixas().selecionar_indices({0, 1});
-    janela->atualizar_acoes();
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().atualizar_acoes();
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_renameall&>(d);
         EXPECT_EQ(f.tab_renomearall->count(), 2);
         // Enter in the boxes adds the pair; a ";" is refused and nothing is added.
@@ -255,26 +257,26 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_pela_janela) {
         f.bt_ok->click();
         return d.result();
     };
-    janela->auto_renomeacao->trigger();
+    janela->teste().auto_renomeacao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"Song - Faixa!", "Outra!", "(065)_Musica"}));
     EXPECT_TRUE(ui.mensagens.isEmpty());
     EXPECT_EQ(ui.informacoes, QStringList{lerid().formatar(entrada::aviso_faixas_renomeadas, {2})});
-    EXPECT_EQ(janela->musicas_selecionadas->text(),
+    EXPECT_EQ(janela->teste().musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {2}));
     // The whole renaming is one step: undo brings back every title and the selection it had.
-    janela->atualizar_acoes();
-    janela->desfazer_edicao->trigger();
+    janela->teste().atualizar_acoes();
+    janela->teste().desfazer_edicao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"(065)_Musica - Faixa", "Outra", "(065)_Musica"}));
     EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{0, 1}));
-    janela->atualizar_acoes();
-    janela->refazer_edicao->trigger();
+    janela->teste().atualizar_acoes();
+    janela->teste().refazer_edicao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"Song - Faixa!", "Outra!", "(065)_Musica"}));
 }
 
 TEST_F(ferramentas_gui_teste, auto_renomeacao_que_faria_barra_fica_aberta) {
     preparar_faixas(2, {0, 1});
     int vezes = 0;
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_renameall&>(d);
         ++vezes;
         f.rz_subst->setText("2");
@@ -286,7 +288,7 @@ TEST_F(ferramentas_gui_teste, auto_renomeacao_que_faria_barra_fica_aberta) {
                   QStringList{lerid().formatar(entrada::aviso_renomeacao_invalida, {"002", "T/"})});
         return QDialog::Rejected;
     };
-    janela->auto_renomeacao->trigger();
+    janela->teste().auto_renomeacao->trigger();
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(titulos(), (QStringList{"T1", "T2"}));
 }
@@ -299,16 +301,16 @@ TEST_F(ferramentas_gui_teste, reproduzir_pelo_atalho_e_duplo_clique) {
     arquivo.close();
     faixas().definir_linhas({"001;Tema;1,00 KB;" + caminho, "002;Longe;1,00 KB;/nao/ha/Longe.mp3"});
     faixas().selecionar_indices({0});
-    janela->atualizar_acoes();
-    EXPECT_EQ(janela->reproduzir->shortcut(), QKeySequence(Qt::Key_F6));
-    janela->reproduzir->trigger();
+    janela->teste().atualizar_acoes();
+    EXPECT_EQ(janela->teste().reproduzir->shortcut(), QKeySequence(Qt::Key_F6));
+    janela->teste().reproduzir->trigger();
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
 
-    janela->lista_musicas_mp3DblClick(faixas().index(1, 1));
+    janela->teste().lista_musicas_mp3DblClick(faixas().index(1, 1));
     EXPECT_EQ(ui.textos_mensagens(),
               QStringList{lerid().formatar(entrada::aviso_arquivo_nao_encontrado, {"Longe.mp3"})});
     // Below the last row there is no row: nothing happens.
-    janela->lista_musicas_mp3DblClick(QModelIndex());
+    janela->teste().lista_musicas_mp3DblClick(QModelIndex());
     EXPECT_EQ(ui.documentos_abertos.size(), 1);
     EXPECT_EQ(ui.mensagens.size(), 1);
 }

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "listgen/frm_autor.h"
 #include "listgen/frm_editar_artista_musica.h"
 #include "listgen/frm_gerar_lista_mp3.h"
@@ -416,7 +416,7 @@ class principal_lista : public ::testing::Test {
 
     void SetUp() override {
         janela = std::make_unique<Tform_principal_korvan>(ui);
-        janela->executar_modal = [this](QDialog& d) {
+        janela->teste().executar_modal = [this](QDialog& d) {
             abertas.append(d.objectName());
             return int(QDialog::Rejected);
         };
@@ -425,13 +425,13 @@ class principal_lista : public ::testing::Test {
 };
 
 TEST_F(principal_lista, lista_formatada_pede_faixas) {
-    janela->gerar_lista->trigger();
+    janela->teste().gerar_lista->trigger();
     EXPECT_TRUE(abertas.isEmpty());
     EXPECT_EQ(ui.textos_mensagens(),
               QStringList{janela->lerid()(entrada::aviso_projeto_sem_faixas_lista)});
 
     janela->faixas().definir_linhas(faixas_de({"A - B"}));
-    janela->gerar_lista->trigger();
+    janela->teste().gerar_lista->trigger();
     EXPECT_EQ(abertas, QStringList{"form_gerar_lista_mp3"});
 }
 
@@ -439,7 +439,7 @@ TEST_F(principal_lista, sem_formatacao_grava_as_faixas_como_estao) {
     janela->faixas().definir_linhas(faixas_de({"01 - A. B"}));
     QTemporaryDir dir;
     ui.arquivos_salvar = {dir.filePath("faixas.txt")};
-    janela->SemFormatao1->trigger();
+    janela->teste().SemFormatao1->trigger();
     QFile f(dir.filePath("faixas.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("001. 01 - A. B\r\n"));

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "platform/arquivo_ini.h"
 #include "settings/frm_idiomas.h"
 #include "support/ambiente_teste.h"
@@ -45,7 +45,7 @@ class idiomas_teste : public ::testing::Test {
 
     // Answers the language window by choosing the language with the display name, then OK.
     void escolher_no_modal(const QString& nome) {
-        janela->executar_modal = [nome](QDialog& d) {
+        janela->teste().executar_modal = [nome](QDialog& d) {
             auto& f = dynamic_cast<Tform_idiomas&>(d);
             const int i = f.idioma_escolhido->findText(nome);
             EXPECT_GE(i, 0) << nome.toStdString();
@@ -67,74 +67,77 @@ TEST_F(idiomas_teste, trocar_para_ingles_muda_a_janela_e_mantem_a_lista) {
                                 "003;T3;1,00 KB;/m/T3.mp3"};
     janela->faixas().definir_linhas(linhas);
     janela->faixas().selecionar(1, true);
-    janela->atualizar_status_projeto();
-    janela->atualizar_selecionadas();
+    janela->teste().atualizar_status_projeto();
+    janela->teste().atualizar_selecionadas();
     const bool alterado = janela->estado_projeto().alterado();
-    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues().com_atalho(entrada::menu_arquivo));
+    EXPECT_EQ(janela->teste().Arquivo1->title(),
+              tabela_portugues().com_atalho(entrada::menu_arquivo));
 
     escolher_no_modal(QStringLiteral("English"));
-    janela->DefinirIdioma1->trigger();
+    janela->teste().DefinirIdioma1->trigger();
 
     const tabela_traducao ingles = tabela_ingles();
     EXPECT_EQ(idioma_definido(), QStringLiteral("English"));
-    EXPECT_EQ(janela->Arquivo1->title(), ingles.com_atalho(entrada::menu_arquivo));
-    EXPECT_EQ(janela->bt_add->text(), ingles(entrada::botao_adicionar));
-    EXPECT_EQ(janela->remover_faixa->text(), ingles.com_atalho(entrada::acao_remover_faixas));
+    EXPECT_EQ(janela->teste().Arquivo1->title(), ingles.com_atalho(entrada::menu_arquivo));
+    EXPECT_EQ(janela->teste().bt_add->text(), ingles(entrada::botao_adicionar));
+    EXPECT_EQ(janela->teste().remover_faixa->text(),
+              ingles.com_atalho(entrada::acao_remover_faixas));
     EXPECT_EQ(janela->faixas().headerData(1, Qt::Horizontal).toString(),
               ingles(entrada::coluna_musica));
-    EXPECT_EQ(janela->msg_alerta->text(), ingles(entrada::alerta_titulo));
-    EXPECT_EQ(janela->musicas_selecionadas->text(),
+    EXPECT_EQ(janela->teste().msg_alerta->text(), ingles(entrada::alerta_titulo));
+    EXPECT_EQ(janela->teste().musicas_selecionadas->text(),
               ingles.formatar(entrada::faixas_selecionadas, {1}));
-    EXPECT_EQ(janela->tamanho_projeto->text(),
-              ingles.formatar(entrada::tamanho_projeto, {3, janela->var_tamanhoprojeto}));
-    EXPECT_EQ(janela->total_musicas->text(),
-              ingles.formatar(entrada::musicas_na_pasta, {janela->var_totalmusicas}));
+    EXPECT_EQ(janela->teste().tamanho_projeto->text(),
+              ingles.formatar(entrada::tamanho_projeto, {3, janela->teste().var_tamanhoprojeto}));
+    EXPECT_EQ(janela->teste().total_musicas->text(),
+              ingles.formatar(entrada::musicas_na_pasta, {janela->teste().var_totalmusicas}));
 
     EXPECT_EQ(janela->faixas().linhas(), linhas);
     EXPECT_TRUE(janela->faixas().selecionada(1));
     EXPECT_EQ(janela->faixas().quantidade_selecionadas(), 1);
-    EXPECT_TRUE(janela->lista_musicas_mp3->selectionModel()->isRowSelected(1, {}));
+    EXPECT_TRUE(janela->teste().lista_musicas_mp3->selectionModel()->isRowSelected(1, {}));
     EXPECT_EQ(janela->estado_projeto().alterado(), alterado);
     EXPECT_TRUE(ui.mensagens.isEmpty());
 
     // And back, through the accent-folded name the settings now hold.
     escolher_no_modal(QStringLiteral("Português"));
-    janela->DefinirIdioma1->trigger();
-    EXPECT_EQ(janela->Arquivo1->title(), tabela_portugues().com_atalho(entrada::menu_arquivo));
+    janela->teste().DefinirIdioma1->trigger();
+    EXPECT_EQ(janela->teste().Arquivo1->title(),
+              tabela_portugues().com_atalho(entrada::menu_arquivo));
 }
 
 TEST_F(idiomas_teste, nada_selecionado_ou_cancelar_nao_muda_nada) {
-    const QString antes = janela->Arquivo1->title();
+    const QString antes = janela->teste().Arquivo1->title();
     // A remembered language that is not in the folder preselects nothing; OK then changes
     // nothing.
     arquivo_ini(arquivo_configuracao())
         .gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"),
                       QStringLiteral("Klingon"));
-    janela->executar_modal = [](QDialog& d) {
+    janela->teste().executar_modal = [](QDialog& d) {
         auto& f = dynamic_cast<Tform_idiomas&>(d);
         EXPECT_EQ(f.idioma_escolhido->currentIndex(), -1);
         EXPECT_TRUE(f.info_tradutor->text().isEmpty());
         f.bt_ok->click();
         return f.result();
     };
-    janela->DefinirIdioma1->trigger();
+    janela->teste().DefinirIdioma1->trigger();
     EXPECT_EQ(idioma_definido(), QStringLiteral("Klingon"));
-    EXPECT_EQ(janela->Arquivo1->title(), antes);
+    EXPECT_EQ(janela->teste().Arquivo1->title(), antes);
 
     // Cancel after choosing another language keeps the language, with the section rebuilt.
     arquivo_ini(arquivo_configuracao())
         .gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"),
                       QStringLiteral("Português"));
-    janela->executar_modal = [](QDialog& d) {
+    janela->teste().executar_modal = [](QDialog& d) {
         auto& f = dynamic_cast<Tform_idiomas&>(d);
         EXPECT_EQ(f.idioma_escolhido->currentText(), QStringLiteral("Português"));
         f.idioma_escolhido->setCurrentIndex(f.idioma_escolhido->findText("English"));
         f.bt_cancel->click();
         return f.result();
     };
-    janela->DefinirIdioma1->trigger();
+    janela->teste().DefinirIdioma1->trigger();
     EXPECT_EQ(idioma_definido(), QStringLiteral("Português"));
-    EXPECT_EQ(janela->Arquivo1->title(), antes);
+    EXPECT_EQ(janela->teste().Arquivo1->title(), antes);
     EXPECT_EQ(arquivo_ini(arquivo_configuracao())
                   .ler_texto(QStringLiteral("idiomas"), QStringLiteral("English")),
               QStringLiteral("english.ini"));

@@ -32,7 +32,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "copy/registro_gravacao.h"
 #include "platform/arquivo_ini.h"
 #include "settings/configuracao.h"
@@ -133,29 +133,30 @@ class principal_teste : public ::testing::Test {
     }
 
     void escolher_pasta_sem_esperar(const QString& pasta) {
-        janela->lista_diretorios->setCurrentIndex(janela->modelo_pastas->index(pasta));
+        janela->teste().lista_diretorios->setCurrentIndex(
+            janela->teste().modelo_pastas->index(pasta));
     }
 
     void esperar_listagem() {
-        ASSERT_TRUE(esperar_condicao([&] { return !janela->lendo_pasta(); }));
+        ASSERT_TRUE(esperar_condicao([&] { return !janela->teste().lendo_pasta(); }));
     }
 
     void marcar_ocultar(bool ocultar) {
-        janela->remove_list->setChecked(ocultar);
-        janela->remove_listClick();
+        janela->teste().remove_list->setChecked(ocultar);
+        janela->teste().remove_listClick();
         esperar_listagem();
     }
 
     QStringList arquivos_listados() const {
         QStringList nomes;
-        for (int i = 0; i < janela->musicas_listadas->count(); ++i)
-            nomes.append(janela->musicas_listadas->item(i)->text());
+        for (int i = 0; i < janela->teste().musicas_listadas->count(); ++i)
+            nomes.append(janela->teste().musicas_listadas->item(i)->text());
         return nomes;
     }
 
     void selecionar_arquivos(const QStringList& nomes) {
         for (const QString& nome : nomes) {
-            const auto itens = janela->musicas_listadas->findItems(nome, Qt::MatchExactly);
+            const auto itens = janela->teste().musicas_listadas->findItems(nome, Qt::MatchExactly);
             ASSERT_EQ(itens.size(), 1) << nome.toStdString();
             itens.first()->setSelected(true);
         }
@@ -168,7 +169,7 @@ class principal_teste : public ::testing::Test {
             linhas.append(QString("%1;T%2;1,00 KB;/m/T%2.mp3").arg(completar_zeros(i, 3)).arg(i));
         faixas().definir_linhas(linhas);
         for (int s : selecionadas) faixas().selecionar(s - 1, true);
-        janela->atualizar_acoes();
+        janela->teste().atualizar_acoes();
     }
 
     QVector<int> ordem() {
@@ -203,30 +204,34 @@ TEST_F(principal_teste, regras_de_habilitacao) {
         QList<QAction*> habilitadas;
     };
     Tform_principal_korvan& j = *janela;
-    const QList<QAction*> sobre_faixas{j.remover_faixa,      j.subir_faixa,      j.descer_faixa,
-                                       j.mover_faixa,        j.select_all_lista, j.localizar_faixa,
-                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
-                                       j.editar_estrutura,   j.reproduzir,       j.copiar_arquivos};
-    const QList<QAction*> lista_cheia{j.select_all_lista, j.localizar_faixa, j.editar_estrutura,
-                                      j.copiar_arquivos};
+    const QList<QAction*> sobre_faixas{
+        j.teste().remover_faixa,      j.teste().subir_faixa,      j.teste().descer_faixa,
+        j.teste().mover_faixa,        j.teste().select_all_lista, j.teste().localizar_faixa,
+        j.teste().substituir_arquivo, j.teste().renomear_arquivo, j.teste().auto_renomeacao,
+        j.teste().editar_estrutura,   j.teste().reproduzir,       j.teste().copiar_arquivos};
+    const QList<QAction*> lista_cheia{j.teste().select_all_lista, j.teste().localizar_faixa,
+                                      j.teste().editar_estrutura, j.teste().copiar_arquivos};
     const caso casos[] = {
         {"lista vazia", 0, {}, {}},
         {"uma no topo",
          5,
          {1},
-         lista_cheia + QList<QAction*>{j.remover_faixa, j.descer_faixa, j.mover_faixa,
-                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
-                                       j.reproduzir}},
+         lista_cheia + QList<QAction*>{j.teste().remover_faixa, j.teste().descer_faixa,
+                                       j.teste().mover_faixa, j.teste().substituir_arquivo,
+                                       j.teste().renomear_arquivo, j.teste().auto_renomeacao,
+                                       j.teste().reproduzir}},
         {"uma no fim",
          5,
          {5},
-         lista_cheia + QList<QAction*>{j.remover_faixa, j.subir_faixa, j.mover_faixa,
-                                       j.substituir_arquivo, j.renomear_arquivo, j.auto_renomeacao,
-                                       j.reproduzir}},
+         lista_cheia + QList<QAction*>{j.teste().remover_faixa, j.teste().subir_faixa,
+                                       j.teste().mover_faixa, j.teste().substituir_arquivo,
+                                       j.teste().renomear_arquivo, j.teste().auto_renomeacao,
+                                       j.teste().reproduzir}},
         {"duas",
          5,
          {2, 3},
-         lista_cheia + QList<QAction*>{j.remover_faixa, j.mover_faixa, j.auto_renomeacao}},
+         lista_cheia + QList<QAction*>{j.teste().remover_faixa, j.teste().mover_faixa,
+                                       j.teste().auto_renomeacao}},
         {"nenhuma selecionada", 5, {}, lista_cheia},
     };
     for (const caso& c : casos) {
@@ -234,27 +239,27 @@ TEST_F(principal_teste, regras_de_habilitacao) {
         preparar_faixas(c.faixas, c.selecionadas);
         for (QAction* a : sobre_faixas)
             EXPECT_EQ(a->isEnabled(), c.habilitadas.contains(a)) << a->objectName().toStdString();
-        for (QAction* a :
-             {j.novo_arq, j.abrir_arquivo, j.salvar, j.salvar_arquivo_como, j.gerar_lista})
+        for (QAction* a : {j.teste().novo_arq, j.teste().abrir_arquivo, j.teste().salvar,
+                           j.teste().salvar_arquivo_como, j.teste().gerar_lista})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
     // The toolbar follows its actions (the last case: rows, none selected).
-    EXPECT_FALSE(j.bt_subir->isEnabled());
-    EXPECT_FALSE(j.bt_remover->isEnabled());
-    EXPECT_TRUE(j.bt_copiar->isEnabled());
+    EXPECT_FALSE(j.teste().bt_subir->isEnabled());
+    EXPECT_FALSE(j.teste().bt_remover->isEnabled());
+    EXPECT_TRUE(j.teste().bt_copiar->isEnabled());
 
     // The file list's own actions.
     criar("p/a.mp3");
     criar("p/b.wma");
     escolher_pasta(dir.filePath("p"));
-    j.atualizar_acoes();
-    EXPECT_TRUE(j.selecionar_tudo_lista->isEnabled());
-    EXPECT_FALSE(j.adicionar_musicas->isEnabled());
-    EXPECT_FALSE(j.selecionar_tudo_none->isEnabled());
-    j.selecionar_tudo_listaExecute();
-    j.atualizar_acoes();
-    EXPECT_TRUE(j.adicionar_musicas->isEnabled());
-    EXPECT_TRUE(j.selecionar_tudo_none->isEnabled());
+    j.teste().atualizar_acoes();
+    EXPECT_TRUE(j.teste().selecionar_tudo_lista->isEnabled());
+    EXPECT_FALSE(j.teste().adicionar_musicas->isEnabled());
+    EXPECT_FALSE(j.teste().selecionar_tudo_none->isEnabled());
+    j.teste().selecionar_tudo_listaExecute();
+    j.teste().atualizar_acoes();
+    EXPECT_TRUE(j.teste().adicionar_musicas->isEnabled());
+    EXPECT_TRUE(j.teste().selecionar_tudo_none->isEnabled());
 }
 
 // Choosing a folder changes what the file list holds; its actions follow once the window is idle,
@@ -264,10 +269,10 @@ TEST_F(principal_teste, acoes_da_lista_de_arquivos_seguem_a_pasta) {
     QDir().mkpath(dir.filePath("vazia"));
     escolher_pasta(dir.filePath("cheia"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(janela->selecionar_tudo_lista->isEnabled());
+    EXPECT_TRUE(janela->teste().selecionar_tudo_lista->isEnabled());
     escolher_pasta(dir.filePath("vazia"));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(janela->selecionar_tudo_lista->isEnabled());
+    EXPECT_FALSE(janela->teste().selecionar_tudo_lista->isEnabled());
 }
 
 // The four buttons of the replace window and its close box, answered on the real window.
@@ -290,7 +295,7 @@ TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
         SCOPED_TRACE(c.nome);
         faixas().definir_linhas({"001;Tema;1,00 KB;" + velho});
         int perguntas = 0;
-        janela->executar_modal = [&](QDialog& d) {
+        janela->teste().executar_modal = [&](QDialog& d) {
             auto& f = dynamic_cast<Tform_substituir&>(d);
             ++perguntas;
             EXPECT_EQ(f.windowTitle(), lerid()(entrada::substituir_titulo));
@@ -303,7 +308,7 @@ TEST_F(principal_teste, janela_substituir_responde_ao_adicionar) {
             c.responder(f);
             return f.result();
         };
-        janela->dragdropFMDragDrop({novo});
+        janela->teste().dragdropFMDragDrop({novo});
         EXPECT_EQ(perguntas, 1);
         EXPECT_EQ(faixas().quantidade(), 1);
         EXPECT_EQ(faixas().caminho(0), c.substitui ? novo : velho);
@@ -318,7 +323,7 @@ TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
     QMimeData dados;
     dados.setUrls({QUrl::fromLocalFile(b), QUrl::fromLocalFile(ogg),
                    QUrl::fromLocalFile(dir.filePath("s")), QUrl::fromLocalFile(a)});
-    QWidget* alvo = janela->lista_musicas_mp3->viewport();
+    QWidget* alvo = janela->teste().lista_musicas_mp3->viewport();
     QDragEnterEvent entrada(QPoint(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(alvo, &entrada);
     EXPECT_TRUE(entrada.isAccepted());
@@ -326,22 +331,23 @@ TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
     QApplication::sendEvent(alvo, &soltar);
     EXPECT_EQ(faixas().linhas(), (QStringList{"001;A;" + formatar_tamanho(100) + ";" + a,
                                               "002;b;" + formatar_tamanho(100) + ";" + b}));
-    EXPECT_EQ(janela->tamanho_projeto->text(),
+    EXPECT_EQ(janela->teste().tamanho_projeto->text(),
               lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(200)}));
 }
 
 TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     for (const char* nome : {"a.mp3", "b.mp3", "c.wma", "d.mp3"}) criar(QString("h/") + nome);
     escolher_pasta(dir.filePath("h"));
-    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("h"));
+    EXPECT_EQ(janela->teste().diretorio_escolhido->text(), dir.filePath("h"));
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma", "d.mp3"}));
     marcar_ocultar(true);
 
     selecionar_arquivos({"b.mp3", "d.mp3"});
-    janela->adicionar_musicasExecute();
+    janela->teste().adicionar_musicasExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "c.wma"}));
-    EXPECT_TRUE(janela->musicas_listadas->selectedItems().isEmpty());
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {2}));
+    EXPECT_TRUE(janela->teste().musicas_listadas->selectedItems().isEmpty());
+    EXPECT_EQ(janela->teste().total_musicas->text(),
+              lerid().formatar(entrada::musicas_na_pasta, {2}));
     EXPECT_EQ(faixas().quantidade(), 2);
     EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{0, 1})) << "the tracks added";
 
@@ -349,13 +355,14 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     faixas().desmarcar_todas();
     faixas().selecionar(0, true);
     ui.respostas = {resposta_mensagem::sim};
-    janela->remover_faixaExecute();
+    janela->teste().remover_faixaExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma"}));
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {3}));
+    EXPECT_EQ(janela->teste().total_musicas->text(),
+              lerid().formatar(entrada::musicas_na_pasta, {3}));
 
     // A new project brings every file back while hiding is on.
     ui.respostas = {resposta_mensagem::nao};
-    janela->novo_arqExecute();
+    janela->teste().novo_arqExecute();
     EXPECT_EQ(arquivos_listados().size(), 4);
 
     // Opening a project hides the files of that project.
@@ -365,7 +372,7 @@ TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     f.write(("001;c;100,00 Bytes;" + dir.filePath("h/c.wma") + "\r\n").toUtf8());
     f.close();
     ui.arquivos_abrir = {projeto};
-    janela->abrir_arquivoExecute();
+    janela->teste().abrir_arquivoExecute();
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "d.mp3"}));
 
     // Unchecking shows every file again.
@@ -383,7 +390,8 @@ TEST_F(principal_teste, lista_de_arquivos_segue_a_ultima_pasta) {
         escolher_pasta_sem_esperar(dir.filePath(ocultar ? "a" : "b"));
         escolher_pasta(dir.filePath(ocultar ? "b" : "a"));
         EXPECT_EQ(arquivos_listados(), QStringList{ocultar ? "2.mp3" : "1.mp3"}) << ocultar;
-        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
+        EXPECT_EQ(janela->teste().total_musicas->text(),
+                  lerid().formatar(entrada::musicas_na_pasta, {1}));
     }
     EXPECT_TRUE(ui.mensagens.isEmpty());
 }
@@ -393,9 +401,9 @@ TEST_F(principal_teste, faixas_adicionadas_ficam_a_vista) {
     for (const char* nome : {"x.mp3", "y.mp3"}) criar(QString("v/") + nome);
     escolher_pasta(dir.filePath("v"));
     selecionar_arquivos({"x.mp3", "y.mp3"});
-    janela->adicionar_musicasExecute();
+    janela->teste().adicionar_musicasExecute();
     ASSERT_EQ(faixas().quantidade(), 62);
-    QTableView* lista = janela->lista_musicas_mp3;
+    QTableView* lista = janela->teste().lista_musicas_mp3;
     const QRect ultima = lista->visualRect(faixas().index(61, 0));
     EXPECT_TRUE(lista->viewport()->rect().contains(ultima)) << ultima.y();
 }
@@ -404,13 +412,14 @@ TEST_F(principal_teste, faixas_adicionadas_ficam_a_vista) {
 TEST_F(principal_teste, seta_de_abrir_so_em_pasta_com_subpastas) {
     criar("arvore/com/sub/a.mp3");
     criar("arvore/sem/a.mp3");
-    QFileSystemModel* m = janela->modelo_pastas;
+    QFileSystemModel* m = janela->teste().modelo_pastas;
     const QModelIndex com = m->index(dir.filePath("arvore/com"));
     const QModelIndex sem = m->index(dir.filePath("arvore/sem"));
     EXPECT_TRUE(esperar_condicao([&] { return !m->hasChildren(sem); }));
     EXPECT_TRUE(m->hasChildren(com));
     // Folders opened in the tree are read to the end, so closing deletes the model.
-    EXPECT_TRUE(esperar_condicao([&] { return !janela->modelo_pastas->leitura_pendente(); }));
+    EXPECT_TRUE(
+        esperar_condicao([&] { return !janela->teste().modelo_pastas->leitura_pendente(); }));
 }
 
 #ifndef _WIN32
@@ -422,13 +431,13 @@ TEST_F(principal_teste, pasta_que_nao_responde_nao_trava_a_janela) {
     EXIGIR_MIDIA(m.midia);
     ASSERT_TRUE(m.preparar());
     criar("livre/1.mp3");
-    QFileSystemModel* arvore = janela->modelo_pastas;
+    QFileSystemModel* arvore = janela->teste().modelo_pastas;
     {
         liberacao_de_seguranca seguranca(m.midia);
         escolher_pasta_sem_esperar(m.presa);
         EXPECT_TRUE(arvore->hasChildren(arvore->index(m.presa)));
-        EXPECT_TRUE(janela->lendo_pasta());
-        EXPECT_EQ(janela->total_musicas->text(), lerid()(entrada::lendo_pasta));
+        EXPECT_TRUE(janela->teste().lendo_pasta());
+        EXPECT_EQ(janela->teste().total_musicas->text(), lerid()(entrada::lendo_pasta));
         EXPECT_TRUE(arquivos_listados().isEmpty());
         bool laco_rodou = false;
         QTimer::singleShot(0, [&] { laco_rodou = true; });
@@ -438,14 +447,15 @@ TEST_F(principal_teste, pasta_que_nao_responde_nao_trava_a_janela) {
         escolher_pasta_sem_esperar(m.presa);
         escolher_pasta(dir.filePath("livre"));
         EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
-        EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
-        EXPECT_EQ(janela->leituras_pendentes(), 1);
+        EXPECT_EQ(janela->teste().total_musicas->text(),
+                  lerid().formatar(entrada::musicas_na_pasta, {1}));
+        EXPECT_EQ(janela->teste().leituras_pendentes(), 1);
         EXPECT_FALSE(seguranca.disparou());
     }
 
     m.midia.liberar();
-    EXPECT_TRUE(esperar_condicao([&] { return janela->leituras_pendentes() == 0; }));
-    EXPECT_EQ(janela->diretorio_escolhido->text(), dir.filePath("livre"));
+    EXPECT_TRUE(esperar_condicao([&] { return janela->teste().leituras_pendentes() == 0; }));
+    EXPECT_EQ(janela->teste().diretorio_escolhido->text(), dir.filePath("livre"));
     EXPECT_EQ(arquivos_listados(), QStringList{"1.mp3"});
     EXPECT_TRUE(esperar_condicao([&] { return !arvore->hasChildren(arvore->index(m.presa)); }));
     escolher_pasta(m.presa);
@@ -462,8 +472,9 @@ TEST_F(principal_teste, janela_fecha_com_pasta_que_nao_responde) {
     ASSERT_TRUE(m.preparar());
     liberacao_de_seguranca seguranca(m.midia);
     escolher_pasta_sem_esperar(m.presa);
-    janela->lista_diretorios->expand(janela->modelo_pastas->index(m.presa));
-    ASSERT_TRUE(esperar_condicao([&] { return janela->modelo_pastas->leitura_pendente(); }));
+    janela->teste().lista_diretorios->expand(janela->teste().modelo_pastas->index(m.presa));
+    ASSERT_TRUE(
+        esperar_condicao([&] { return janela->teste().modelo_pastas->leitura_pendente(); }));
     janela->close();
     janela.reset();
     EXPECT_FALSE(seguranca.disparou());
@@ -474,8 +485,8 @@ TEST_F(principal_teste, janela_fecha_com_pasta_que_nao_responde) {
 TEST_F(principal_teste, pasta_escolhida_fica_no_lugar_quando_surgem_pastas) {
     QDir lugar(dir.filePath("lugar"));
     for (int i = 0; i < 30; ++i) lugar.mkpath(QString("p%1").arg(i, 2, 10, QChar('0')));
-    QTreeView* arvore = janela->lista_diretorios;
-    QFileSystemModel* m = janela->modelo_pastas;
+    QTreeView* arvore = janela->teste().lista_diretorios;
+    QFileSystemModel* m = janela->teste().modelo_pastas;
     escolher_pasta(lugar.filePath("p29"));
     arvore->scrollTo(arvore->currentIndex());
     const QModelIndex pai = m->index(lugar.path());
@@ -503,11 +514,12 @@ TEST_F(principal_teste, ocultar_nao_esconde_arquivo_recusado) {
     escolher_pasta(dir.filePath("r"));
     marcar_ocultar(true);
     selecionar_arquivos({"a.mp3", "b;c.mp3"});
-    janela->adicionar_musicasExecute();
+    janela->teste().adicionar_musicasExecute();
     EXPECT_EQ(faixas().quantidade(), 1);
     EXPECT_EQ(ui.mensagens.size(), 1);
     EXPECT_EQ(arquivos_listados(), QStringList{"b;c.mp3"});
-    EXPECT_EQ(janela->total_musicas->text(), lerid().formatar(entrada::musicas_na_pasta, {1}));
+    EXPECT_EQ(janela->teste().total_musicas->text(),
+              lerid().formatar(entrada::musicas_na_pasta, {1}));
 }
 
 TEST_F(principal_teste, mover_pela_janela_de_posicao) {
@@ -529,7 +541,7 @@ TEST_F(principal_teste, mover_pela_janela_de_posicao) {
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.faixas << " tracks to " << c.escolhida);
         preparar_faixas(c.faixas, c.selecionadas);
-        janela->executar_modal = [&](QDialog& d) {
+        janela->teste().executar_modal = [&](QDialog& d) {
             auto& f = dynamic_cast<Tform_faixa&>(d);
             EXPECT_EQ(f.mover_faixa->minimum(), c.minimo);
             EXPECT_EQ(f.mover_faixa->maximum(), c.maximo);
@@ -540,25 +552,25 @@ TEST_F(principal_teste, mover_pela_janela_de_posicao) {
             f.bt_ok->click();
             return f.result();
         };
-        janela->mover_faixa->trigger();
+        janela->teste().mover_faixa->trigger();
         EXPECT_EQ(ordem(), c.ordem);
         EXPECT_EQ(pegar_campo(1, ";", faixas().linha(c.faixas - 1)), completar_zeros(c.faixas, 3));
         EXPECT_EQ(faixas().quantidade_selecionadas(), c.selecionadas.size());
     }
     // Cancel changes nothing.
     preparar_faixas(4, {3});
-    janela->executar_modal = [](QDialog& d) {
+    janela->teste().executar_modal = [](QDialog& d) {
         dynamic_cast<Tform_faixa&>(d).bt_cancel->click();
         return d.result();
     };
-    janela->mover_faixaExecute();
+    janela->teste().mover_faixaExecute();
     EXPECT_EQ(ordem(), (QVector<int>{1, 2, 3, 4}));
 }
 
 // Typing replaces the proposed position; a position out of range is refused, never moved to.
 TEST_F(principal_teste, posicao_digitada_na_janela_de_mover) {
     preparar_faixas(20, {1});
-    janela->executar_modal = [&](QDialog& d) {
+    janela->teste().executar_modal = [&](QDialog& d) {
         auto& f = dynamic_cast<Tform_faixa&>(d);
         f.show();
         const auto* texto = f.mover_faixa->findChild<QLineEdit*>();
@@ -579,20 +591,21 @@ TEST_F(principal_teste, posicao_digitada_na_janela_de_mover) {
         EXPECT_EQ(f.result(), QDialog::Accepted);
         return f.result();
     };
-    janela->mover_faixa->trigger();
+    janela->teste().mover_faixa->trigger();
     EXPECT_EQ(ordem().mid(0, 9), (QVector<int>{2, 3, 4, 5, 6, 7, 8, 1, 9}));
 }
 
 TEST_F(principal_teste, subir_e_descer_pelas_acoes) {
     preparar_faixas(3, {2});
-    janela->subir_faixa->trigger();
+    janela->teste().subir_faixa->trigger();
     EXPECT_EQ(faixas().linhas().first(), "001;T2;1,00 KB;/m/T2.mp3");
     EXPECT_EQ(faixas().linha(1), "002;T1;1,00 KB;/m/T1.mp3");
-    janela->atualizar_acoes();
-    EXPECT_FALSE(janela->subir_faixa->isEnabled());  // now at the top
-    EXPECT_TRUE(janela->descer_faixa->isEnabled());
+    janela->teste().atualizar_acoes();
+    EXPECT_FALSE(janela->teste().subir_faixa->isEnabled());  // now at the top
+    EXPECT_TRUE(janela->teste().descer_faixa->isEnabled());
     // The list control shows the moved row as the selected one.
-    const QModelIndexList vistas = janela->lista_musicas_mp3->selectionModel()->selectedRows();
+    const QModelIndexList vistas =
+        janela->teste().lista_musicas_mp3->selectionModel()->selectedRows();
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_EQ(vistas.first().row(), 0);
 }
@@ -600,44 +613,44 @@ TEST_F(principal_teste, subir_e_descer_pelas_acoes) {
 TEST_F(principal_teste, desfazer_remocao_e_movimento_devolve_linhas_e_selecao) {
     preparar_faixas(5, {2, 4});
     const QStringList inicio = faixas().linhas();
-    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+    EXPECT_FALSE(janela->teste().desfazer_edicao->isEnabled());
     ui.respostas = {resposta_mensagem::sim};
-    janela->remover_faixa->trigger();
+    janela->teste().remover_faixa->trigger();
     ASSERT_EQ(ordem(), QVector<int>({1, 3, 5}));
     faixas().desmarcar_todas();
     faixas().selecionar(2, true);
-    janela->atualizar_acoes();
-    janela->subir_faixa->trigger();
+    janela->teste().atualizar_acoes();
+    janela->teste().subir_faixa->trigger();
     ASSERT_EQ(ordem(), QVector<int>({1, 5, 3}));
-    EXPECT_TRUE(janela->desfazer_edicao->isEnabled());
+    EXPECT_TRUE(janela->teste().desfazer_edicao->isEnabled());
 
-    janela->desfazer_edicao->trigger();
+    janela->teste().desfazer_edicao->trigger();
     EXPECT_EQ(ordem(), QVector<int>({1, 3, 5}));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
-    janela->desfazer_edicao->trigger();
+    janela->teste().desfazer_edicao->trigger();
     EXPECT_EQ(faixas().linhas(), inicio);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>({1, 3}));
-    EXPECT_EQ(janela->tamanho_projeto->text(),
+    EXPECT_EQ(janela->teste().tamanho_projeto->text(),
               lerid().formatar(entrada::tamanho_projeto, {5, formatar_tamanho(-5)}));
     // The list control shows the selection that came back.
-    EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 2);
-    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+    EXPECT_EQ(janela->teste().lista_musicas_mp3->selectionModel()->selectedRows().size(), 2);
+    EXPECT_FALSE(janela->teste().desfazer_edicao->isEnabled());
 
-    janela->refazer_edicao->trigger();
-    janela->refazer_edicao->trigger();
+    janela->teste().refazer_edicao->trigger();
+    janela->teste().refazer_edicao->trigger();
     EXPECT_EQ(ordem(), QVector<int>({1, 5, 3}));
-    EXPECT_FALSE(janela->refazer_edicao->isEnabled());
+    EXPECT_FALSE(janela->teste().refazer_edicao->isEnabled());
 }
 
 TEST_F(principal_teste, desfazer_ate_o_salvo_nao_e_alteracao) {
     preparar_faixas(3, {3});
     ui.arquivos_salvar = {dir.filePath("p.kvmp3")};
-    janela->salvar->trigger();
-    janela->subir_faixa->trigger();
+    janela->teste().salvar->trigger();
+    janela->teste().subir_faixa->trigger();
     EXPECT_TRUE(janela->estado_projeto().alterado());
-    janela->desfazer_edicao->trigger();
+    janela->teste().desfazer_edicao->trigger();
     EXPECT_FALSE(janela->estado_projeto().alterado());
-    janela->refazer_edicao->trigger();
+    janela->teste().refazer_edicao->trigger();
     EXPECT_TRUE(janela->estado_projeto().alterado());
 }
 
@@ -645,30 +658,30 @@ TEST_F(principal_teste, novo_e_abrir_esquecem_o_historico) {
     preparar_faixas(3, {3});
     const QString arquivo = dir.filePath("p.kvmp3");
     ui.arquivos_salvar = {arquivo};
-    janela->salvar->trigger();
-    janela->subir_faixa->trigger();
+    janela->teste().salvar->trigger();
+    janela->teste().subir_faixa->trigger();
     ui.respostas = {resposta_mensagem::nao};  // do not save the change
     ui.arquivos_abrir = {arquivo};
-    janela->abrir_arquivoExecute();
+    janela->teste().abrir_arquivoExecute();
     EXPECT_FALSE(janela->historico().pode_desfazer());
-    EXPECT_FALSE(janela->desfazer_edicao->isEnabled());
+    EXPECT_FALSE(janela->teste().desfazer_edicao->isEnabled());
 
     faixas().selecionar(2, true);
-    janela->atualizar_acoes();
-    janela->subir_faixa->trigger();
-    janela->desfazer_edicao->trigger();
-    EXPECT_TRUE(janela->refazer_edicao->isEnabled());
-    janela->novo_arqExecute();
+    janela->teste().atualizar_acoes();
+    janela->teste().subir_faixa->trigger();
+    janela->teste().desfazer_edicao->trigger();
+    EXPECT_TRUE(janela->teste().refazer_edicao->isEnabled());
+    janela->teste().novo_arqExecute();
     EXPECT_FALSE(janela->historico().pode_refazer());
-    EXPECT_FALSE(janela->refazer_edicao->isEnabled());
+    EXPECT_FALSE(janela->teste().refazer_edicao->isEnabled());
 }
 
 TEST_F(principal_teste, teclas_de_desfazer_e_refazer) {
-    EXPECT_TRUE(janela->desfazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Z")));
-    EXPECT_TRUE(janela->refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
-    EXPECT_TRUE(janela->refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Y")));
-    EXPECT_EQ(janela->Edies1->actions().mid(0, 2),
-              QList<QAction*>({janela->desfazer_edicao, janela->refazer_edicao}));
+    EXPECT_TRUE(janela->teste().desfazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Z")));
+    EXPECT_TRUE(janela->teste().refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(janela->teste().refazer_edicao->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    EXPECT_EQ(janela->teste().Edies1->actions().mid(0, 2),
+              QList<QAction*>({janela->teste().desfazer_edicao, janela->teste().refazer_edicao}));
 }
 
 TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
@@ -676,7 +689,7 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
     faixas().definir_linhas(
         {"001;Canção;1,00 KB;/m/Canção.mp3", "002;\u266B Ωμέγα;1,00 KB;/m/\u266B Ωμέγα.mp3"});
     ui.arquivos_salvar = {arquivo};
-    janela->salvar->trigger();  // never saved: goes to Save as
+    janela->teste().salvar->trigger();  // never saved: goes to Save as
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
     EXPECT_EQ(ui.informacoes,
               QStringList{lerid().formatar(entrada::aviso_projeto_salvo, {QString("rock.kvmp3")})});
@@ -686,11 +699,11 @@ TEST_F(principal_teste, salvar_abrir_e_fechar_sem_perguntas) {
 
     // Open it again (nothing changed, so nothing is asked) and save it over itself.
     ui.arquivos_abrir = {arquivo};
-    janela->abrir_arquivoExecute();
+    janela->teste().abrir_arquivoExecute();
     EXPECT_EQ(ui.pedidos_abrir.first().filtro, lerid()(entrada::filtro_projeto) + " (*.kvmp3)");
     EXPECT_EQ(faixas().linhas().size(), 2);
     EXPECT_EQ(faixas().titulo(1), "\u266B Ωμέγα");
-    janela->salvarExecute();
+    janela->teste().salvarExecute();
     ASSERT_TRUE(f.seek(0));
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -706,7 +719,7 @@ TEST_F(principal_teste, abrir_arquivo_que_nao_e_projeto_nao_fecha_o_atual) {
     preparar_faixas(3);
     const QString texto = criar("notas.txt", 1);
     ui.arquivos_abrir = {texto};
-    janela->abrir_arquivoExecute();
+    janela->teste().abrir_arquivoExecute();
     EXPECT_EQ(faixas().quantidade(), 3);
     ASSERT_EQ(ui.mensagens.size(), 1);  // the refusal; no unsaved-changes question
     EXPECT_TRUE(ui.mensagens[0].texto.contains(texto));
@@ -720,7 +733,8 @@ TEST_F(principal_teste, fechar_cancelado_guarda_a_geometria) {
     EXPECT_EQ(faixas().quantidade(), 1);
     const arquivo_ini config(arquivo_configuracao());
     EXPECT_EQ(config.ler_inteiro("formulario_principal", "Width", -1), janela->width());
-    EXPECT_EQ(config.ler_inteiro("painel_geral01", "Width", -1), janela->p_geral01->width());
+    EXPECT_EQ(config.ler_inteiro("painel_geral01", "Width", -1),
+              janela->teste().p_geral01->width());
 }
 
 // A long operation lets events through while its waiting window is up; a close arriving then
@@ -744,62 +758,62 @@ TEST_F(principal_teste, geometria_guardada_e_largura_minima) {
     abrir_janela();
     EXPECT_EQ(janela->width(), 760);
     EXPECT_EQ(janela->height(), 600);
-    EXPECT_EQ(janela->p_geral01->width(), 250);
+    EXPECT_EQ(janela->teste().p_geral01->width(), 250);
 }
 
 // A taller window gives its extra height to the track list; the folders and files keep theirs.
 TEST_F(principal_teste, lista_de_faixas_cresce_com_a_janela) {
     janela->resize(900, 700);
     QTest::qWait(20);
-    janela->divisor_vertical->setSizes({250, 400});
-    const int pastas_antes = janela->p_geral01->height();
-    const int faixas_antes = janela->lista_musicas_mp3->height();
+    janela->teste().divisor_vertical->setSizes({250, 400});
+    const int pastas_antes = janela->teste().p_geral01->height();
+    const int faixas_antes = janela->teste().lista_musicas_mp3->height();
     janela->resize(900, 1000);
     QTest::qWait(20);
-    EXPECT_EQ(janela->p_geral01->height(), pastas_antes);
-    EXPECT_EQ(janela->lista_musicas_mp3->height(), faixas_antes + 300);
+    EXPECT_EQ(janela->teste().p_geral01->height(), pastas_antes);
+    EXPECT_EQ(janela->teste().lista_musicas_mp3->height(), faixas_antes + 300);
 }
 
 TEST_F(principal_teste, clique_no_alerta_seleciona_a_faixa) {
     preparar_faixas(20, {3, 4});
-    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |012| = x",
-                             lerid()(entrada::coluna_faixa) + ": |025| = y"});
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
-    janela->lista_alertaClick(janela->lista_alerta->item(0));
+    janela->teste().mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |012| = x",
+                                     lerid()(entrada::coluna_faixa) + ": |025| = y"});
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
+    janela->teste().lista_alertaClick(janela->teste().lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     EXPECT_EQ(faixas().linha_atual(), 11);
-    EXPECT_EQ(janela->musicas_selecionadas->text(),
+    EXPECT_EQ(janela->teste().musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {1}));
-    janela->lista_alertaClick(janela->lista_alerta->item(1));  // beyond the list
+    janela->teste().lista_alertaClick(janela->teste().lista_alerta->item(1));  // beyond the list
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{11});
     // A file name may hold a bar of its own; the number is still the one after the word.
-    janela->mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |007| = " +
-                             lerid().formatar(entrada::aviso_arquivo_em_uso, {"a|b.mp3"})});
-    janela->lista_alertaClick(janela->lista_alerta->item(0));
+    janela->teste().mostrar_alertas({lerid()(entrada::coluna_faixa) + ": |007| = " +
+                                     lerid().formatar(entrada::aviso_arquivo_em_uso, {"a|b.mp3"})});
+    janela->teste().lista_alertaClick(janela->teste().lista_alerta->item(0));
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{6});
 
-    janela->bt_fecharalertaClick();
-    EXPECT_FALSE(janela->panel_alerta->isVisible());
-    janela->bt_fecharalertaClick();
-    EXPECT_TRUE(janela->panel_alerta->isVisible());
+    janela->teste().bt_fecharalertaClick();
+    EXPECT_FALSE(janela->teste().panel_alerta->isVisible());
+    janela->teste().bt_fecharalertaClick();
+    EXPECT_TRUE(janela->teste().panel_alerta->isVisible());
     // Closing the project hides it.
     ui.respostas = {resposta_mensagem::nao};
-    janela->novo_arqExecute();
-    EXPECT_FALSE(janela->panel_alerta->isVisible());
+    janela->teste().novo_arqExecute();
+    EXPECT_FALSE(janela->teste().panel_alerta->isVisible());
 }
 
 TEST_F(principal_teste, selecionar_todas_atualiza_o_status) {
     preparar_faixas(4);
-    janela->select_all_lista->trigger();
+    janela->teste().select_all_lista->trigger();
     EXPECT_EQ(faixas().quantidade_selecionadas(), 4);
-    EXPECT_EQ(janela->musicas_selecionadas->text(),
+    EXPECT_EQ(janela->teste().musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {4}));
-    EXPECT_EQ(janela->lista_musicas_mp3->selectionModel()->selectedRows().size(), 4);
+    EXPECT_EQ(janela->teste().lista_musicas_mp3->selectionModel()->selectedRows().size(), 4);
     // A selection made in the list control reaches the track list.
-    janela->lista_musicas_mp3->clearSelection();
-    janela->lista_musicas_mp3->selectRow(2);
+    janela->teste().lista_musicas_mp3->clearSelection();
+    janela->teste().lista_musicas_mp3->selectRow(2);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{2});
-    EXPECT_EQ(janela->musicas_selecionadas->text(),
+    EXPECT_EQ(janela->teste().musicas_selecionadas->text(),
               lerid().formatar(entrada::faixas_selecionadas, {1}));
 }
 
@@ -812,7 +826,7 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
     abrir_janela(arquivo);
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - rock.kvmp3");
     EXPECT_EQ(faixas().quantidade(), 2);
-    EXPECT_EQ(janela->tamanho_projeto->text(),
+    EXPECT_EQ(janela->teste().tamanho_projeto->text(),
               lerid().formatar(entrada::tamanho_projeto, {2, formatar_tamanho(-2)}));
 
     abrir_janela(dir.filePath("nao_existe.kvmp3"));  // ignored without a message
@@ -821,16 +835,17 @@ TEST_F(principal_teste, projeto_da_linha_de_comando) {
 }
 
 TEST_F(principal_teste, textos_da_tabela_nos_controles) {
-    EXPECT_EQ(janela->bt_add->text(), lerid()(entrada::botao_adicionar));
-    EXPECT_EQ(janela->remover_faixa->text(), lerid().com_atalho(entrada::acao_remover_faixas));
-    EXPECT_EQ(janela->Edies1->title(), lerid().com_atalho(entrada::menu_edicao));
-    EXPECT_EQ(janela->bt_novo->text(), lerid()(entrada::acao_novo));
-    EXPECT_FALSE(janela->bt_novo->text().contains('&'));
+    EXPECT_EQ(janela->teste().bt_add->text(), lerid()(entrada::botao_adicionar));
+    EXPECT_EQ(janela->teste().remover_faixa->text(),
+              lerid().com_atalho(entrada::acao_remover_faixas));
+    EXPECT_EQ(janela->teste().Edies1->title(), lerid().com_atalho(entrada::menu_edicao));
+    EXPECT_EQ(janela->teste().bt_novo->text(), lerid()(entrada::acao_novo));
+    EXPECT_FALSE(janela->teste().bt_novo->text().contains('&'));
     EXPECT_EQ(faixas().headerData(3, Qt::Horizontal).toString(), lerid()(entrada::coluna_local));
-    EXPECT_EQ(janela->selecionar_tudo_none->text(),
+    EXPECT_EQ(janela->teste().selecionar_tudo_none->text(),
               lerid().com_atalho(entrada::remover_selecao_arquivos));
-    EXPECT_EQ(janela->nome_programa->text(), "korvan MP3 1.0");
-    EXPECT_EQ(janela->remover_faixa->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(janela->teste().nome_programa->text(), "korvan MP3 1.0");
+    EXPECT_EQ(janela->teste().remover_faixa->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 
 // The Alt key of every item of a menu, its submenus checked the same way.
@@ -859,11 +874,12 @@ TEST_F(principal_teste, teclas_alt_em_todos_os_menus_de_cada_idioma) {
         config.gravar_texto("idiomas", idioma, idioma);
         abrir_janela();
         conferir_teclas_alt(janela->menuBar()->actions(), "menu_principal");
-        for (QMenu* menu : {janela->menu_listamusicasadd, janela->pop_musicas_listadas,
-                            janela->pop_gerar_lista, janela->pop_edit_geral})
+        for (QMenu* menu :
+             {janela->teste().menu_listamusicasadd, janela->teste().pop_musicas_listadas,
+              janela->teste().pop_gerar_lista, janela->teste().pop_edit_geral})
             conferir_teclas_alt(menu->actions(), menu->objectName());
         // Captions never show the mark.
-        EXPECT_FALSE(janela->bt_lista->text().contains('&'));
+        EXPECT_FALSE(janela->teste().bt_lista->text().contains('&'));
         EXPECT_FALSE(janela->lerid()(entrada::acao_mover_faixas).contains('&'));
     }
 }
@@ -872,11 +888,11 @@ TEST_F(principal_teste, teclas_padrao_do_menu_arquivo) {
     const struct {
         QAction* acao;
         const char* tecla;
-    } casos[] = {{janela->novo_arq, "Ctrl+N"},
-                 {janela->abrir_arquivo, "Ctrl+O"},
-                 {janela->salvar, "Ctrl+S"},
-                 {janela->salvar_arquivo_como, "Ctrl+Shift+S"},
-                 {janela->Sair1, "Ctrl+Q"}};
+    } casos[] = {{janela->teste().novo_arq, "Ctrl+N"},
+                 {janela->teste().abrir_arquivo, "Ctrl+O"},
+                 {janela->teste().salvar, "Ctrl+S"},
+                 {janela->teste().salvar_arquivo_como, "Ctrl+Shift+S"},
+                 {janela->teste().Sair1, "Ctrl+Q"}};
     for (const auto& c : casos)
         EXPECT_TRUE(c.acao->shortcuts().contains(QKeySequence(QString::fromLatin1(c.tecla))))
             << c.tecla;
@@ -887,6 +903,6 @@ TEST_F(principal_teste, teclas_padrao_do_menu_arquivo) {
 // Alert lines too long for the panel are whole in their tooltips.
 TEST_F(principal_teste, linhas_de_alerta_inteiras_na_dica) {
     const QString longa = QString("Faixa: |001| = ") + QString(300, 'x');
-    janela->mostrar_alertas({longa});
-    EXPECT_EQ(janela->lista_alerta->item(0)->toolTip(), longa);
+    janela->teste().mostrar_alertas({longa});
+    EXPECT_EQ(janela->teste().lista_alerta->item(0)->toolTip(), longa);
 }

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "app/frm_principal.h"
+#include "app/frm_principal_partes.h"
 #include "settings/entradas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
@@ -76,8 +76,8 @@ class teclado_principal : public ::testing::Test {
         faixas().definir_linhas(linhas);
         faixas().selecionar_indices(selecionadas);
         if (selecionadas.size() == 1) faixas().definir_foco(selecionadas.first());
-        janela->atualizar_acoes();
-        janela->lista_musicas_mp3->setFocus();
+        janela->teste().atualizar_acoes();
+        janela->teste().lista_musicas_mp3->setFocus();
     }
 
     QStringList titulos() {
@@ -103,7 +103,7 @@ TEST_F(teclado_principal, foco_fica_na_lista_depois_de_cada_edicao) {
         int atual;
     };
     const auto responder_mover = [this](int posicao) {
-        janela->executar_modal = [posicao](QDialog& d) {
+        janela->teste().executar_modal = [posicao](QDialog& d) {
             auto& f = dynamic_cast<Tform_faixa&>(d);
             f.mover_faixa->setValue(posicao);
             f.bt_ok->click();
@@ -141,7 +141,7 @@ TEST_F(teclado_principal, foco_fica_na_lista_depois_de_cada_edicao) {
         {"F2",
          {3},
          [&] {
-             janela->executar_modal = [](QDialog& d) {
+             janela->teste().executar_modal = [](QDialog& d) {
                  auto& f = dynamic_cast<Tform_renomear&>(d);
                  f.nome_arquivo->setText("Novo");
                  f.bt_ok->click();
@@ -156,13 +156,13 @@ TEST_F(teclado_principal, foco_fica_na_lista_depois_de_cada_edicao) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         preparar_faixas(5, c.selecionadas);
-        ASSERT_EQ(foco(), janela->lista_musicas_mp3);
+        ASSERT_EQ(foco(), janela->teste().lista_musicas_mp3);
         c.editar();
         EXPECT_EQ(titulos(), c.titulos);
-        EXPECT_EQ(foco(), janela->lista_musicas_mp3);
+        EXPECT_EQ(foco(), janela->teste().lista_musicas_mp3);
         EXPECT_EQ(faixas().indices_selecionados(), c.depois);
         EXPECT_EQ(faixas().linha_atual(), c.atual);
-        EXPECT_EQ(janela->lista_musicas_mp3->currentIndex().row(), c.atual);
+        EXPECT_EQ(janela->teste().lista_musicas_mp3->currentIndex().row(), c.atual);
         // The arrows go on from there.
         teclar(Qt::Key_Up);
         EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{std::max(0, c.atual - 1)});
@@ -177,14 +177,15 @@ TEST_F(teclado_principal, arquivos_adicionados_ficam_selecionados_na_lista) {
         QFile f(dir.filePath(QString("p/") + nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    janela->lista_diretorios->setCurrentIndex(janela->modelo_pastas->index(dir.filePath("p")));
-    ASSERT_TRUE(esperar_condicao([&] { return janela->musicas_listadas->count() == 2; }));
-    janela->musicas_listadas->selectAll();
-    janela->musicas_listadas->setFocus();
-    janela->atualizar_acoes();
-    janela->bt_add->click();
+    janela->teste().lista_diretorios->setCurrentIndex(
+        janela->teste().modelo_pastas->index(dir.filePath("p")));
+    ASSERT_TRUE(esperar_condicao([&] { return janela->teste().musicas_listadas->count() == 2; }));
+    janela->teste().musicas_listadas->selectAll();
+    janela->teste().musicas_listadas->setFocus();
+    janela->teste().atualizar_acoes();
+    janela->teste().bt_add->click();
     EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "a", "b"}));
-    EXPECT_EQ(foco(), janela->lista_musicas_mp3);
+    EXPECT_EQ(foco(), janela->teste().lista_musicas_mp3);
     EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{2, 3}));
 }
 
@@ -192,7 +193,7 @@ TEST_F(teclado_principal, arquivos_adicionados_ficam_selecionados_na_lista) {
 // a save made from the toolbar.
 TEST_F(teclado_principal, desfazer_e_refazer_de_qualquer_lugar) {
     preparar_faixas(3, {1});
-    janela->executar_modal = [](QDialog& d) {
+    janela->teste().executar_modal = [](QDialog& d) {
         auto& f = dynamic_cast<Tform_renomear&>(d);
         f.nome_arquivo->setText("Novo");
         f.bt_ok->click();
@@ -201,25 +202,25 @@ TEST_F(teclado_principal, desfazer_e_refazer_de_qualquer_lugar) {
     teclar(Qt::Key_F2);
     const tabela_traducao& lerid = janela->lerid();
     const QString renomear = lerid(entrada::acao_renomear_faixa);
-    EXPECT_EQ(janela->desfazer_edicao->text(), "&Desfazer " + renomear);
+    EXPECT_EQ(janela->teste().desfazer_edicao->text(), "&Desfazer " + renomear);
     QCoreApplication::processEvents();
     EXPECT_TRUE(janela->windowTitle().startsWith('*')) << janela->windowTitle().toStdString();
     ui.arquivos_salvar = {dir.filePath("p.kvmp3")};
-    janela->bt_salvar->click();
+    janela->teste().bt_salvar->click();
     ASSERT_EQ(titulos(), (QStringList{"T1", "Novo", "T3"}));
     // Saved: told in passing, and the caption has no mark.
     EXPECT_TRUE(ui.mensagens.isEmpty());
     EXPECT_EQ(ui.informacoes,
               QStringList{lerid.formatar(entrada::aviso_projeto_salvo, {QString("p.kvmp3")})});
     EXPECT_EQ(janela->windowTitle(), "korvan MP3 1.0 - p.kvmp3");
-    for (QWidget* onde : {static_cast<QWidget*>(janela->lista_musicas_mp3),
-                          static_cast<QWidget*>(janela->diretorio_escolhido),
-                          static_cast<QWidget*>(janela->lista_diretorios)}) {
+    for (QWidget* onde : {static_cast<QWidget*>(janela->teste().lista_musicas_mp3),
+                          static_cast<QWidget*>(janela->teste().diretorio_escolhido),
+                          static_cast<QWidget*>(janela->teste().lista_diretorios)}) {
         SCOPED_TRACE(onde->metaObject()->className());
         onde->setFocus();
         teclar(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "T3"}));
-        EXPECT_EQ(janela->refazer_edicao->text(), "Re&fazer " + renomear);
+        EXPECT_EQ(janela->teste().refazer_edicao->text(), "Re&fazer " + renomear);
         QCoreApplication::processEvents();
         EXPECT_EQ(janela->windowTitle(), "*korvan MP3 1.0 - p.kvmp3");
         teclar(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -234,18 +235,18 @@ TEST_F(teclado_principal, desfazer_e_refazer_de_qualquer_lugar) {
 TEST_F(teclado_principal, tab_passa_pelos_controles_sem_mudar_a_selecao) {
     preparar_faixas(5, {1});
     teclar(Qt::Key_Tab);
-    EXPECT_NE(foco(), janela->lista_musicas_mp3);
+    EXPECT_NE(foco(), janela->teste().lista_musicas_mp3);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{1});
 
-    janela->lista_diretorios->setFocus();
-    const QList<QWidget*> ordem{janela->musicas_listadas, janela->remove_list,
-                                janela->lista_musicas_mp3};
+    janela->teste().lista_diretorios->setFocus();
+    const QList<QWidget*> ordem{janela->teste().musicas_listadas, janela->teste().remove_list,
+                                janela->teste().lista_musicas_mp3};
     for (QWidget* proximo : ordem) {
         teclar(Qt::Key_Tab);
         EXPECT_EQ(foco(), proximo) << foco()->metaObject()->className();
     }
     teclar(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(foco(), janela->remove_list);
+    EXPECT_EQ(foco(), janela->teste().remove_list);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{1});
 }
 
@@ -266,8 +267,8 @@ TEST_F(teclado_principal, teclas_da_lista_de_faixas) {
     teclar(Qt::Key_Down, Qt::AltModifier);
     teclar(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "T4", "T3", "T5"}));
-    EXPECT_EQ(foco(), janela->lista_musicas_mp3);
-    EXPECT_EQ(janela->desfazer_edicao->text(),
+    EXPECT_EQ(foco(), janela->teste().lista_musicas_mp3);
+    EXPECT_EQ(janela->teste().desfazer_edicao->text(),
               "&Desfazer " + janela->lerid()(entrada::passo_mover));
     teclar(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "T3", "T4", "T5"}));
@@ -276,7 +277,7 @@ TEST_F(teclado_principal, teclas_da_lista_de_faixas) {
 // Rows dragged within the list land where they are dropped, as one undo step.
 TEST_F(teclado_principal, arrastar_na_lista_reordena_em_um_passo) {
     preparar_faixas(5, {0, 1});
-    QTableView* lista = janela->lista_musicas_mp3;
+    QTableView* lista = janela->teste().lista_musicas_mp3;
     const QModelIndexList origem{faixas().index(0, 0), faixas().index(1, 0)};
     std::unique_ptr<QMimeData> dados(faixas().mimeData(origem));
     ASSERT_TRUE(dados);
@@ -291,7 +292,7 @@ TEST_F(teclado_principal, arrastar_na_lista_reordena_em_um_passo) {
     EXPECT_EQ(faixas().indices_selecionados(), (QVector<int>{1, 2}));
     EXPECT_EQ(faixas().linha(0).left(4), "001;");
     EXPECT_EQ(janela->historico().passos_desfazer(), 1);
-    janela->desfazer_edicao->trigger();
+    janela->teste().desfazer_edicao->trigger();
     EXPECT_EQ(titulos(), (QStringList{"T1", "T2", "T3", "T4", "T5"}));
 }
 

@@ -371,6 +371,12 @@ qint64 midia_teste::pid_daemon() const {
     return processo_ ? processo_->processId() : 0;
 }
 
+int threads_do_processo() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 daemon_parado::daemon_parado(qint64 pid) : pid_(pid) {
     parado_ = pid_ > 0 && ::kill(static_cast<pid_t>(pid_), SIGSTOP) == 0;
 }

@@ -118,6 +118,10 @@ class daemon_parado {
     bool parado_ = false;
 };
 
+// The threads this process has now, as the kernel lists them: a thread stuck on a volume that
+// does not answer counts until it ends.
+int threads_do_processo();
+
 // Skips the test where the machine has no FUSE, and fails it wherever FUSE is there but the medium
 // could not be made or mounted.
 #define EXIGIR_MIDIA(midia)                                                       \
