@@ -16,6 +16,8 @@ set(KORVAN_CORE_SOURCES
   platform/destino_gravacao.cpp
   platform/destino_gravacao.h
   platform/erro.h
+  platform/identidade_arquivo.cpp
+  platform/identidade_arquivo.h
   platform/interacao.h
   platform/leitura_segura.cpp
   platform/leitura_segura.h
@@ -29,6 +31,8 @@ set(KORVAN_CORE_SOURCES
   platform/texto_arquivo.h
   platform/trava_arquivo.cpp
   platform/trava_arquivo.h
+  platform/volume_windows.cpp
+  platform/volume_windows.h
   # settings/
   settings/ajuda.cpp
   settings/ajuda.h

@@ -12,6 +12,7 @@
 
 #include "copy/disco.h"
 #include "platform/caminhos.h"
+#include "platform/volume_windows.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -397,28 +398,13 @@ arquivo_gravado::arquivo_gravado(QString origem, QString destino, qint64 tamanho
       fonte_(fonte),
       alvo_(alvo),
       registro_(std::move(registro)) {
-#ifndef Q_OS_WIN
-    struct stat info {};
-    if (alvo_ >= 0 && ::fstat(alvo_, &info) == 0)
-        escrito_ = {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-                    static_cast<qint64>(info.st_size),
-                    static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-#endif
+    if (alvo_ >= 0) escrito_ = identidade_do_descritor(alvo_);
 }
 
 bool arquivo_gravado::alterado_desde_a_gravacao() const {
-#ifdef Q_OS_WIN
-    return false;
-#else
-    if (escrito_.tamanho < 0) return false;
-    struct stat info {};
-    if (::stat(QFile::encodeName(destino_).constData(), &info) != 0) return false;
-    const identidade agora{
-        static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-        static_cast<qint64>(info.st_size),
-        static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-    return !(agora == escrito_);
-#endif
+    if (!escrito_.conhecida()) return false;
+    const identidade_arquivo agora = identidade_do_caminho(destino_);
+    return agora.conhecida() && !(agora == escrito_);
 }
 
 arquivo_gravado::arquivo_gravado(arquivo_gravado&& outro) noexcept
@@ -449,7 +435,7 @@ void arquivo_gravado::descarregar() {
     // The close may report a late write-back of its own.
     if (fechar_fd(std::exchange(alvo_, -1)) != 0 && erro.isEmpty()) erro = erro_atual();
     if (!erro.isEmpty()) throw erro_copia(origem_, destino_, erro, remover());
-    registro_.concluir();
+    fechado();
 }
 
 void arquivo_gravado::fechar() {
@@ -458,6 +444,14 @@ void arquivo_gravado::fechar() {
         const QString erro = erro_atual();
         throw erro_copia(origem_, destino_, erro, remover());
     }
+    fechado();
+}
+
+void arquivo_gravado::fechado() {
+    // Some file systems stamp the last write only when the file is closed (NTFS, FUSE drivers
+    // that write on release): the file as written is the closed one.
+    const identidade_arquivo fechada = identidade_do_caminho(destino_);
+    if (fechada.conhecida()) escrito_ = fechada;
     registro_.concluir();
 }
 
@@ -555,9 +549,9 @@ resultado_copia copiar_arquivo(const QString& origem, const QString& destino, bo
     return g.arquivo->conferir();
 }
 
-int abrir_pasta([[maybe_unused]] const QString& pasta) {
+int abrir_pasta(const QString& pasta) {
 #ifdef Q_OS_WIN
-    return -1;
+    return abrir_pasta_windows(pasta);
 #else
     return abrir_fd(pasta, O_RDONLY | O_DIRECTORY);
 #endif
@@ -588,9 +582,12 @@ bool descarregar_sistema([[maybe_unused]] int pasta) {
 #endif
 }
 
-void gravar_pasta_no_meio([[maybe_unused]] int pasta) {
-#ifndef Q_OS_WIN
-    if (pasta >= 0) ::fsync(pasta);
+void gravar_pasta_no_meio(int pasta) {
+    if (pasta < 0) return;
+#ifdef Q_OS_WIN
+    descarregar_volume_da_pasta(pasta);
+#else
+    ::fsync(pasta);
 #endif
 }
 

@@ -14,6 +14,7 @@
 
 #include "copy/registro_gravacao.h"
 #include "platform/erro.h"
+#include "platform/identidade_arquivo.h"
 
 namespace korvan {
 
@@ -100,18 +101,9 @@ class arquivo_gravado {
     int alvo_;
     // The destination as it was written, so that a change by another program can be told from
     // a medium that returns other bytes.
-    struct identidade {
-        quint64 dispositivo = 0;
-        quint64 inode = 0;
-        qint64 tamanho = -1;
-        qint64 modificado_ns = 0;
-        bool operator==(const identidade& o) const {
-            return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
-                   modificado_ns == o.modificado_ns;
-        }
-    };
-    identidade escrito_;
+    identidade_arquivo escrito_;
     bool alterado_desde_a_gravacao() const;
+    void fechado();
     registro_gravacao registro_;  // concluded once the file is known whole on the medium, or gone
 };
 
