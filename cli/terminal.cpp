@@ -28,7 +28,5 @@ void escrever_erro(const QString& texto) {
 }
 
 bool escrever_bytes_saida(const QByteArray& bytes) {
-    const auto tamanho = static_cast<size_t>(bytes.size());
-    return std::fwrite(bytes.constData(), 1, tamanho, stdout) == tamanho &&
-           std::fflush(stdout) == 0;
+    return escrever_bytes(stdout, bytes);
 }

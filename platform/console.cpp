@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -46,6 +47,20 @@ void escrever_no_console(std::FILE* destino, const QString& texto) {
     const QByteArray bytes = texto.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), destino);
     std::fflush(destino);
+}
+
+bool escrever_bytes(std::FILE* destino, const QByteArray& bytes) {
+    const auto tamanho = static_cast<size_t>(bytes.size());
+#ifdef Q_OS_WIN
+    std::fflush(destino);
+    const int modo = _setmode(_fileno(destino), _O_BINARY);
+#endif
+    const bool escritos =
+        std::fwrite(bytes.constData(), 1, tamanho, destino) == tamanho && std::fflush(destino) == 0;
+#ifdef Q_OS_WIN
+    if (modo != -1) _setmode(_fileno(destino), modo);
+#endif
+    return escritos;
 }
 
 void ao_fechar_console([[maybe_unused]] void (*acao)()) {

@@ -3,6 +3,7 @@
 // a Windows console, whatever its code page), and the console window closed under a running
 // program.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdio>
 
@@ -12,6 +13,11 @@ namespace korvan {
 // as UTF-16, the way it draws any character; a file, a pipe and every terminal elsewhere get
 // UTF-8.
 void escrever_no_console(std::FILE* destino, const QString& texto);
+
+// Writes the bytes to the stream exactly as they are, at once (a file's contents sent to standard
+// output): on Windows the stream's text mode would add a CR before every LF. False when they could
+// not all be written.
+bool escrever_bytes(std::FILE* destino, const QByteArray& bytes);
 
 // On Windows, calls "acao" when the console window is closed, the user logs off or the system
 // shuts down, and then holds the end of the program back for a few seconds (the system allows
