@@ -26,8 +26,11 @@ void instalar_traducao_qt(const QString& localidade) {
     if (localidade.isEmpty()) return;
     auto* tradutor = new QTranslator(aplicacao);
     tradutor->setObjectName(nome_tradutor);
-    if (tradutor->load(QStringLiteral("qtbase_") + localidade,
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // The Windows program carries its own beside it; on Linux the system's toolkit has them.
+    const QString nome = QStringLiteral("qtbase_") + localidade;
+    if (tradutor->load(nome,
+                       QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
+        tradutor->load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(tradutor);
     else
         delete tradutor;

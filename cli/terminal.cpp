@@ -29,8 +29,5 @@ void escrever_erro(const QString& texto) {
 }
 
 bool escrever_na_saida(const std::function<void(QIODevice&)>& escrever) {
-    QFile saida;
-    if (!saida.open(stdout, QIODevice::WriteOnly)) return false;
-    escrever(saida);
-    return saida.error() == QFileDevice::NoError && saida.flush() && std::fflush(stdout) == 0;
+    return escrever_sem_traducao(stdout, escrever);
 }

@@ -43,6 +43,8 @@ set(KORVAN_CORE_SOURCES
   platform/texto_arquivo.h
   platform/trava_arquivo.cpp
   platform/trava_arquivo.h
+  platform/volume_windows.cpp
+  platform/volume_windows.h
   # settings/
   settings/ajuda.cpp
   settings/ajuda.h

@@ -189,6 +189,9 @@ void arquivo_gravado::concluir_descarga(int erro) {
     alvo_.reset();
     if (!erro) erro = no_fechamento;
     if (erro) throw erro_copia(origem_, destino_, texto_erro_sistema(erro), remover());
+    // Some file systems stamp the last write only when the file is closed (NTFS, FUSE drivers
+    // that write on release): the file as written is the closed one.
+    if (std::optional<ficha_arquivo> fechado = meio_->ficha(destino_, nullptr)) escrito_ = fechado;
     registro_.concluir();
 }
 

@@ -22,12 +22,15 @@ QString chave_pasta_destino(const QString& pasta) {
     QString existente = canonica;
     if (canonica.isEmpty()) {
         existente = QFileInfo(info.absolutePath()).canonicalFilePath();
+        // In the toolkit's form, as a folder that exists already gives it: the key of a folder
+        // must not change once the first copy has made it.
         canonica = existente.isEmpty() ? info.absoluteFilePath()
-                                       : com_separador(existente) + info.fileName();
+                                       : QDir(existente).filePath(info.fileName());
     }
     if (existente.isEmpty() || !ignora_caixa(identificar_sistema(existente))) return canonica;
     // Only the part on the medium: the folders above its mount point keep their case.
-    const QString raiz = com_separador(QStorageInfo(existente).rootPath());
+    QString raiz = QStorageInfo(existente).rootPath();
+    if (!raiz.endsWith(QLatin1Char('/'))) raiz += QLatin1Char('/');
     if (!canonica.startsWith(raiz)) return maiusculas_midia(canonica);
     return raiz + maiusculas_midia(canonica.mid(raiz.size()));
 }

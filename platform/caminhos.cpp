@@ -1,8 +1,8 @@
 #include "platform/caminhos.h"
 
 #include <QDir>
-#include <QStringList>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 
 namespace korvan {
@@ -39,8 +39,11 @@ QChar separador_pasta() {
 }
 
 QString com_separador(const QString& pasta) {
-    if (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(separador_pasta())) return pasta;
-    return pasta + separador_pasta();
+    // The toolkit gives folders with "/" on every system: joined as they come, a Windows path
+    // would mix both separators in what the lists and the messages show.
+    QString nativa = QDir::toNativeSeparators(pasta);
+    if (!nativa.endsWith(separador_pasta())) nativa += separador_pasta();
+    return nativa;
 }
 
 QString nome_arquivo(const QString& caminho) {
@@ -53,7 +56,8 @@ QString pasta_do_arquivo(const QString& caminho) {
 
 bool dentro_de(const QString& caminho, const QString& pasta) {
     const auto com_barra = [](const QString& c) {
-        return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/');
+        const QString qt = QDir::fromNativeSeparators(c);
+        return qt.endsWith(QLatin1Char('/')) ? qt : qt + QLatin1Char('/');
     };
     return pasta.isEmpty() || com_barra(caminho).startsWith(com_barra(pasta));
 }

@@ -9,15 +9,15 @@ namespace korvan {
 
 // The native path separator ("/" here, "\" on Windows).
 QChar separador_pasta();
-// The folder with a separator at its end (added only when missing).
+// The folder in the system's own form, with a separator at its end (added only when missing).
 QString com_separador(const QString& pasta);
 // The file name of a path, with its extension: what follows the last separator (on Windows also
 // "\" and a drive's ":").
 QString nome_arquivo(const QString& caminho);
 // The folder part of a path, up to and including its last separator; empty when it has none.
 QString pasta_do_arquivo(const QString& caminho);
-// True when the path is the folder itself or lies below it ("/" separated; an empty folder holds
-// every path).
+// True when the path is the folder itself or lies below it (either form of separator on Windows;
+// an empty folder holds every path).
 bool dentro_de(const QString& caminho, const QString& pasta);
 
 // The device name that Windows sees in a file name ("con" in "con.mp3", "Lpt1" in "Lpt1 .x.mp3"),

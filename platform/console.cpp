@@ -1,8 +1,10 @@
 #include "platform/console.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -46,6 +48,30 @@ void escrever_no_console(std::FILE* destino, const QString& texto) {
     const QByteArray bytes = texto.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), destino);
     std::fflush(destino);
+}
+
+bool escrever_bytes(std::FILE* destino, const QByteArray& bytes) {
+    return escrever_sem_traducao(destino, [&](QIODevice& saida) { saida.write(bytes); });
+}
+
+bool escrever_sem_traducao(std::FILE* destino, const std::function<void(QIODevice&)>& escrever) {
+#ifdef Q_OS_WIN
+    std::fflush(destino);
+    const int modo = _setmode(_fileno(destino), _O_BINARY);
+#endif
+    bool escritos = false;
+    {
+        QFile saida;
+        if (saida.open(destino, QIODevice::WriteOnly)) {
+            escrever(saida);
+            escritos = saida.error() == QFileDevice::NoError && saida.flush();
+        }
+    }
+    escritos = escritos && std::fflush(destino) == 0;
+#ifdef Q_OS_WIN
+    if (modo != -1) _setmode(_fileno(destino), modo);
+#endif
+    return escritos;
 }
 
 void ao_fechar_console([[maybe_unused]] void (*acao)()) {

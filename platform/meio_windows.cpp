@@ -14,6 +14,7 @@
 #include "platform/caminhos.h"
 #include "platform/descritor.h"
 #include "platform/meio.h"
+#include "platform/volume_windows.h"
 
 namespace korvan {
 
@@ -79,12 +80,19 @@ class arquivo_windows : public arquivo_meio {
     descritor fd_;
 };
 
+// Windows has no flush of a folder: the folder's volume is flushed instead, which the system
+// allows only to an administrator. A refusal is let pass, as the files' own flushes stand.
 class pasta_windows : public pasta_meio {
   public:
-    // Windows writes a folder's entries with the files' own flushes.
-    void descarregar_entradas() override {}
+    explicit pasta_windows(const QString& pasta) : fd_(abrir_pasta_windows(pasta)) {}
+    void descarregar_entradas() override {
+        if (fd_.fd() >= 0) descarregar_volume_da_pasta(fd_.fd());
+    }
     bool descarga_unica_confiavel() override { return false; }
     bool descarregar_sistema() override { return false; }
+
+  private:
+    descritor fd_;
 };
 
 class meio_windows : public meio {
@@ -100,8 +108,8 @@ class meio_windows : public meio {
     std::unique_ptr<arquivo_meio> abrir_conferencia(const QString& caminho, int* erro) override {
         return aberto(abrir(caminho, _O_RDONLY), erro);
     }
-    std::unique_ptr<pasta_meio> abrir_pasta(const QString&) override {
-        return std::make_unique<pasta_windows>();
+    std::unique_ptr<pasta_meio> abrir_pasta(const QString& pasta) override {
+        return std::make_unique<pasta_windows>(pasta);
     }
 
     std::optional<ficha_arquivo> ficha(const QString& caminho, int* erro) override {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,7 +59,8 @@ TEST(ajuda, cada_idioma_abre_a_sua_pagina) {
 
 TEST(ajuda, idioma_sem_pagina_cai_no_ingles_e_depois_no_portugues) {
     QTemporaryDir dir;
-    const QString pasta = dir.path() + QLatin1Char('/');
+    // In the system's own form, as the program gives its paths.
+    const QString pasta = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
     gravar(pasta + ajuda_portugues, "pt");
     gravar(pasta + QStringLiteral("ajuda_fr.html"), "fr");
     gravar(pasta + QStringLiteral("fr.ini"), "[info]\r\najuda=ajuda_fr.html\r\n");

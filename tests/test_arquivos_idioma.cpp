@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMap>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/arquivo_ini.h"
+#include "platform/texto_arquivo.h"
 #include "settings/idioma.h"
 #include "support/ambiente_teste.h"
 #include "support/impressao_qt.h"
@@ -163,7 +163,9 @@ class arquivo_idioma_enviado : public testing::TestWithParam<std::string> {
         caminho_ = pasta_fonte() + '/' + nome_;
         bytes_ = ler_bytes(caminho_);
         ASSERT_FALSE(bytes_.isEmpty()) << caminho_.toStdString();
-        texto_ = QStringDecoder("windows-1252").decode(bytes_);
+        // The program's own decoder: a toolkit built without ICU (as for Windows) has none for
+        // this code page.
+        texto_ = decodificar_texto(bytes_);
         brutas_ = separar_secoes(texto_);
     }
 
@@ -196,7 +198,7 @@ TEST_P(arquivo_idioma_enviado, bytes_em_windows_1252_com_crlf) {
     }
     // The display name is stored as single Windows-1252 bytes ("Português" holds 0xEA).
     const QString idioma = arquivo_ini(caminho_).ler_texto("info", "idioma");
-    EXPECT_TRUE(bytes_.contains("idioma=" + QStringEncoder("windows-1252").encode(idioma)));
+    EXPECT_TRUE(bytes_.contains("idioma=" + idioma.toLatin1()));
 }
 
 TEST_P(arquivo_idioma_enviado, info_e_splash) {

@@ -1,8 +1,10 @@
 // "korvan_mp3_cli list" as a script meets it: one run per format, the options, the usage errors
 // and a file that cannot be written.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -90,12 +92,23 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
 TEST_F(lista_cli, duracoes_csv_e_pdf_compacto) {
     // Ten and twenty seconds of silence, and a file that is no music.
     QStringList faixas;
-    for (const auto& [nome, quadros] : {std::pair{"01 - Ana - Choro.mp3", 383},
-                                        std::pair{"02 - Beto, \"Bá\" - Frevo.mp3", 766}}) {
+#ifdef _WIN32
+    // Windows refuses quotes in a name: the title's quotes come from the project's row instead.
+    const char* segunda = "02 - Beto, Bá - Frevo.mp3";
+#else
+    const char* segunda = "02 - Beto, \"Bá\" - Frevo.mp3";
+#endif
+    for (const auto& [nome, quadros] :
+         {std::pair{"01 - Ana - Choro.mp3", 383}, std::pair{segunda, 766}}) {
         const QString caminho = dir_.filePath(QString::fromUtf8(nome));
         ASSERT_TRUE(criar_mp3_teste(caminho, tipo_etiqueta::nenhuma, {}, {}, quadros));
         faixas << montar_linha_faixa(faixas.size(), caminho);
     }
+#ifdef _WIN32
+    // The first "Beto, Bá" of the row is its title.
+    faixas[1].replace(faixas[1].indexOf(QString::fromUtf8("Beto, Bá")), 8,
+                      QString::fromUtf8("Beto, \"Bá\""));
+#endif
     QFile quebrado(dir_.filePath(QStringLiteral("03 - Caio - Samba.mp3")));
     ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly));
     quebrado.write("nao e musica");
@@ -314,6 +327,7 @@ TEST_F(lista_cli, arquivo_que_nao_se_grava_sai_com_1) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(caminho).path()));
 }
 
+#ifndef _WIN32
 // An output that would replace the project, a device, a pipe or a folder is refused before
 // anything is written, exit 2, with the reason; the victims stay as they were.
 TEST_F(lista_cli, saida_que_nao_se_substitui_sai_com_2) {
@@ -361,6 +375,8 @@ TEST_F(lista_cli, saida_que_nao_se_substitui_sai_com_2) {
         EXPECT_TRUE(S_ISCHR(info.st_mode));
     }
 }
+
+#endif
 
 TEST_F(lista_cli, saida_menos_escreve_na_saida_padrao) {
     const saida_cli r = rodar_cli(

@@ -55,7 +55,8 @@ TEST(pastas, recursos_junto_ao_programa_ou_na_pasta_instalada) {
     EXPECT_EQ(QDir::fromNativeSeparators(pasta_recursos(bin)), dados + QLatin1Char('/'));
     // A languages folder beside the program wins, as in the build tree.
     QDir().mkpath(bin + QStringLiteral("/idiomas"));
-    EXPECT_EQ(pasta_recursos(bin + QLatin1Char('/')), bin + QLatin1Char('/'));
+    EXPECT_EQ(QDir::fromNativeSeparators(pasta_recursos(bin + QLatin1Char('/'))),
+              bin + QLatin1Char('/'));
 }
 
 TEST(posicoes, primeiro_inicio_mantem_os_valores_de_design) {

@@ -2,9 +2,11 @@
 // record of each file it is writing, from which the next run removes what a run cut off left
 // incomplete.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,23 @@ void gravar(const QString& caminho, qint64 tamanho) {
     ASSERT_EQ(f.write(QByteArray(tamanho, 'x')), tamanho);
 }
 
+// A run that locked a folder not made yet still holds it once the folder exists, and however the
+// folder's name is written (on Windows either separator).
+TEST(trava_destino, pasta_feita_depois_continua_travada) {
+    QTemporaryDir estado;
+    QTemporaryDir dir;
+    const std::shared_ptr<trava_arquivo> primeira =
+        travar_pasta_destino(dir.filePath("Nova"), estado.path());
+    ASSERT_TRUE(primeira);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Nova"));
+    for (const QString& mesma : {dir.filePath("Nova"), dir.filePath("Nova/"),
+                                 QDir::toNativeSeparators(dir.filePath("Nova"))})
+        EXPECT_FALSE(travar_pasta_destino(mesma, estado.path())) << mesma.toStdString();
+    EXPECT_TRUE(travar_pasta_destino(dir.filePath("Outra"), estado.path()));
+}
+
+// Links, and a child process killed, are Linux's here.
+#ifndef _WIN32
 // However the folder is written, one run at a time holds it; a folder not made yet is locked by
 // its name.
 TEST(trava_destino, uma_copia_por_pasta_escrita_de_qualquer_forma) {
@@ -73,6 +92,8 @@ TEST(trava_destino, processo_morto_nao_segura_a_pasta) {
     ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
     EXPECT_TRUE(travar_pasta_destino(dir.path(), estado.path()));
 }
+
+#endif
 
 // What the next run does with each record: a short file is removed and named; a whole one, or one
 // already gone, only loses its record; a folder that is not there (the medium is not plugged in)

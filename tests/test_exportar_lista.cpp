@@ -1,7 +1,9 @@
 // The export sequence shared by the writers: dialog, atomic write, then the error box or the
 // completion message and the opening of the file.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +122,7 @@ TEST(exportar_sem_formatacao, lista_vazia_recusada_e_sem_aguarde) {
     EXPECT_EQ(ui.documentos_abertos, QStringList{caminho});
 }
 
+#ifndef _WIN32
 // A save dialog can pick a pipe, a device or the open project itself: each is refused with its
 // reason before the list is built, and stays as it was.
 TEST(exportar_lista, destino_recusado_mostra_o_motivo_e_fica_intacto) {
@@ -156,3 +159,4 @@ TEST(exportar_lista, destino_recusado_mostra_o_motivo_e_fica_intacto) {
     EXPECT_EQ(conteudo(projeto), QByteArray("001;A;1 KB;/m/a.mp3\r\n"));
     EXPECT_TRUE(QFileInfo(fila).exists() && !QFileInfo(fila).isFile());
 }
+#endif

@@ -110,8 +110,11 @@ TEST(tamanho_arquivo, arquivos_pastas_e_ausentes) {
     // Names beyond ASCII, and a link that stands for its file.
     criar_arquivo(dir.filePath("Canção — 日本.mp3"), 7);
     EXPECT_EQ(tamanho_arquivo(dir.filePath("Canção — 日本.mp3")), 7);
+#ifndef Q_OS_WIN
+    // On Windows the toolkit's link is a shortcut: a file of its own to every reader.
     ASSERT_TRUE(QFile::link(dir.filePath(".oculto.mp3"), dir.filePath("ligacao.mp3")));
     EXPECT_EQ(tamanho_arquivo(dir.filePath("ligacao.mp3")), 1536);
+#endif
 }
 
 TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
@@ -125,26 +128,36 @@ TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
     criar_arquivo(raiz + "c.ogg", 1);
     criar_arquivo(raiz + "sub/d.wma", 1);
     criar_arquivo(raiz + "sub/funda/e.mp3", 1);
+    const QString sep = separador_pasta();
+#ifdef Q_OS_WIN
+    // The toolkit's link is a shortcut file there, not a folder.
+    const int ligacoes = 0;
+#else
     // A link to a folder is a folder to whoever reads the list; its tree is not walked twice.
     ASSERT_TRUE(QFile::link(raiz + "sub", raiz + "atalho.mp3"));
+    const int ligacoes = 1;
+#endif
 
     QStringList lista{"antes"};
     listar_arquivos(lista, dir.path(), "*.wma;*.mp3", false, false);
     // Mask by mask: every .wma before any .mp3; the file system orders within a mask.
-    ASSERT_EQ(lista.size(), 5);
+    ASSERT_EQ(lista.size(), 4 + ligacoes);
     EXPECT_EQ(lista.first(), raiz + "b.wma");
     EXPECT_TRUE(lista.mid(1).contains(raiz + "a.mp3"));
     EXPECT_TRUE(lista.mid(1).contains(raiz + ".oculta.MP3"));
-    EXPECT_TRUE(lista.mid(1).contains(raiz + "pasta.mp3" + separador_pasta()));
-    EXPECT_TRUE(lista.mid(1).contains(raiz + "atalho.mp3" + separador_pasta()));
+    EXPECT_TRUE(lista.mid(1).contains(raiz + "pasta.mp3" + sep));
+    if (ligacoes) {
+        EXPECT_TRUE(lista.mid(1).contains(raiz + "atalho.mp3" + sep));
+    }
 
     listar_arquivos(lista, dir.path(), "*.wma;*.mp3", true, true);
-    EXPECT_EQ(lista.size(), 5 + 5 + 2);
-    EXPECT_TRUE(lista.contains(raiz + "sub" + separador_pasta() + "d.wma"));
-    EXPECT_TRUE(lista.contains(raiz + "sub/funda" + separador_pasta() + "e.mp3"));
+    EXPECT_EQ(lista.size(), 2 * (4 + ligacoes) + 2);
+    // Every path in the system's own form, however the folder was given.
+    EXPECT_TRUE(lista.contains(raiz + "sub" + sep + "d.wma"));
+    EXPECT_TRUE(lista.contains(raiz + "sub" + sep + "funda" + sep + "e.mp3"));
 
     listar_arquivos(lista, dir.path(), "", false, false);
-    EXPECT_EQ(lista.size(), 7);  // no masks: every entry, folders included
+    EXPECT_EQ(lista.size(), 6 + ligacoes);  // no masks: every entry, folders included
 }
 
 QString linha(int n, const QString& titulo, const QString& caminho) {
@@ -267,6 +280,14 @@ TEST(caminhos, nome_pasta_e_dentro_de) {
     EXPECT_TRUE(dentro_de("/run/media", "/run/media/"));
     EXPECT_FALSE(dentro_de("/run/mediax", "/run/media"));
     EXPECT_TRUE(dentro_de("/qualquer", ""));
+#ifdef Q_OS_WIN
+    // The toolkit's "/" and the system's "\\" are one path: joined and compared as the same.
+    EXPECT_EQ(com_separador("C:/Musica/CD 1"), "C:\\Musica\\CD 1\\");
+    EXPECT_EQ(com_separador("E:"), "E:\\");
+    EXPECT_EQ(com_separador("E:\\"), "E:\\");
+    EXPECT_TRUE(dentro_de("E:\\Carro\\001.mp3", "E:/Carro"));
+    EXPECT_FALSE(dentro_de("E:\\Carro2\\001.mp3", "E:/Carro"));
+#endif
 }
 
 TEST(faixa, campos_numeracao_e_titulo_dobrado) {

@@ -31,7 +31,12 @@ class idioma_teste : public ::testing::Test {
     QTemporaryDir dir;
     QString pasta = dir.filePath(QStringLiteral("idiomas"));
     QString config = dir.filePath(QStringLiteral("korvan_mp3.ini"));
-    QString portugues = pasta + QStringLiteral("/portugues_br.ini");
+    QString portugues = em_idiomas(QStringLiteral("portugues_br.ini"));
+
+    // A file of the languages folder, by the path the program gives it: in the system's own form.
+    QString em_idiomas(const QString& nome) const {
+        return QDir::toNativeSeparators(pasta + QLatin1Char('/') + nome);
+    }
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(pasta)); }
     QString lido(const char* secao, const QString& chave) const {
@@ -57,7 +62,7 @@ TEST_F(idioma_teste, idioma_escolhido_existente_e_usado_sem_gravar) {
     escrever(pasta + QStringLiteral("/english.ini"), "");
     escolher(QStringLiteral("English"), QStringLiteral("english.ini"));
     EXPECT_EQ(arquivo_idioma(pasta + QStringLiteral("/"), config),
-              pasta + QStringLiteral("/english.ini"));
+              em_idiomas(QStringLiteral("english.ini")));
     EXPECT_EQ(lido("idioma_definido", QStringLiteral("idioma")), QStringLiteral("English"));
 }
 
@@ -155,7 +160,7 @@ TEST_F(idioma_teste, nome_de_arquivo_que_sai_da_pasta_e_recusado) {
         EXPECT_EQ(caminho_no_pasta_idiomas(pasta, nome), QString()) << nome.toStdString();
     }
     EXPECT_EQ(caminho_no_pasta_idiomas(pasta, QStringLiteral("english.ini")),
-              pasta + QStringLiteral("/english.ini"));
+              em_idiomas(QStringLiteral("english.ini")));
 }
 
 TEST_F(idioma_teste, configuracao_que_nao_se_grava_ainda_acha_o_idioma) {

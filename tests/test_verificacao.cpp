@@ -16,7 +16,19 @@ using namespace korvan;
 
 namespace {
 
-// Holds a file open for writing in another process while the object lives.
+// Holds a file open for writing in another program while the object lives.
+#ifdef Q_OS_WIN
+// There any other open handle, this process's own too, makes the check's unshared open fail.
+class escritor {
+  public:
+    explicit escritor(const QString& caminho) : arquivo_(caminho) {
+        EXPECT_TRUE(arquivo_.open(QIODevice::Append)) << caminho.toStdString();
+    }
+
+  private:
+    QFile arquivo_;
+};
+#else
 class escritor {
   public:
     explicit escritor(const QString& caminho) {
@@ -31,6 +43,7 @@ class escritor {
   private:
     QProcess processo_;
 };
+#endif
 
 class verificacao : public ::testing::Test {
   protected:

@@ -6,7 +6,8 @@
 #include <taglib/textidentificationframe.h>
 
 #include <QFile>
-#include <QStringEncoder>
+
+#include "platform/texto_arquivo.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void incluir_quadro_utf16(TagLib::ID3v2::Tag& tag, const char* id, const QString
 
 // Field of an ID3v1 tag: the text in Windows-1252, padded with NULs.
 QByteArray campo_1252(const QString& texto, int tamanho) {
-    QStringEncoder codificador("windows-1252");
-    QByteArray bytes = codificador.encode(texto);
+    // The program's encoder, which needs no ICU (the Windows toolkit has none).
+    QByteArray bytes = korvan::codificar_texto(texto);
     bytes.resize(tamanho, '\0');
     return bytes;
 }

@@ -1,15 +1,18 @@
 // The Windows file calls of the copy: the in-use check, the flush, and paths longer than the
 // system's old limit.
 #include <gtest/gtest.h>
+#include <io.h>
 #include <windows.h>
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "copy/copia_arquivo.h"
 #include "copy/disco.h"
 #include "platform/caminhos.h"
+#include "platform/volume_windows.h"
 #include "support/cli_teste.h"
 #include "support/impressao_qt.h"
 
@@ -103,6 +106,36 @@ TEST(windows_descarga, origem_em_uso_exclusivo_nao_e_copiada) {
     EXPECT_EQ(r.situacao, situacao_copia::origem_indisponivel);
     EXPECT_FALSE(r.erro.isEmpty());
     EXPECT_FALSE(QFile::exists(destino));
+}
+
+// After the files, their folder's volume is flushed as a whole where the system allows it. Under
+// Wine no volume refuses; on Windows only an administrator's run is allowed, the others are
+// refused, and neither is a failure of the copy.
+TEST(windows_descarga, volume_da_pasta_descarregado_ou_recusado) {
+    QTemporaryDir dir;
+    QStringList pastas{dir.path()};
+    const QString removivel = qEnvironmentVariable("KORVAN_UNIDADE_REMOVIVEL");
+    if (!removivel.isEmpty()) pastas.append(removivel + QLatin1Char('/'));
+    for (const QString& pasta : pastas) {
+        SCOPED_TRACE(pasta.toStdString());
+        EXPECT_FALSE(nome_do_volume(pasta).isEmpty());
+        const int aberta = abrir_pasta_windows(pasta);
+        ASSERT_GE(aberta, 0);
+        EXPECT_NE(descarregar_volume_da_pasta(aberta), descarga_volume::falhou);
+        _close(aberta);
+    }
+    EXPECT_EQ(abrir_pasta_windows(dir.filePath("nao existe")), -1);
+}
+
+// The copy holds its folder open; that must not keep anyone from renaming or removing it.
+TEST(windows_descarga, pasta_aberta_pode_ser_renomeada) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Carro"));
+    const int aberta = abrir_pasta_windows(dir.filePath("Carro"));
+    ASSERT_GE(aberta, 0);
+    EXPECT_TRUE(QDir(dir.path()).rename("Carro", "Carro 2"));
+    _close(aberta);
+    EXPECT_TRUE(QDir(dir.filePath("Carro 2")).removeRecursively());
 }
 
 TEST(windows_caminho_longo, forma_longa_so_quando_passa_do_limite) {
