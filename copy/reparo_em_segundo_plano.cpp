@@ -14,10 +14,17 @@ void reparar_em_segundo_plano(QObject* contexto, trabalho_reparo trabalho,
         QThread::create([tarefa = std::move(trabalho.tarefa), resultado, parar, alvo, progresso] {
             avisos_reparo avisos;
             avisos.parar = [parar] { return parar && parar->load(); };
-            avisos.progresso = [alvo, progresso](int feitos, int total) {
-                if (!alvo || !progresso) return;
+            // The notice goes through this thread's own object, which lives on the window's
+            // thread until the thread has ended: whether the window is still there is asked
+            // there, never here.
+            QThread* proprio = QThread::currentThread();
+            avisos.progresso = [proprio, alvo, progresso](int feitos, int total) {
+                if (!progresso) return;
                 QMetaObject::invokeMethod(
-                    alvo, [progresso, feitos, total] { progresso(feitos, total); },
+                    proprio,
+                    [alvo, progresso, feitos, total] {
+                        if (alvo) progresso(feitos, total);
+                    },
                     Qt::QueuedConnection);
             };
             *resultado = tarefa(avisos);
