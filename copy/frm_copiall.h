@@ -90,8 +90,9 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void bt_corrigir_ordemClick();
     // Unmounts and powers off the medium of the last run, and adds the outcome to the summary.
     void bt_ejetarClick();
-    // True while a repair or an ejection of the last run's medium is under way.
-    bool trabalhando_no_fim() const { return trabalho_no_fim_; }
+    // True while a repair or an ejection of the last run's medium is under way, or an ejection
+    // asked for waits for the run to end.
+    bool trabalhando_no_fim() const { return trabalho_no_fim_ || ejetar_ao_fim_; }
 
     // painel_copia: every call runs on this window's thread.
     void definir_status(const QString& texto, int imagem) override;
