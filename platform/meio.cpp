@@ -1,5 +1,6 @@
 #include "platform/meio.h"
 
+#include <QDirIterator>
 #include <cstdlib>
 #include <new>
 
@@ -43,6 +44,21 @@ bloco_alinhado::~bloco_alinhado() {
 #else
     std::free(dados_);
 #endif
+}
+
+resultado_renomeacao meio::renomear(const QString& de, const QString& para) {
+    return renomear_entrada(de, para);
+}
+
+QStringList meio::listar(const QString& pasta, bool so_arquivos) {
+    QStringList nomes;
+    QDirIterator it(pasta, (so_arquivos ? QDir::Files : QDir::AllEntries) | QDir::Hidden |
+                               QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        nomes << it.fileName();
+    }
+    return nomes;
 }
 
 }  // namespace korvan

@@ -109,10 +109,11 @@ class meio {
     virtual std::optional<ficha_arquivo> ficha(const QString& caminho, int* erro) = 0;
     // 0 once the file is gone; ENOENT when it was not there.
     virtual int remover(const QString& caminho) = 0;
-    virtual resultado_renomeacao renomear(const QString& de, const QString& para) = 0;
+    // The system's media rename and list through the same calls on both systems.
+    virtual resultado_renomeacao renomear(const QString& de, const QString& para);
     // The folder's entries as reading it gives them, unsorted: the order on the disk where the
     // file system keeps one. "so_arquivos" leaves the folders out.
-    virtual QStringList listar(const QString& pasta, bool so_arquivos) = 0;
+    virtual QStringList listar(const QString& pasta, bool so_arquivos);
 
     // The file system of the volume that holds the existing path.
     virtual sistema_midia identificar_sistema(const QString& caminho) = 0;

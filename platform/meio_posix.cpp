@@ -5,7 +5,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QDirIterator>
 #include <QFile>
 #include <QStorageInfo>
 #include <cerrno>
@@ -311,19 +310,6 @@ class meio_posix : public meio {
     }
     int remover(const QString& caminho) override {
         return ::unlink(nome_sistema(caminho).constData()) == 0 ? 0 : errno;
-    }
-    resultado_renomeacao renomear(const QString& de, const QString& para) override {
-        return renomear_entrada(de, para);
-    }
-    QStringList listar(const QString& pasta, bool so_arquivos) override {
-        QStringList nomes;
-        QDirIterator it(pasta, (so_arquivos ? QDir::Files : QDir::AllEntries) | QDir::Hidden |
-                                   QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            nomes << it.fileName();
-        }
-        return nomes;
     }
 
     sistema_midia identificar_sistema(const QString& caminho) override {

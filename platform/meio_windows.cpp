@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <windows.h>
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QStorageInfo>
@@ -134,19 +133,6 @@ class meio_windows : public meio {
     }
     int remover(const QString& caminho) override {
         return ::_wunlink(largo(caminho_sistema(caminho))) == 0 ? 0 : errno;
-    }
-    resultado_renomeacao renomear(const QString& de, const QString& para) override {
-        return renomear_entrada(de, para);
-    }
-    QStringList listar(const QString& pasta, bool so_arquivos) override {
-        QStringList nomes;
-        QDirIterator it(pasta, (so_arquivos ? QDir::Files : QDir::AllEntries) | QDir::Hidden |
-                                   QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            nomes << it.fileName();
-        }
-        return nomes;
     }
 
     sistema_midia identificar_sistema(const QString& caminho) override {
