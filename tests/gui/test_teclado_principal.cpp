@@ -231,20 +231,32 @@ TEST_F(teclado_principal, desfazer_e_refazer_de_qualquer_lugar) {
 }
 
 // Tab leaves the track list for the next control and changes no selection; through the window
-// it goes from the folders to their files to the tracks.
+// it goes from the folders to their files to the tracks, and passes the box that only shows the
+// folder by.
 TEST_F(teclado_principal, tab_passa_pelos_controles_sem_mudar_a_selecao) {
     preparar_faixas(5, {1});
+    // On the row's last cell: a Tab that went from cell to cell would go on to the next row and
+    // select it.
+    QTableView* lista = janela->teste().lista_musicas_mp3;
+    lista->setCurrentIndex(faixas().index(1, faixas().columnCount() - 1));
+    ASSERT_EQ(faixas().indices_selecionados(), QVector<int>{1});
     teclar(Qt::Key_Tab);
-    EXPECT_NE(foco(), janela->teste().lista_musicas_mp3);
+    EXPECT_NE(foco(), lista);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{1});
 
     janela->teste().lista_diretorios->setFocus();
-    const QList<QWidget*> ordem{janela->teste().musicas_listadas, janela->teste().remove_list,
-                                janela->teste().lista_musicas_mp3};
-    for (QWidget* proximo : ordem) {
+    QList<QWidget*> volta;
+    do {
         teclar(Qt::Key_Tab);
-        EXPECT_EQ(foco(), proximo) << foco()->metaObject()->className();
-    }
+        volta.append(foco());
+    } while (foco() && foco() != janela->teste().lista_diretorios && volta.size() < 20);
+    ASSERT_EQ(foco(), janela->teste().lista_diretorios) << "Tab goes round the window";
+    const QList<QWidget*> ordem{janela->teste().musicas_listadas, janela->teste().remove_list,
+                                lista};
+    EXPECT_EQ(volta.mid(0, ordem.size()), ordem);
+    EXPECT_FALSE(volta.contains(janela->teste().diretorio_escolhido));
+
+    lista->setFocus();
     teclar(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(foco(), janela->teste().remove_list);
     EXPECT_EQ(faixas().indices_selecionados(), QVector<int>{1});
