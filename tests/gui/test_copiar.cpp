@@ -460,6 +460,25 @@ TEST_F(janela_copiar, opcao_verificar_lembrada_nas_configuracoes) {
     EXPECT_EQ(form->volume_escolhido(), raiz_volume(dir.path()));
 }
 
+#ifndef _WIN32
+// The next window opens on the medium the last copy went to, also when that is not the volume the
+// program runs from.
+TEST_F(janela_copiar, abre_na_midia_da_ultima_copia) {
+    midia_teste midia(tipo_midia::exfat);
+    EXIGIR_MIDIA(midia);
+    ASSERT_NE(midia.ponto_montagem(), raiz_volume(QCoreApplication::applicationFilePath()));
+    abrir(1);
+    form->escolher_volume(midia.ponto_montagem());
+    form->bt_copiarClick();
+    terminar_copia();
+    ASSERT_TRUE(QFileInfo::exists(midia.ponto_montagem() + "/T1.mp3"));
+    abrir(1);
+    EXPECT_EQ(form->volume_escolhido(), midia.ponto_montagem());
+    EXPECT_EQ(form->diretorio(), midia.ponto_montagem());
+    EXPECT_TRUE(form->bt_copiar->isEnabled());
+}
+#endif
+
 // The summary of a verified run, the longest there is, is read whole in every language.
 TEST_F(janela_copiar, resumo_cabe_no_painel_em_todos_os_idiomas) {
     for (const char* arquivo : {"portugues_br.ini", "english.ini", "espanol.ini"}) {
