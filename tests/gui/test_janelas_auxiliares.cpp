@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -85,6 +86,31 @@ TEST_F(aguarde_teste, desativa_as_outras_janelas_e_reativa_so_as_que_estavam_ati
     EXPECT_TRUE(avulsa->isEnabled());
     EXPECT_FALSE(dialogo_desativado->isEnabled());
     EXPECT_EQ(ui.janela_dona(), &principal);
+}
+
+// Disabling a window takes the keyboard focus from its control; each window enabled again gets it
+// back on the control that had it, not on its first one.
+TEST_F(aguarde_teste, cada_janela_reativada_tem_o_foco_onde_estava) {
+    auto* painel = new QWidget(&principal);
+    new QLineEdit(painel);  // the first control, where the focus would land otherwise
+    auto* segunda = new QLineEdit(painel);
+    segunda->move(0, 40);
+    principal.setCentralWidget(painel);
+    painel->show();
+    (new QPushButton(dialogo))->show();
+    auto* caixa = new QLineEdit(dialogo);
+    caixa->move(0, 40);
+    caixa->show();
+    segunda->setFocus();
+    caixa->setFocus();
+    ASSERT_EQ(principal.focusWidget(), segunda);
+    ASSERT_EQ(dialogo->focusWidget(), caixa);
+
+    ui.mostrar_aguarde(QStringLiteral("Removendo"));
+    ui.fechar_aguarde();
+
+    EXPECT_EQ(principal.focusWidget(), segunda);
+    EXPECT_EQ(dialogo->focusWidget(), caixa);
 }
 
 TEST_F(aguarde_teste, janela_destruida_durante_a_espera_nao_atrapalha) {
