@@ -124,7 +124,8 @@ void BM_abrir_projeto(benchmark::State& estado) {
     Tform_principal_korvan& j = janela().janela;
     for (auto _ : estado) {
         estado.PauseTiming();
-        j.faixas().limpar();
+        // The project closed as the user closes it, so that nothing of it is kept meanwhile.
+        j.estado_projeto().novo_projeto();
         estado.ResumeTiming();
         j.estado_projeto().abrir_projeto(p.projeto());
         QApplication::processEvents();

@@ -144,10 +144,11 @@ bool arquivo_ini::ler_booleano(const QString& secao, const QString& chave, bool 
     return ler_inteiro(secao, chave, padrao ? 1 : 0) != 0;
 }
 
-void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
-                               const QString& valor) const {
-    conteudo_ini arquivo = ler_para_gravar(caminho_);
-    QStringList& linhas = arquivo.linhas;
+namespace {
+
+// The value's line put in the lines, as a write of the key alone would put it.
+void definir_valor(QStringList& linhas, const QString& secao, const QString& chave,
+                   const QString& valor) {
     const QString nome_secao = uma_linha(secao);
     const QString nome_chave = uma_linha(chave);
     const QString conteudo = uma_linha(valor);
@@ -164,6 +165,36 @@ void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
         while (depois > t.inicio + 1 && linhas[depois - 1].trimmed().isEmpty()) --depois;
         linhas.insert(depois, nome_chave + QLatin1Char('=') + conteudo);
     }
+}
+
+// Every section with the name goes; true when one was there.
+bool tirar_secao(QStringList& linhas, const QString& secao) {
+    bool tirou = false;
+    for (trecho t = achar_secao(linhas, secao); t.existe(); t = achar_secao(linhas, secao)) {
+        linhas.remove(t.inicio, t.fim - t.inicio);
+        tirou = true;
+    }
+    return tirou;
+}
+
+}  // namespace
+
+void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
+                               const QString& valor) const {
+    gravar_valores(secao, {{chave, valor}});
+}
+
+void arquivo_ini::gravar_valores(const QString& secao, const valores_ini& valores) const {
+    conteudo_ini arquivo = ler_para_gravar(caminho_);
+    for (const auto& [chave, valor] : valores) definir_valor(arquivo.linhas, secao, chave, valor);
+    gravar_arquivo(caminho_, arquivo);
+}
+
+void arquivo_ini::substituir_secao(const QString& secao, const valores_ini& valores) const {
+    conteudo_ini arquivo = ler_para_gravar(caminho_);
+    const bool tirou = tirar_secao(arquivo.linhas, secao);
+    if (!tirou && valores.isEmpty()) return;
+    for (const auto& [chave, valor] : valores) definir_valor(arquivo.linhas, secao, chave, valor);
     gravar_arquivo(caminho_, arquivo);
 }
 
@@ -176,14 +207,7 @@ void arquivo_ini::gravar_booleano(const QString& secao, const QString& chave, bo
 }
 
 void arquivo_ini::apagar_secao(const QString& secao) const {
-    conteudo_ini arquivo = ler_para_gravar(caminho_);
-    QStringList& linhas = arquivo.linhas;
-    bool mudou = false;
-    for (trecho t = achar_secao(linhas, secao); t.existe(); t = achar_secao(linhas, secao)) {
-        linhas.remove(t.inicio, t.fim - t.inicio);
-        mudou = true;
-    }
-    if (mudou) gravar_arquivo(caminho_, arquivo);
+    substituir_secao(secao, {});
 }
 
 QStringList arquivo_ini::chaves_secao(const QString& secao) const {
@@ -197,8 +221,8 @@ QStringList arquivo_ini::linhas_secao(const QString& secao) const {
     return linhas_chave(linhas, achar_secao(linhas, secao));
 }
 
-QList<QPair<QString, QString>> arquivo_ini::valores_secao(const QString& secao) const {
-    QList<QPair<QString, QString>> valores;
+valores_ini arquivo_ini::valores_secao(const QString& secao) const {
+    valores_ini valores;
     for (const QString& linha : linhas_secao(secao))
         valores.append({chave_da_linha(linha), valor_da_linha(linha)});
     return valores;

@@ -10,6 +10,8 @@
 //   the default.
 // - Every write opens, changes and rewrites the file at once: nothing is cached between calls. A
 //   write creates the file, the section and the key as needed; the other lines stay as they were.
+//   Several keys of a section written together, or a section replaced whole, are one rewrite (each
+//   rewrite waits for the disk).
 //   Writing a value with a line break stores it cut at the break.
 // - A whole section can be erased; the key lines of a section can be listed in file order.
 // - Encoding: files are read as UTF-8 or UTF-16 when they start with that byte-order mark, else as
@@ -20,10 +22,14 @@
 //   as a missing file and is never overwritten.
 // - A write that cannot reach the file raises erro_korvan "Unable to write to <path>".
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 namespace korvan {
+
+// Keys with their values, in order.
+using valores_ini = QList<QPair<QString, QString>>;
 
 class arquivo_ini {
   public:
@@ -41,6 +47,11 @@ class arquivo_ini {
     void gravar_texto(const QString& secao, const QString& chave, const QString& valor) const;
     void gravar_inteiro(const QString& secao, const QString& chave, int valor) const;
     void gravar_booleano(const QString& secao, const QString& chave, bool valor) const;
+    // The keys written in order, as gravar_texto would one by one, in one rewrite of the file.
+    void gravar_valores(const QString& secao, const valores_ini& valores) const;
+    // Every section of the name erased and the section written anew, at the end of the file, with
+    // these keys (none: the section is only erased, and a file without it is left alone).
+    void substituir_secao(const QString& secao, const valores_ini& valores) const;
 
     // Erases the section with all its keys.
     void apagar_secao(const QString& secao) const;
@@ -50,7 +61,7 @@ class arquivo_ini {
     QStringList linhas_secao(const QString& secao) const;
     // The keys of a section with their values as ler_texto returns them, in file order, from one
     // reading of the file.
-    QList<QPair<QString, QString>> valores_secao(const QString& secao) const;
+    valores_ini valores_secao(const QString& secao) const;
 
   private:
     QString caminho_;

@@ -29,11 +29,11 @@ retangulo ler_retangulo(const arquivo_ini& ini, const QString& secao, const reta
     return r;
 }
 
-void gravar_retangulo(const arquivo_ini& ini, const QString& secao, const retangulo& r) {
-    ini.gravar_inteiro(secao, QStringLiteral("Top"), r.top);
-    ini.gravar_inteiro(secao, QStringLiteral("Left"), r.left);
-    ini.gravar_inteiro(secao, QStringLiteral("Width"), r.width);
-    ini.gravar_inteiro(secao, QStringLiteral("Height"), r.height);
+valores_ini valores_retangulo(const retangulo& r) {
+    return {{QStringLiteral("Top"), QString::number(r.top)},
+            {QStringLiteral("Left"), QString::number(r.left)},
+            {QStringLiteral("Width"), QString::number(r.width)},
+            {QStringLiteral("Height"), QString::number(r.height)}};
 }
 
 }  // namespace
@@ -117,12 +117,16 @@ posicoes_janela carregar_posicoes(const posicoes_janela& atuais) {
 }
 
 void salvar_posicoes(const posicoes_janela& posicoes) {
+    // A section a rewrite: each waits for the disk.
     const arquivo_ini ini(arquivo_configuracao());
-    gravar_retangulo(ini, secao_principal, posicoes.formulario_principal);
-    ini.gravar_booleano(secao_principal, QStringLiteral("Maximezed"), posicoes.maximizado);
-    gravar_retangulo(ini, QStringLiteral("painel_lista"), posicoes.painel_lista);
-    gravar_retangulo(ini, QStringLiteral("painel_geral01"), posicoes.painel_geral01);
-    gravar_retangulo(ini, QStringLiteral("painel_geral02"), posicoes.painel_geral02);
+    valores_ini principal = valores_retangulo(posicoes.formulario_principal);
+    principal.append({QStringLiteral("Maximezed"), QString::number(posicoes.maximizado ? 1 : 0)});
+    ini.gravar_valores(secao_principal, principal);
+    ini.gravar_valores(QStringLiteral("painel_lista"), valores_retangulo(posicoes.painel_lista));
+    ini.gravar_valores(QStringLiteral("painel_geral01"),
+                       valores_retangulo(posicoes.painel_geral01));
+    ini.gravar_valores(QStringLiteral("painel_geral02"),
+                       valores_retangulo(posicoes.painel_geral02));
 }
 
 bool ler_exibir_tutorial() {

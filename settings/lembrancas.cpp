@@ -25,10 +25,10 @@ QString chave_opcao(size_t i) {
 }
 
 void gravar_recentes(const QStringList& recentes) {
-    const arquivo_ini ini = configuracao();
-    ini.apagar_secao(secao_recentes);
+    valores_ini valores;
     for (int i = 0; i < recentes.size(); ++i)
-        ini.gravar_texto(secao_recentes, QStringLiteral("projeto%1").arg(i + 1), recentes.at(i));
+        valores.append({QStringLiteral("projeto%1").arg(i + 1), recentes.at(i)});
+    configuracao().substituir_secao(secao_recentes, valores);
 }
 
 }  // namespace
@@ -46,13 +46,13 @@ opcoes_copia_lembradas ler_opcoes_copia() {
 }
 
 void salvar_opcoes_copia(const opcoes_copia_lembradas& o) {
-    const arquivo_ini ini = configuracao();
-    ini.gravar_texto(secao_copia, QStringLiteral("midia"), o.midia);
-    ini.gravar_texto(secao_copia, QStringLiteral("pasta"), o.pasta);
+    const auto booleano = [](bool valor) { return QString::number(valor ? 1 : 0); };
+    valores_ini valores{{QStringLiteral("midia"), o.midia}, {QStringLiteral("pasta"), o.pasta}};
     for (size_t i = 0; i < o.opcoes.size(); ++i)
-        ini.gravar_booleano(secao_copia, chave_opcao(i), o.opcoes[i]);
-    ini.gravar_booleano(secao_copia, QStringLiteral("verificar"), o.verificar);
-    ini.gravar_booleano(secao_copia, QStringLiteral("ejetar"), o.ejetar);
+        valores.append({chave_opcao(i), booleano(o.opcoes[i])});
+    valores.append({QStringLiteral("verificar"), booleano(o.verificar)});
+    valores.append({QStringLiteral("ejetar"), booleano(o.ejetar)});
+    configuracao().gravar_valores(secao_copia, valores);
 }
 
 QString ler_pasta_arvore() {

@@ -141,6 +141,26 @@ TEST_F(ini_teste, apagar_secao_remove_todas_as_suas_linhas) {
     EXPECT_FALSE(QFile::exists(ausente.caminho()));
 }
 
+TEST_F(ini_teste, varias_chaves_e_secao_inteira_numa_gravacao) {
+    escrever("[a]\r\nx=1\r\n\r\n[r]\r\np1=velho\r\n\r\n[c]\r\nz=3\r\n[R]\r\np9=outro\r\n");
+    const arquivo_ini ini(caminho);
+    // As gravar_texto would one key at a time: an existing key in place, a new one at the end.
+    ini.gravar_valores(QStringLiteral("A"), {{QStringLiteral("novo"), QStringLiteral("n")},
+                                             {QStringLiteral("X"), QStringLiteral("2")}});
+    // Every section of the name goes; the new one holds exactly these keys, at the end.
+    ini.substituir_secao(QStringLiteral("r"), {{QStringLiteral("p1"), QStringLiteral("um")},
+                                               {QStringLiteral("p2"), QStringLiteral("dois")}});
+    EXPECT_EQ(conteudo(),
+              "[a]\r\nx=2\r\nnovo=n\r\n\r\n[c]\r\nz=3\r\n\r\n[r]\r\np1=um\r\n"
+              "p2=dois\r\n");
+
+    ini.substituir_secao(QStringLiteral("r"), {});
+    EXPECT_EQ(conteudo(), "[a]\r\nx=2\r\nnovo=n\r\n\r\n[c]\r\nz=3\r\n\r\n");
+    const arquivo_ini ausente(dir.filePath(QStringLiteral("nada.ini")));
+    ausente.substituir_secao(QStringLiteral("r"), {});
+    EXPECT_FALSE(QFile::exists(ausente.caminho()));
+}
+
 TEST_F(ini_teste, nomes_acentuados_gravados_em_windows_1252) {
     const arquivo_ini ini(caminho);
     ini.gravar_texto(QStringLiteral("idiomas"), QStringLiteral("Português"),

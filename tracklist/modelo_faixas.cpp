@@ -36,6 +36,13 @@ QStringList modelo_faixas::linhas() const {
     return textos;
 }
 
+bool modelo_faixas::mesmas_linhas(const QStringList& linhas) const {
+    if (linhas.size() != linhas_.size()) return false;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas_.at(i).texto != linhas.at(i)) return false;
+    return true;
+}
+
 void modelo_faixas::recontar() {
     total_ = 0;
     n_selecionadas_ = 0;

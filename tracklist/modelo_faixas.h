@@ -33,6 +33,8 @@ class modelo_faixas : public QAbstractTableModel {
     int quantidade() const { return static_cast<int>(linhas_.size()); }
     // Every row's text, in list order.
     QStringList linhas() const;
+    // Whether the rows' texts are exactly these, in this order.
+    bool mesmas_linhas(const QStringList& linhas) const;
     const QString& linha(int i) const { return linhas_.at(i).texto; }
     // Replaces every row, reading the size of every file; no row is selected afterwards.
     void definir_linhas(const QStringList& linhas);

@@ -82,7 +82,11 @@ projeto::projeto(modelo_faixas& faixas, interacao& ui, const tabela_traducao& le
 
 bool projeto::alterado() const {
     if (arquivo_aberto_.isEmpty()) return faixas_.quantidade() > 0;
-    return sha_projeto(faixas_.linhas()) != valor_SHA_;
+    return !faixas_.mesmas_linhas(linhas_salvas_);
+}
+
+QString projeto::valor_SHA() const {
+    return arquivo_aberto_.isEmpty() ? QString() : sha_projeto(linhas_salvas_);
 }
 
 pedido_arquivo projeto::pedido(entrada titulo) const {
@@ -103,7 +107,7 @@ pedido_arquivo projeto::pedido_salvar() const {
 
 void projeto::lembrar_arquivo(const QString& caminho) {
     arquivo_aberto_ = caminho;
-    valor_SHA_ = sha_projeto(faixas_.linhas());
+    linhas_salvas_ = faixas_.linhas();
     lembrar_pasta_dialogo(dialogo_projetos, caminho);
     try {
         lembrar_projeto_recente(caminho);
@@ -160,14 +164,14 @@ void projeto::novo_projeto() {
     faixas_.limpar();
     Q_EMIT lista_substituida();
     arquivo_aberto_.clear();
-    valor_SHA_.clear();
+    linhas_salvas_.clear();
     Q_EMIT titulo_alterado(titulo_janela());
 }
 
 bool projeto::perguntar_salvar() {
     const unsigned sim_nao_cancelar = botao_sim | botao_nao | botao_cancelar;
     if (!arquivo_aberto_.isEmpty()) {
-        if (sha_projeto(faixas_.linhas()) != valor_SHA_) {
+        if (alterado()) {
             const resposta_mensagem r = ui_.mensagem(
                 lerid_.formatar(entrada::pergunta_salvar_alterado, {nome_arquivo(arquivo_aberto_)}),
                 icone_mensagem::pergunta, sim_nao_cancelar);

@@ -1,8 +1,8 @@
 #pragma once
 // The project: the file that holds the track list (one track row per line, CR LF, Windows-1252),
-// which file is open, the fingerprint of the list as it was last opened or saved, and the caption
-// that names the file. Changes are decided by content: the list counts as changed when its
-// fingerprint differs from the one kept.
+// which file is open, the list as it was last opened or saved, and the caption that names the
+// file. Changes are decided by content: the list counts as changed when its rows differ from the
+// ones kept, which is when its fingerprint differs from theirs.
 
 #include <QObject>
 #include <QString>
@@ -46,7 +46,9 @@ class projeto : public QObject {
             QObject* pai = nullptr);
 
     const QString& arquivo_aberto() const { return arquivo_aberto_; }
-    const QString& valor_SHA() const { return valor_SHA_; }
+    // The fingerprint of the list as last opened or saved; empty for a new project. Worked out when
+    // asked: hashing a large list costs more than comparing its rows.
+    QString valor_SHA() const;
     QString titulo_janela() const { return titulo_janela_projeto(arquivo_aberto_); }
     // True when the track list differs from the one last opened or saved (a new project with
     // rows always counts as changed).
@@ -90,7 +92,8 @@ class projeto : public QObject {
     interacao& ui_;
     const tabela_traducao& lerid_;
     QString arquivo_aberto_;
-    QString valor_SHA_;
+    // The rows as last opened or saved; they share their text with the track list's own rows.
+    QStringList linhas_salvas_;
 };
 
 }  // namespace korvan

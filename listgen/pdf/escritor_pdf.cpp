@@ -117,8 +117,8 @@ formato_exportacao escritor_pdf::formato() const {
     return {QStringLiteral("pdf"), entrada::gerar_lista_arquivo_pdf, entrada::filtro_pdf, true};
 }
 
-// Qt's writer goes to a temporary file that qpdf then reads piece by piece as it completes the
-// document information into "saida": no copy of the whole file is held in memory.
+// Qt's writer goes to a temporary file that is then copied piece by piece into "saida", the
+// document information appended: no copy of the whole file is held in memory.
 void escritor_pdf::escrever(const documento_lista& documento, QIODevice& saida,
                             interacao* ui) const {
     QTemporaryFile rascunho;

@@ -2,6 +2,7 @@
 // footer on every page.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 #include "listgen/pdf/escritor_pdf.h"
+#include "listgen/pdf/informacao_pdf.h"
+#include "platform/erro.h"
 #include "support/idioma_teste.h"
 #include "support/impressao_qt.h"
 
@@ -105,6 +108,50 @@ TEST(escritor_pdf, informacoes_e_moldura_em_todas_as_paginas) {
         const QString linha =
             QStringLiteral(u"%1. Artista %1 - Música %1\n").arg(i, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(tudo.count(linha), 1) << linha.toStdString();
+    }
+}
+
+// The information is an update appended to Qt's file: a text that PDF strings escape, and
+// characters beyond one UTF-16 unit, come back as written; every earlier update is kept; a file
+// that is not Qt's kind of PDF is refused, not passed through.
+TEST(escritor_pdf, informacao_acrescentada_ao_arquivo) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir pasta;
+    documento_lista d = lista_longa(3);
+    d.titulo = QStringLiteral(u"Ao vivo (1) \\ \"東京\" 🎵");
+    const QString caminho = gravar_pdf(pasta, d, QDateTime(QDate(2026, 3, 7), QTime(21, 5, 9)));
+    QString info = executar(pdfinfo, {caminho});
+    EXPECT_TRUE(info.contains(QStringLiteral(u"Ao vivo (1) \\ \"東京\" 🎵\n")))
+        << info.toStdString();
+
+    // Completed once more, as a file of another writer with an update of its own would be.
+    const QString de_novo = pasta.filePath(QStringLiteral("de_novo.pdf"));
+    {
+        QFile saida(de_novo);
+        ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+        definir_informacao_pdf(
+            caminho, saida,
+            {QStringLiteral("Outro"), QStringLiteral("Eu"), QStringLiteral("korvan MP3 1.0")});
+    }
+    info = executar(pdfinfo, {de_novo});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Outro\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author: +Eu\n"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+
+    for (const QByteArray& conteudo :
+         {QByteArray("not a PDF at all"), QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n"),
+          QByteArray("%PDF-1.4\ntrailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n999999\n%%EOF\n")}) {
+        const QString falso = pasta.filePath(QStringLiteral("falso.pdf"));
+        QFile arquivo(falso);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conteudo);
+        arquivo.close();
+        QBuffer saida;
+        saida.open(QIODevice::WriteOnly);
+        EXPECT_THROW(definir_informacao_pdf(falso, saida, {}), erro_korvan) << conteudo.data();
+        EXPECT_TRUE(saida.data().isEmpty());
     }
 }
 
