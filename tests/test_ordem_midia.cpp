@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "copy/ordem_desejada.h"
 #include "copy/reparo_ordem.h"
@@ -267,7 +269,19 @@ struct caso_interrupcao {
     const char* nome;
     int movimento;  // 0-based among the moves: 0..n-1 into the work folder, n..2n-1 back
     interrupcao como;
+    int arquivos = 0;  // how many files, in reverse order of their names (0: a small mix)
 };
+
+// The files of a case, in the order they are written, and in the wanted order.
+std::pair<QStringList, QStringList> nomes_do_caso(const caso_interrupcao& c) {
+    if (c.arquivos == 0)
+        return {{"d.mp3", "b.mp3", "a.mp3", "c.mp3"}, {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}};
+    QStringList escritos;
+    for (int i = c.arquivos; i >= 1; --i) escritos << QString("%1.mp3").arg(i, 3, 10, QChar('0'));
+    QStringList desejada = escritos;
+    std::reverse(desejada.begin(), desejada.end());
+    return {escritos, desejada};
+}
 
 class reparo_interrompido : public testing::TestWithParam<caso_interrupcao> {};
 
@@ -276,7 +290,7 @@ class reparo_interrompido : public testing::TestWithParam<caso_interrupcao> {};
 TEST_P(reparo_interrompido, proxima_execucao_conclui) {
     ambiente_teste ambiente;
     const caso_interrupcao c = GetParam();
-    const QStringList nomes{"d.mp3", "b.mp3", "a.mp3", "c.mp3"};
+    const auto [nomes, desejada] = nomes_do_caso(c);
     const int n = static_cast<int>(nomes.size());
     // The first rename of a repair puts its journal in place; the moves follow.
     const int renomeacao = 2 + (c.movimento < 0 ? 2 * n + c.movimento : c.movimento);
@@ -291,7 +305,6 @@ TEST_P(reparo_interrompido, proxima_execucao_conclui) {
         ASSERT_TRUE(gravar(raiz + '/' + nome, conteudo(nome)));
         antes[nome] = conteudo(nome);
     }
-    const QStringList desejada{"a.mp3", "b.mp3", "c.mp3", "d.mp3"};
 
     if (c.como == interrupcao::falha_do_meio) {
         // Before anything went back the first run may bring it back itself.
@@ -326,7 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
                     caso_interrupcao{"primeira_volta_falha", 4, interrupcao::falha_do_meio},
                     caso_interrupcao{"primeira_volta_morto", 4, interrupcao::processo_morto},
                     caso_interrupcao{"ultima_volta_falha", -1, interrupcao::falha_do_meio},
-                    caso_interrupcao{"ultima_volta_morto", -1, interrupcao::processo_morto}),
+                    caso_interrupcao{"ultima_volta_morto", -1, interrupcao::processo_morto},
+                    // The entries wait in subfolders of 50: cut short in the second one.
+                    caso_interrupcao{"segundo_lote_ida_morto", 55, interrupcao::processo_morto, 60},
+                    caso_interrupcao{"segundo_lote_volta_falha", 115, interrupcao::falha_do_meio,
+                                     60}),
     [](const testing::TestParamInfo<caso_interrupcao>& info) {
         return std::string(info.param.nome);
     });
