@@ -108,13 +108,15 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
 // Arguments: the number of files and their size in KiB. An MP3 of a song is some 4 MiB; the copy
 // grows with the bytes, the repair does not. Through the FUSE driver every new entry of a folder
 // costs more as the folder grows, so the 1,000 files take many minutes; 100 give a first figure.
+// fusefat loses its way in an image past 2 GiB (a copy of 1,000 files of 4 MiB stops near the
+// 512th), so the 1,000 files weigh 1 MiB each at most.
 // "ida_s" is the part of the repair spent moving into the work folder; the rest is the way back,
 // into a folder that still holds every slot its entries left.
 BENCHMARK(BM_reparo_contra_copia)
     ->Args({100, 64})
     ->Args({100, 4096})
     ->Args({1000, 64})
-    ->Args({1000, 4096})
+    ->Args({1000, 1024})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
