@@ -69,6 +69,7 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
     const QStringList desejada = nomes_copiados(projeto.faixas, false, false);
     double copia = 0;
     double reparo = 0;
+    double ida = 0;
     for (auto _ : estado) {
         QElapsedTimer relogio;
         relogio.start();
@@ -78,7 +79,13 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
         }
         const double esta_copia = relogio.nsecsElapsed() / 1e9;
         relogio.restart();
-        const resultado_reparo r = reparar_ordem(pasta, desejada);
+        // Where the time goes: the moves into the work folder, then the moves back.
+        double esta_ida = 0;
+        avisos_reparo avisos;
+        avisos.progresso = [&](int feitos, int total) {
+            if (feitos == total / 2) esta_ida = relogio.nsecsElapsed() / 1e9;
+        };
+        const resultado_reparo r = reparar_ordem(pasta, desejada, avisos);
         const double este_reparo = relogio.nsecsElapsed() / 1e9;
         if (r.fim != fim_reparo::em_ordem || r.movidas != 2 * quantidade) {
             estado.SkipWithError("the repair did not end in order");
@@ -87,10 +94,12 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
         estado.SetIterationTime(este_reparo);
         copia += esta_copia;
         reparo += este_reparo;
+        ida += esta_ida;
         QDir(pasta).removeRecursively();
     }
     estado.counters["copia_s"] = copia / static_cast<double>(estado.iterations());
     estado.counters["reparo_s"] = reparo / static_cast<double>(estado.iterations());
+    estado.counters["ida_s"] = ida / static_cast<double>(estado.iterations());
     estado.counters["razao"] = reparo / copia;
 }
 
@@ -99,11 +108,15 @@ void BM_reparo_contra_copia(benchmark::State& estado) {
 // Arguments: the number of files and their size in KiB. An MP3 of a song is some 4 MiB; the copy
 // grows with the bytes, the repair does not. Through the FUSE driver every new entry of a folder
 // costs more as the folder grows, so the 1,000 files take many minutes; 100 give a first figure.
+// fusefat loses its way in an image past 2 GiB (a copy of 1,000 files of 4 MiB stops near the
+// 512th), so the 1,000 files weigh 1 MiB each at most.
+// "ida_s" is the part of the repair spent moving into the work folder; the rest is the way back,
+// into a folder that still holds every slot its entries left.
 BENCHMARK(BM_reparo_contra_copia)
     ->Args({100, 64})
     ->Args({100, 4096})
     ->Args({1000, 64})
-    ->Args({1000, 4096})
+    ->Args({1000, 1024})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

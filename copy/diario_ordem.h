@@ -16,15 +16,27 @@ inline const QString nome_pasta_trabalho = QStringLiteral(".korvan_mp3_ordem");
 // The files of the work folder that are not entries moved.
 inline const QString nome_diario = QStringLiteral("korvan_mp3_ordem.diario");
 inline const QString nome_marca_volta = QStringLiteral("korvan_mp3_ordem.volta");
+// The entries wait in subfolders of the work folder, so many at most in each: through a FUSE
+// driver every rename searches both folders for the name, and a short folder is searched fast.
+inline constexpr int entradas_por_lote = 50;
 
 struct diario_ordem {
     QString alvo;          // the folder repaired (absolute)
     QString trabalho;      // the work folder (absolute)
     QStringList entradas;  // the entries in the order they are moved: the tracks first
     int faixas = 0;        // how many of "entradas" are the tracks of the wanted order
-    bool volta = false;    // every entry that could be moved is in the work folder
+    // How many of the last "entradas" already end the folder in their order: they do not move.
+    int ficam = 0;
+    // Entries a subfolder of the work folder holds (0: they wait in the work folder itself).
+    int lote = entradas_por_lote;
+    bool volta = false;  // every entry that could be moved is in the work folder
 
     QStringList faixas_desejadas() const { return entradas.mid(0, faixas); }
+    QStringList a_mover() const { return entradas.mid(0, entradas.size() - ficam); }
+    // Where the i-th entry of a_mover() waits.
+    QString espera(int i) const;
+    // The subfolders of the work folder the entries wait in.
+    QStringList lotes() const;
 };
 
 // True when the folder is the root of its volume (or its volume cannot be told).

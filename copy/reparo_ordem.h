@@ -2,8 +2,10 @@
 // Putting a folder's entries in a wanted order on a medium whose players follow the order of the
 // directory entries (FAT, exFAT). Only directory entries move, by renames within the medium: every
 // entry goes into a work folder beside the folder, in the wanted order, and comes back in the same
-// order, so the folder's entries are written anew one after the other. No track's data is copied.
-// A journal in the work folder lets the next run finish a repair that was cut short.
+// order, so the folder's entries are written anew one after the other. Entries that already end
+// the folder in that order stay, and a read-back that does not match makes every entry move. No
+// track's data is copied. A journal in the work folder lets the next run finish a repair that was
+// cut short.
 
 #include <QString>
 #include <QStringList>

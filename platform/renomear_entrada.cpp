@@ -11,8 +11,13 @@
 
 #include <string>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <unordered_set>
 #endif
 
 namespace korvan {
@@ -41,14 +46,9 @@ resultado_renomeacao renomear_entrada(const QString& de, const QString& para) {
 
 #else
 
-resultado_renomeacao renomear_entrada(const QString& de, const QString& para) {
-    // rename() replaces a file at the new name; RENAME_NOREPLACE is not offered by every FUSE
-    // driver, and the folders moved between are the program's own while it works.
-    if (QFileInfo::exists(para) || QFileInfo(para).isSymLink())
-        return {situacao_renomeacao::destino_existe, QString()};
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0)
-        return {};
-    const int erro = errno;
+namespace {
+
+resultado_renomeacao pelo_erro(int erro) {
     const QString texto = mensagem_do_sistema(erro);
     switch (erro) {
         case EBUSY:
@@ -62,6 +62,73 @@ resultado_renomeacao renomear_entrada(const QString& de, const QString& para) {
         default:
             return {situacao_renomeacao::falha_meio, texto};
     }
+}
+
+#ifdef Q_OS_LINUX
+// The devices whose file system refused RENAME_NOREPLACE (FUSE drivers that do not know it).
+// Asking again would cost each rename one more search of the folder for the new name.
+class sem_troca_atomica {
+  public:
+    bool contem(dev_t dispositivo) {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        return dispositivos_.count(dispositivo) != 0;
+    }
+    void incluir(dev_t dispositivo) {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        dispositivos_.insert(dispositivo);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::unordered_set<dev_t> dispositivos_;
+};
+
+sem_troca_atomica& recusam_noreplace() {
+    static sem_troca_atomica recusam;
+    return recusam;
+}
+
+dev_t dispositivo_da_pasta(const QByteArray& caminho) {
+    const int barra = caminho.lastIndexOf('/');
+    const QByteArray pasta = barra < 0    ? QByteArray(".")
+                             : barra == 0 ? QByteArray("/")
+                                          : caminho.left(barra);
+    struct stat info {};
+    return ::stat(pasta.constData(), &info) == 0 ? info.st_dev : 0;
+}
+
+// 1 when done, 0 when the file system cannot refuse to replace, -1 with errno set.
+int renomear_sem_substituir(const QByteArray& de, const QByteArray& para) {
+    const dev_t dispositivo = dispositivo_da_pasta(para);
+    if (recusam_noreplace().contem(dispositivo)) return 0;
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, para.constData(), RENAME_NOREPLACE) == 0)
+        return 1;
+    if (errno != EINVAL) return -1;
+    recusam_noreplace().incluir(dispositivo);
+    return 0;
+}
+#else
+int renomear_sem_substituir(const QByteArray&, const QByteArray&) {
+    return 0;
+}
+#endif
+
+}  // namespace
+
+resultado_renomeacao renomear_entrada(const QString& de, const QString& para) {
+    const QByteArray origem = QFile::encodeName(de);
+    const QByteArray destino = QFile::encodeName(para);
+    const int atomica = renomear_sem_substituir(origem, destino);
+    if (atomica > 0) return {};
+    if (atomica < 0) return pelo_erro(errno);
+    // rename() replaces an entry at the new name, so it is looked for first: once, since on a
+    // FUSE medium every look for a missing name searches the whole folder. The folders moved
+    // between are the program's own while it works.
+    struct stat info {};
+    if (::lstat(destino.constData(), &info) == 0)
+        return {situacao_renomeacao::destino_existe, QString()};
+    if (std::rename(origem.constData(), destino.constData()) == 0) return {};
+    return pelo_erro(errno);
 }
 
 #endif

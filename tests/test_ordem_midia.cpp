@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "copy/ordem_desejada.h"
 #include "copy/reparo_ordem.h"
@@ -226,6 +228,27 @@ TEST(reparo_ordem, projeto_numerado_e_outras_entradas_depois) {
               QStringList({"003.Tres.mp3", "002.Dois.mp3", "001.Um.mp3", "capa.jpg", "Extra/"}));
 }
 
+// The FUSE driver of FAT writes a moved folder anew, empty: a folder with entries stays where it
+// is, named, and keeps them; an empty one moves like a file. The files still come in order.
+TEST(reparo_ordem, pasta_com_entradas_fica_e_as_guarda) {
+    ambiente_teste ambiente;
+    midia_teste midia(tipo_midia::fat32);
+    EXIGIR_MIDIA(midia);
+    const QString pasta = midia.ponto_montagem() + "/Car";
+    ASSERT_TRUE(QDir(midia.ponto_montagem()).mkpath("Car/Extra"));
+    ASSERT_TRUE(QDir(pasta).mkdir("Vazia"));
+    ASSERT_TRUE(gravar(pasta + "/Extra/bonus.mp3", conteudo("bonus.mp3")));
+    for (const char* nome : {"b.mp3", "c.mp3", "a.mp3"})
+        ASSERT_TRUE(gravar(pasta + '/' + nome, conteudo(nome)));
+
+    const resultado_reparo r = reparar_ordem(pasta, {"a.mp3", "b.mp3", "c.mp3"});
+    EXPECT_EQ(r.fim, fim_reparo::em_ordem) << r.erro.toStdString();
+    EXPECT_EQ(r.presas, QStringList{"Extra"});
+    EXPECT_EQ(midia.listar_em_ordem("Car"),
+              QStringList({"Extra/", "a.mp3", "b.mp3", "c.mp3", "Vazia/"}));
+    EXPECT_EQ(midia.ler_arquivo("Car/Extra/bonus.mp3"), conteudo("bonus.mp3"));
+}
+
 // The files of the medium's backing folder, work folder included, each with its bytes.
 std::map<QString, QByteArray> arquivos_no_fundo(const QString& fundo) {
     std::map<QString, QByteArray> achados;
@@ -246,7 +269,19 @@ struct caso_interrupcao {
     const char* nome;
     int movimento;  // 0-based among the moves: 0..n-1 into the work folder, n..2n-1 back
     interrupcao como;
+    int arquivos = 0;  // how many files, in reverse order of their names (0: a small mix)
 };
+
+// The files of a case, in the order they are written, and in the wanted order.
+std::pair<QStringList, QStringList> nomes_do_caso(const caso_interrupcao& c) {
+    if (c.arquivos == 0)
+        return {{"d.mp3", "b.mp3", "a.mp3", "c.mp3"}, {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}};
+    QStringList escritos;
+    for (int i = c.arquivos; i >= 1; --i) escritos << QString("%1.mp3").arg(i, 3, 10, QChar('0'));
+    QStringList desejada = escritos;
+    std::reverse(desejada.begin(), desejada.end());
+    return {escritos, desejada};
+}
 
 class reparo_interrompido : public testing::TestWithParam<caso_interrupcao> {};
 
@@ -255,7 +290,7 @@ class reparo_interrompido : public testing::TestWithParam<caso_interrupcao> {};
 TEST_P(reparo_interrompido, proxima_execucao_conclui) {
     ambiente_teste ambiente;
     const caso_interrupcao c = GetParam();
-    const QStringList nomes{"d.mp3", "b.mp3", "a.mp3", "c.mp3"};
+    const auto [nomes, desejada] = nomes_do_caso(c);
     const int n = static_cast<int>(nomes.size());
     // The first rename of a repair puts its journal in place; the moves follow.
     const int renomeacao = 2 + (c.movimento < 0 ? 2 * n + c.movimento : c.movimento);
@@ -270,7 +305,6 @@ TEST_P(reparo_interrompido, proxima_execucao_conclui) {
         ASSERT_TRUE(gravar(raiz + '/' + nome, conteudo(nome)));
         antes[nome] = conteudo(nome);
     }
-    const QStringList desejada{"a.mp3", "b.mp3", "c.mp3", "d.mp3"};
 
     if (c.como == interrupcao::falha_do_meio) {
         // Before anything went back the first run may bring it back itself.
@@ -305,7 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
                     caso_interrupcao{"primeira_volta_falha", 4, interrupcao::falha_do_meio},
                     caso_interrupcao{"primeira_volta_morto", 4, interrupcao::processo_morto},
                     caso_interrupcao{"ultima_volta_falha", -1, interrupcao::falha_do_meio},
-                    caso_interrupcao{"ultima_volta_morto", -1, interrupcao::processo_morto}),
+                    caso_interrupcao{"ultima_volta_morto", -1, interrupcao::processo_morto},
+                    // The entries wait in subfolders of 50: cut short in the second one.
+                    caso_interrupcao{"segundo_lote_ida_morto", 55, interrupcao::processo_morto, 60},
+                    caso_interrupcao{"segundo_lote_volta_falha", 115, interrupcao::falha_do_meio,
+                                     60}),
     [](const testing::TestParamInfo<caso_interrupcao>& info) {
         return std::string(info.param.nome);
     });
@@ -330,6 +368,39 @@ TEST(reparo_ordem, parada_termina_com_tudo_na_pasta) {
     EXPECT_EQ(arquivos_no_fundo(midia.fundo()).size(), 3u);
     EXPECT_EQ(QDir(raiz).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
               3);
+}
+
+// Entries that already end the folder in order stay where they are. Where the medium does not
+// hand the freed slots out from the folder's start (here one that always adds at the end), the
+// read-back shows it and every entry moves.
+TEST(reparo_ordem, o_fim_ja_em_ordem_fica) {
+    ambiente_teste ambiente;
+    const QStringList desejada{"a.mp3", "b.mp3", "c.mp3", "d.mp3"};
+    const auto reparar = [&desejada](const QString& raiz) {
+        EXPECT_TRUE(QDir(raiz).mkdir("Car"));
+        for (const char* nome : {"b.mp3", "a.mp3", "c.mp3", "d.mp3"})
+            EXPECT_TRUE(gravar(raiz + "/Car/" + nome, conteudo(nome)));
+        return reparar_ordem(raiz + "/Car", desejada);
+    };
+    {
+        midia_teste fat(tipo_midia::fat32);
+        EXIGIR_MIDIA(fat);
+        const resultado_reparo r = reparar(fat.ponto_montagem());
+        EXPECT_EQ(r.fim, fim_reparo::em_ordem) << r.erro.toStdString();
+        EXPECT_EQ(r.movidas, 4);
+        EXPECT_EQ(fat.listar_em_ordem("Car"), desejada);
+        for (const QString& nome : desejada)
+            EXPECT_EQ(fat.ler_arquivo("Car/" + nome), conteudo(nome)) << nome.toStdString();
+    }
+    midia_corrompida no_fim(mentiras_midia{});
+    EXIGIR_MIDIA(no_fim);
+    const resultado_reparo r = reparar(no_fim.ponto_montagem());
+    EXPECT_EQ(r.fim, fim_reparo::em_ordem) << r.erro.toStdString();
+    EXPECT_EQ(r.movidas, 4 + 8);
+    EXPECT_EQ(ler_ordem_da_pasta(no_fim.ponto_montagem() + "/Car").arquivos, desejada);
+    std::map<QString, QByteArray> antes;
+    for (const QString& nome : desejada) antes[nome] = conteudo(nome);
+    EXPECT_EQ(arquivos_no_fundo(no_fim.fundo()), antes);
 }
 
 }  // namespace
