@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <thread>
+#include <vector>
 
 #include "platform/caminhos.h"
 #include "platform/texto.h"
 #include "support/impressao_qt.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
+#include "tracklist/lista_arquivos.h"
 #include "tracklist/modelo_faixas.h"
 
 using namespace korvan;
@@ -158,6 +161,52 @@ TEST(listar_arquivos, mascaras_em_ordem_ocultos_pastas_e_subpastas) {
 
     listar_arquivos(lista, dir.path(), "", false, false);
     EXPECT_EQ(lista.size(), 6 + ligacoes);  // no masks: every entry, folders included
+}
+
+TEST(casa_mascara, curingas_e_letras_em_qualquer_caixa) {
+    const struct {
+        const char* nome;
+        const char* mascara;
+        bool casa;
+    } casos[] = {
+        {"a.mp3", "*.mp3", true},
+        {"A.MP3", "*.mp3", true},
+        {".mp3", "*.mp3", true},
+        {"a.mp3.txt", "*.mp3", false},
+        {"a.mp", "*.mp3", false},
+        {"Ação.WMA", "*.wma", true},
+        {"ÇÃO.mp3", "ção.*", true},
+        {"a.b.c", "*.*", true},
+        {"abc", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"ab", "a?", true},
+        {"abc", "a?", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
+        {"xx.json", "*.json", true},
+        {"x.jsonx", "*.json", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(casa_mascara(QString::fromUtf8(c.nome), QString::fromUtf8(c.mascara)), c.casa)
+            << c.nome << " / " << c.mascara;
+}
+
+// Threads that list a folder's music and end, as the main window's folder reading does: on
+// Windows the end of such a thread crashed once it had matched a mask with a regular expression.
+TEST(listar_musicas, em_threads_que_terminam) {
+    QTemporaryDir dir;
+    criar_arquivo(dir.filePath("a.mp3"), 1);
+    criar_arquivo(dir.filePath("b.wma"), 1);
+    criar_arquivo(dir.filePath("c.ogg"), 1);
+    for (int rodada = 0; rodada < 50; ++rodada) {
+        std::vector<std::thread> threads;
+        std::vector<int> achadas(4, 0);
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back([&, i] { achadas[i] = listar_musicas(dir.path()).todas.size(); });
+        for (std::thread& t : threads) t.join();
+        for (int n : achadas) ASSERT_EQ(n, 2);
+    }
 }
 
 QString linha(int n, const QString& titulo, const QString& caminho) {

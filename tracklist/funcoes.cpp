@@ -1,9 +1,9 @@
 #include "tracklist/funcoes.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -84,18 +84,46 @@ QString abreviar_texto(const QString& texto, int n) {
     return texto.left(n) + QStringLiteral("...");
 }
 
+bool casa_mascara(const QString& nome, const QString& mascara) {
+    const QString texto = nome.toCaseFolded();
+    const QString padrao = mascara.toCaseFolded();
+    // Greedy matching with one step back: on a mismatch, the last "*" takes one more character.
+    qsizetype t = 0, p = 0, estrela = -1, retomada = 0;
+    while (t < texto.size()) {
+        if (p < padrao.size() && (padrao[p] == QLatin1Char('?') || padrao[p] == texto[t])) {
+            ++t;
+            ++p;
+        } else if (p < padrao.size() && padrao[p] == QLatin1Char('*')) {
+            estrela = p++;
+            retomada = t;
+        } else if (estrela >= 0) {
+            p = estrela + 1;
+            t = ++retomada;
+        } else {
+            return false;
+        }
+    }
+    while (p < padrao.size() && padrao[p] == QLatin1Char('*')) ++p;
+    return p == padrao.size();
+}
+
 namespace {
+
+bool casa_alguma(const QString& nome, const QStringList& mascaras) {
+    return std::any_of(mascaras.begin(), mascaras.end(),
+                       [&](const QString& m) { return casa_mascara(nome, m); });
+}
 
 void listar_pasta(QStringList& lista, const QString& pasta, const QStringList& mascaras,
                   bool subpastas) {
     const QString base = com_separador(pasta);
     const QDir dir(base);
-    const QDir::Filters filtros =
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    // QDir::Unsorted keeps the order in which the file system returns the entries.
+    const QFileInfoList entradas = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& mascara : mascaras) {
-        // QDir::Unsorted keeps the order in which the file system returns the entries.
-        const QFileInfoList entradas = dir.entryInfoList({mascara}, filtros, QDir::Unsorted);
         for (const QFileInfo& entrada : entradas) {
+            if (!casa_mascara(entrada.fileName(), mascara)) continue;
             QString caminho = base + entrada.fileName();
             // isDir() follows links: a link to a folder is a folder to the list's readers.
             if (entrada.isDir()) caminho += separador_pasta();
@@ -103,13 +131,21 @@ void listar_pasta(QStringList& lista, const QString& pasta, const QStringList& m
         }
     }
     if (!subpastas) return;
-    const QFileInfoList pastas = dir.entryInfoList(
-        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-        QDir::Unsorted);
-    for (const QFileInfo& sub : pastas) listar_pasta(lista, base + sub.fileName(), mascaras, true);
+    for (const QFileInfo& sub : entradas)
+        if (sub.isDir() && !sub.isSymLink())
+            listar_pasta(lista, base + sub.fileName(), mascaras, true);
 }
 
 }  // namespace
+
+QStringList nomes_por_mascaras(const QString& pasta, const QStringList& mascaras,
+                               QDir::Filters filtros) {
+    QStringList nomes = QDir(pasta).entryList(filtros | QDir::NoDotAndDotDot, QDir::Unsorted);
+    nomes.erase(std::remove_if(nomes.begin(), nomes.end(),
+                               [&](const QString& n) { return !casa_alguma(n, mascaras); }),
+                nomes.end());
+    return nomes;
+}
 
 void listar_arquivos(QStringList& lista, const QString& pasta, const QString& mascaras,
                      bool acrescentar, bool subpastas) {

@@ -5,6 +5,7 @@
 //
 // Track rows themselves live in tracklist/faixa.h.
 
+#include <QDir>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,18 @@ QString texto_entre(const QString& texto, QChar caractere);
 
 // The text itself when shorter than n characters, else its first n characters followed by "...".
 QString abreviar_texto(const QString& texto, int n);
+
+// Whether the file name matches the mask: "*" stands for any run of characters, "?" for one;
+// letters match in either case, as the folder listings of both systems match them.
+bool casa_mascara(const QString& nome, const QString& mascara);
+
+// The names of the entries of "pasta" that match one of the masks, in the order the file system
+// returns them; "filtros" chooses which entries (files, folders, hidden ones) as QDir does.
+// Listings that may run on a worker thread use this rather than QDir's name filters: those
+// compile a regular expression, whose per-thread stack the Windows runtime frees too early when
+// a std::thread ends, so the thread's end crashes the program.
+QStringList nomes_por_mascaras(const QString& pasta, const QStringList& mascaras,
+                               QDir::Filters filtros);
 
 // Puts into "lista" the paths of the entries of "pasta" matching the ";"-separated masks, mask by
 // mask, hidden and system entries included; folders end in a separator. Unless "acrescentar" the

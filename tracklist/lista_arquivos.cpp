@@ -20,8 +20,8 @@ void ordenar_nomes(QStringList& nomes) {
 }
 
 QStringList musicas_da_pasta(const QString& pasta) {
-    const QDir dir(pasta);
-    QStringList nomes = dir.entryList(mascaras_musica.split(QLatin1Char(';')), QDir::Files);
+    QStringList nomes =
+        nomes_por_mascaras(pasta, mascaras_musica.split(QLatin1Char(';')), QDir::Files);
     ordenar_nomes(nomes);
     return nomes;
 }

@@ -192,7 +192,8 @@ TEST_F(principal_teste, inicio_remove_o_arquivo_que_uma_copia_interrompida_deixo
     ui.mensagens.clear();
     abrir_janela();
     EXPECT_EQ(ui.textos_mensagens(),
-              QStringList{lerid().formatar(entrada::incompleto_anterior_removido, {parcial})});
+              QStringList{lerid().formatar(entrada::incompleto_anterior_removido,
+                                           {QDir::toNativeSeparators(parcial)})});
     EXPECT_FALSE(QFileInfo::exists(parcial));
 }
 
@@ -338,7 +339,8 @@ TEST_F(principal_teste, arquivos_soltos_na_lista_de_faixas) {
 TEST_F(principal_teste, ocultar_arquivos_ja_adicionados) {
     for (const char* nome : {"a.mp3", "b.mp3", "c.wma", "d.mp3"}) criar(QString("h/") + nome);
     escolher_pasta(dir.filePath("h"));
-    EXPECT_EQ(janela->teste().diretorio_escolhido->text(), dir.filePath("h"));
+    EXPECT_EQ(janela->teste().diretorio_escolhido->text(),
+              QDir::toNativeSeparators(dir.filePath("h")));
     EXPECT_EQ(arquivos_listados(), (QStringList{"a.mp3", "b.mp3", "c.wma", "d.mp3"}));
     marcar_ocultar(true);
 
