@@ -54,16 +54,17 @@ constexpr std::chrono::milliseconds intervalo_interrupcao{100};
 
 // The alert lines of the pre-copy check; an empty project is a problem of its own.
 QStringList problemas(const QStringList& faixas, const QString& projeto,
-                      const tabela_traducao& lerid) {
+                      const tabela_traducao& lerid, bool copia_em_seguida) {
     if (faixas.isEmpty()) return {lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {projeto})};
     interacao_terminal ui;
-    return verificar_faixas(faixas, lerid, ui);
+    return copia_em_seguida ? verificar_faixas_para_copia(faixas, lerid, ui)
+                            : verificar_faixas(faixas, lerid, ui);
 }
 
 int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) {
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
-    const QStringList alertas = problemas(*faixas, args.projeto, lerid);
+    const QStringList alertas = problemas(*faixas, args.projeto, lerid, false);
     for (const QString& linha : alertas) escrever_saida(linha);
     if (!alertas.isEmpty()) return saida_falha;
     escrever_saida(
@@ -99,20 +100,20 @@ bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
 
 // A second Ctrl+C: the program ends at once, without leaving a half-written track behind where
 // the medium allows it, and saying so only where it happened.
-[[noreturn]] void encerrar_ja(const painel_terminal& painel, const tabela_traducao& lerid,
-                              const QString& registros,
+[[noreturn]] void encerrar_ja(const tabela_traducao& lerid, const QString& registros,
                               const std::shared_ptr<controle_gravacao>& controle) {
     escrever_saida(lerid(entrada::cli_interrompida));
-    const QString incompleto = painel.destino_em_gravacao();
-    switch (largar_incompleto(incompleto, registros, controle)) {
+    const incompleto_largado largado = largar_incompleto(registros, controle);
+    switch (largado.fim) {
         case fim_do_incompleto::nenhum:
             break;
         case fim_do_incompleto::removido:
-            escrever_saida(lerid.formatar_ou_juntar(entrada::cli_arquivo_removido, {incompleto}));
+            escrever_saida(
+                lerid.formatar_ou_juntar(entrada::cli_arquivo_removido, {largado.destino}));
             break;
         case fim_do_incompleto::pode_ter_ficado:
             escrever_saida(
-                lerid.formatar_ou_juntar(entrada::arquivo_pode_ter_ficado, {incompleto}));
+                lerid.formatar_ou_juntar(entrada::arquivo_pode_ter_ficado, {largado.destino}));
             break;
     }
     std::_Exit(saida_falha);
@@ -144,7 +145,7 @@ int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_t
     int avisadas = interrupcoes();
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         const int vezes = interrupcoes();
-        if (vezes >= 2) encerrar_ja(painel, lerid, instantaneo.pasta_registros, controle);
+        if (vezes >= 2) encerrar_ja(lerid, instantaneo.pasta_registros, controle);
         if (vezes > avisadas) {
             // The worker stops after the file it is writing; the files written are flushed.
             if (trabalhador) trabalhador->pedido_parar = true;
@@ -178,7 +179,7 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
         return saida_uso;
     }
     contar_interrupcoes();
-    const QStringList alertas = problemas(*faixas, args.projeto, lerid);
+    const QStringList alertas = problemas(*faixas, args.projeto, lerid, true);
     if (!alertas.isEmpty()) {
         for (const QString& linha : alertas) escrever_erro(linha);
         escrever_erro(lerid(entrada::cli_nao_iniciada));

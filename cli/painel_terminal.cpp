@@ -24,9 +24,7 @@ void painel_terminal::definir_status(const QString& texto, int) {
 }
 
 void painel_terminal::mostrar_faixa_atual(const faixa_em_copia& faixa) {
-    // With --skip-existing a file already there is left alone, so it is never incomplete.
     const bool sera_gravado = faixa.sera_gravada;
-    em_gravacao_ = sera_gravado ? faixa.destino_atual : QString();
     const QString tempo = formatar_tempo(static_cast<quint64>(segundos_decorridos()));
     // A track left as it is on the medium must not read as copied.
     escrever_saida(lerid_.formatar_ou_juntar(
@@ -63,7 +61,6 @@ resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& 
     if (tipo != mensagem_copia::parar_copia) escrever_erro(texto);
     switch (tipo) {
         case mensagem_copia::arquivo_em_uso:
-            em_gravacao_.clear();
             return resposta_mensagem::cancelar;
         case mensagem_copia::parar_copia:
             return interrupcoes() > 0 ? resposta_mensagem::sim : resposta_mensagem::nao;
@@ -74,7 +71,6 @@ resposta_mensagem painel_terminal::mensagem(mensagem_copia tipo, const QString& 
         case mensagem_copia::copia_difere:
         case mensagem_copia::ordem_diferente:
             falhou_ = true;
-            em_gravacao_.clear();
             return resposta_mensagem::ok;
         case mensagem_copia::copia_cancelada:
             break;

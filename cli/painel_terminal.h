@@ -21,9 +21,6 @@ class painel_terminal : public korvan::painel_copia {
     }
     // Seconds from the start of the run to its end (or to now while it runs).
     qint64 segundos_decorridos() const;
-    // The destination of the file being handled, which a forced end may have to remove; empty
-    // for a file that the run leaves as it is. Asks nothing of the medium.
-    QString destino_em_gravacao() const { return em_gravacao_; }
 
     void definir_status(const QString& texto, int imagem) override;
     void mostrar_info_musicas() override {}
@@ -52,5 +49,4 @@ class painel_terminal : public korvan::painel_copia {
     int maior_posicao_ = 0;
     bool falhou_ = false;
     korvan::ordem_gravada ordem_ = korvan::ordem_gravada::nao_conferida;
-    QString em_gravacao_;
 };

@@ -165,7 +165,9 @@ arquivo_gravado::arquivo_gravado(meio& m, QString origem, QString destino, qint6
       fonte_(std::move(fonte)),
       alvo_(std::move(alvo)),
       registro_(std::move(registro)) {
-    if (alvo_) escrito_ = alvo_->ficha();
+    // Only a file read back is compared with what was written; on a FUSE medium each question
+    // is a round trip to its daemon.
+    if (alvo_ && fonte_) escrito_ = alvo_->ficha();
 }
 
 bool arquivo_gravado::alterado_desde_a_gravacao() const {
@@ -191,7 +193,9 @@ void arquivo_gravado::concluir_descarga(int erro) {
     if (erro) throw erro_copia(origem_, destino_, texto_erro_sistema(erro), remover());
     // Some file systems stamp the last write only when the file is closed (NTFS, FUSE drivers
     // that write on release): the file as written is the closed one.
-    if (std::optional<ficha_arquivo> fechado = meio_->ficha(destino_, nullptr)) escrito_ = fechado;
+    if (fonte_)
+        if (std::optional<ficha_arquivo> fechado = meio_->ficha(destino_, nullptr))
+            escrito_ = fechado;
     registro_.concluir();
 }
 
@@ -233,7 +237,7 @@ resultado_copia arquivo_gravado::conferir() {
 }
 
 gravacao gravar_arquivo(meio& m, const QString& origem, const QString& destino, bool manter_origem,
-                        const std::function<bool()>& desistir, const QString& pasta_registros,
+                        const std::function<bool()>& desistir, diario_gravacoes* registros,
                         std::unique_ptr<arquivo_meio> fonte) {
     gravacao g;
     int erro = 0;
@@ -260,7 +264,8 @@ gravacao gravar_arquivo(meio& m, const QString& origem, const QString& destino, 
         g.resultado = {situacao_copia::removido_na_parada, QString()};
         return g;
     }
-    registro_gravacao registro(pasta_registros, origem, destino, tamanho);
+    registro_gravacao registro =
+        registros ? registros->registrar(origem, destino, tamanho) : registro_gravacao();
     std::unique_ptr<arquivo_meio> alvo = m.criar_destino(destino, &erro);
     if (!alvo) {
         g.resultado = {situacao_copia::destino_indisponivel, texto_erro_sistema(erro)};
@@ -294,8 +299,8 @@ gravacao gravar_arquivo(meio& m, const QString& origem, const QString& destino, 
 
 gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem,
                         const std::function<bool()>& desistir, const QString& pasta_registros) {
-    return gravar_arquivo(meio_do_sistema(), origem, destino, manter_origem, desistir,
-                          pasta_registros);
+    diario_gravacoes registros(pasta_registros);
+    return gravar_arquivo(meio_do_sistema(), origem, destino, manter_origem, desistir, &registros);
 }
 
 resultado_copia copiar_arquivo(const QString& origem, const QString& destino, bool verificar,

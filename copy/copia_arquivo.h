@@ -123,13 +123,13 @@ struct gravacao {
 // the medium and starts moving them to it, without waiting for them to get there. "manter_origem"
 // keeps the source open for conferir(). "desistir" is asked between blocks: when it answers true
 // the file is removed and reported removido_na_parada; when it answers true before the
-// destination is opened, nothing is touched. "pasta_registros" (empty: none) is where the file is
-// recorded before its first byte (registro_gravacao), until it is whole on the medium or removed.
-// "fonte", when given, is the source already opened through the medium (meio::abrir_origem_livre).
-// Raises erro_copia, after removing the partial file, when the medium fails.
+// destination is opened, nothing is touched. "registros" (nullptr: none) records the file before
+// its first byte (registro_gravacao), until it is whole on the medium or removed. "fonte", when
+// given, is the source already opened through the medium (meio::abrir_origem_livre). Raises
+// erro_copia, after removing the partial file, when the medium fails.
 gravacao gravar_arquivo(meio& m, const QString& origem, const QString& destino,
                         bool manter_origem = false, const std::function<bool()>& desistir = {},
-                        const QString& pasta_registros = {},
+                        diario_gravacoes* registros = nullptr,
                         std::unique_ptr<arquivo_meio> fonte = nullptr);
 // The same on the system's files.
 gravacao gravar_arquivo(const QString& origem, const QString& destino, bool manter_origem = false,

@@ -56,19 +56,26 @@ void esteira_copia::gravar(int indice, const QString& origem, const QString& des
     item novo;
     novo.indice = indice;
     novo.evento.indice = indice;
-    // Set before the destination is opened and cleared once it is closed or handed on.
+    // Set before the destination is opened (and before the writing step asks whether to give it
+    // up), cleared once it is closed or handed on.
     struct em_gravacao {
-        std::atomic<bool>& gravando;
-        explicit em_gravacao(std::atomic<bool>& g) : gravando(g) { gravando = true; }
-        ~em_gravacao() { gravando = false; }
+        controle_gravacao& controle;
+        em_gravacao(controle_gravacao& c, const QString& destino) : controle(c) {
+            controle.definir_destino(destino);
+            controle.gravando = true;
+        }
+        ~em_gravacao() {
+            controle.gravando = false;
+            controle.definir_destino(QString());
+        }
     };
     try {
-        const em_gravacao marca(controle_->gravando);
+        const em_gravacao marca(*controle_, destino);
         // A file still being written when an earlier one failed is given up between two blocks.
         gravacao g = gravar_arquivo(
             meio_, origem, destino, verificar_,
-            [this, indice] { return controle_->desistir || depois_da_falha(indice); }, registros_,
-            std::move(fonte));
+            [this, indice] { return controle_->desistir || depois_da_falha(indice); },
+            registros_.get(), std::move(fonte));
         novo.evento.resultado = g.resultado;
         if (g.arquivo) {
             novo.bytes = g.arquivo->tamanho();

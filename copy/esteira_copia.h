@@ -32,13 +32,29 @@
 namespace korvan {
 
 // What a front end that must end at once (a second Ctrl+C, a second Stop) shares with the run's
-// writing step, from any thread.
+// writing step, from any thread. The front end learns here which file is being written: what it
+// shows of the run may be behind the run.
 struct controle_gravacao {
     // Give up the file being written between two blocks (it is closed, then removed), and begin
     // no other.
     std::atomic<bool> desistir{false};
     // True while the writing step has a destination open: nobody else may remove it meanwhile.
     std::atomic<bool> gravando{false};
+
+    // The destination the writing step works on, from before desistir is asked for it until it
+    // is closed; empty between two files.
+    QString destino() const {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        return destino_;
+    }
+    void definir_destino(const QString& destino) {
+        const std::lock_guard<std::mutex> trava(mutex_);
+        destino_ = destino;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    QString destino_;
 };
 
 // A row done: see falha_meio, then acao, then resultado.
@@ -86,7 +102,13 @@ class esteira_copia {
 
     // Each file is recorded in this folder while it is written (see registro_gravacao); none
     // when empty.
-    void registrar_em(const QString& pasta_registros) { registros_ = pasta_registros; }
+    void registrar_em(const QString& pasta_registros) {
+        registros_ = std::make_unique<diario_gravacoes>(pasta_registros);
+    }
+    // The files about to be written, recorded together (see diario_gravacoes).
+    void anunciar(const std::vector<gravacao_prevista>& previstas) {
+        if (registros_) registros_->anunciar(previstas);
+    }
     // Shares the run's writing state with a front end that may have to end at once.
     void controlar_com(std::shared_ptr<controle_gravacao> controle) {
         controle_ = std::move(controle);
@@ -152,7 +174,7 @@ class esteira_copia {
     const bool verificar_;
     const avisos aviso_;
     const limites limite_;
-    QString registros_;
+    std::unique_ptr<diario_gravacoes> registros_;
     std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();
     // Opened before any file is written, so that a flush of the file system through it reports
     // every failure of their write-back. The flusher's alone once it runs.

@@ -21,12 +21,14 @@ constexpr std::chrono::seconds prazo_encerrar{3};
 
 }  // namespace
 
-fim_do_incompleto largar_incompleto(const QString& destino, const QString& registros,
-                                    const std::shared_ptr<controle_gravacao>& controle) {
+incompleto_largado largar_incompleto(const QString& registros,
+                                     const std::shared_ptr<controle_gravacao>& controle) {
+    // Asked first: a file the run had not begun when it read the request is never begun.
+    controle->desistir = true;
+    const QString destino = controle->destino();
     // Only a file that this run began and did not confirm is its to remove.
     const qint64 tamanho = tamanho_registrado(registros, destino);
-    controle->desistir = true;
-    if (destino.isEmpty() || tamanho < 0) return fim_do_incompleto::nenhum;
+    if (destino.isEmpty() || tamanho < 0) return {fim_do_incompleto::nenhum, destino};
     const auto fim =
         std::make_shared<std::atomic<fim_do_incompleto>>(fim_do_incompleto::pode_ter_ficado);
     const bool a_tempo = executar_com_prazo(
@@ -54,7 +56,7 @@ fim_do_incompleto largar_incompleto(const QString& destino, const QString& regis
             *fim = fim_do_incompleto::removido;
         },
         prazo_encerrar);
-    return a_tempo ? fim->load() : fim_do_incompleto::pode_ter_ficado;
+    return {a_tempo ? fim->load() : fim_do_incompleto::pode_ter_ficado, destino};
 }
 
 }  // namespace korvan

@@ -18,9 +18,14 @@ enum class fim_do_incompleto {
     pode_ter_ficado,  // it could not be removed, or not in time: it may remain (its record stays)
 };
 
-// "destino" is the file the run was writing as the front end last saw it (empty: none);
-// "registros" the folder of the run's records (registro_gravacao).
-fim_do_incompleto largar_incompleto(const QString& destino, const QString& registros,
-                                    const std::shared_ptr<controle_gravacao>& controle);
+struct incompleto_largado {
+    fim_do_incompleto fim = fim_do_incompleto::nenhum;
+    QString destino;  // the file the run was writing when it was asked to give it up; empty: none
+};
+
+// "registros" is the folder of the run's records (registro_gravacao). The file is the one the run
+// itself says it writes, not the one a front end last showed, which may be behind the run.
+incompleto_largado largar_incompleto(const QString& registros,
+                                     const std::shared_ptr<controle_gravacao>& controle);
 
 }  // namespace korvan

@@ -218,7 +218,6 @@ class Tform_copiar : public QDialog, public korvan::painel_copia {
     void encerrar_a_forca();
     void vigiar_fim_forcado();
     void largar_copia();
-    QString destino_em_gravacao_;  // the file the run writes, as the track panel last showed it
     bool forcado_ = false;
     bool em_mensagem_ = false;  // a box of the run is open: the run is waiting for the user
     QTimer* vigia_forcado_ = nullptr;

@@ -232,8 +232,8 @@ void Tform_copiar::vigiar_fim_forcado() {
 
 void Tform_copiar::largar_copia() {
     worker_->desligar_painel();
-    const fim_do_incompleto fim = largar_incompleto(
-        destino_em_gravacao_, pasta_registros(pasta_estado()), worker_->controle());
+    const incompleto_largado largado =
+        largar_incompleto(pasta_registros(pasta_estado()), worker_->controle());
     worker_ = nullptr;
     forcado_ = false;
     habilitar_controles(true);
@@ -245,11 +245,11 @@ void Tform_copiar::largar_copia() {
     definir_status(lerid_(entrada::copia_status_parada), imagem_cancelada);
     travarbtform = true;
     QString texto = lerid_(entrada::cli_interrompida);
-    const QString arquivo = QDir::toNativeSeparators(destino_em_gravacao_);
-    if (fim == fim_do_incompleto::removido)
+    const QString arquivo = QDir::toNativeSeparators(largado.destino);
+    if (largado.fim == fim_do_incompleto::removido)
         texto +=
             QLatin1Char('\n') + lerid_.formatar_ou_juntar(entrada::cli_arquivo_removido, {arquivo});
-    else if (fim == fim_do_incompleto::pode_ter_ficado)
+    else if (largado.fim == fim_do_incompleto::pode_ter_ficado)
         texto += QLatin1Char('\n') +
                  lerid_.formatar_ou_juntar(entrada::arquivo_pode_ter_ficado, {arquivo});
     ui_->mensagem(texto, icone_mensagem::aviso, botao_ok);
@@ -305,7 +305,6 @@ void Tform_copiar::mostrar_info_musicas() {
 }
 
 void Tform_copiar::mostrar_faixa_atual(const faixa_em_copia& faixa) {
-    destino_em_gravacao_ = faixa.sera_gravada ? faixa.destino_atual : QString();
     rz_faixa->setText(faixa.faixa_atual);
     rz_musica->setText(faixa.musica());
     contagem_faixa->setText(faixa.contagem());

@@ -3,13 +3,14 @@
 // line, or a test's fake. The worker never touches a window; it calls these methods instead.
 //
 // Threads: every method runs on the thread that created the worker (the user-interface thread),
-// called by the worker through a blocking hand-over: the worker waits until the method has
-// returned, so the method may show a modal box and wait for the user. definir_posicao_progresso,
-// and definir_fase for the reading back, are posted without waiting by the copy's own threads as
-// rows are done and files read back; they always arrive before the calls the worker makes after
-// those rows. The methods must not throw. The front end must live until the run ends (a window
-// refuses to close until definir_travarbtform(true), which is always the worker's last call), or
-// let the run go first (TCopiarArquivo::desligar_painel).
+// in the order the run calls it. The run waits for a message box (so the method may show a modal
+// box and wait for the user) and for the fixed steps at its start and its end; what it does for
+// each file (mostrar_faixa_atual, definir_fase, definir_posicao_progresso) is posted without
+// waiting, so that a busy window never holds the copy, and may reach the front end while the run
+// is already on a later file: a front end that needs the file being written now asks the run
+// (controle_gravacao). The methods must not throw. The front end must live until the run ends (a
+// window refuses to close until definir_travarbtform(true), which is always the worker's last
+// call), or let the run go first (TCopiarArquivo::desligar_painel).
 
 #include <QString>
 #include <QtGlobal>

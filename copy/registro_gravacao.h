@@ -3,18 +3,25 @@
 // would put its directory entry out of order on FAT), so a run cut off in the middle of a file
 // (killed, a power cut) leaves a partial file that looks like a track. Before its first byte, the
 // file is therefore recorded in the user's state folder (destination, source, expected size); the
-// record goes once the file is confirmed on the medium or removed. The next run finds what a run
-// cut off left behind and removes the incomplete files.
+// record goes once the file is confirmed on the medium or removed. A run records the files it is
+// about to write several at a time (diario_gravacoes). The next run finds what a run cut off left
+// behind and removes the incomplete files.
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include "settings/idioma.h"
 
 namespace korvan {
+
+class lote_registros;
 
 // The record of one file being written.
 class registro_gravacao {
@@ -35,7 +42,55 @@ class registro_gravacao {
     void concluir();
 
   private:
+    friend class diario_gravacoes;
+    explicit registro_gravacao(std::shared_ptr<lote_registros> lote);
+
     QString arquivo_;
+    std::shared_ptr<lote_registros> lote_;  // a file announced with others: their one record
+};
+
+// A file about to be written, as it is announced.
+struct gravacao_prevista {
+    QString origem;
+    QString destino;
+    qint64 tamanho = -1;  // the source's size
+};
+
+// The records of one run. A disk makes a record durable in about the time it takes to write a
+// small track, so the files about to be written are announced and recorded together, in one record
+// made durable once; each still counts as recorded before its first byte. The record names what
+// each destination was before (its size and time), so that the next run never takes a file the
+// run did not reach for one it left half written. A file that is written without having been
+// announced, or with another size than announced, gets a record of its own. Used by the thread
+// that writes; the records it hands out may be concluded on any thread.
+class diario_gravacoes {
+  public:
+    // "pasta" is the records' folder; empty: nothing is recorded.
+    explicit diario_gravacoes(QString pasta);
+    // The files announced and never begun need no record any more.
+    ~diario_gravacoes();
+    diario_gravacoes(const diario_gravacoes&) = delete;
+    diario_gravacoes& operator=(const diario_gravacoes&) = delete;
+
+    // Records the files in one record, on the disk when this returns. The files announced before
+    // and not begun are let go: the run has gone past them.
+    void anunciar(const std::vector<gravacao_prevista>& previstas);
+    // The record of a file about to be written (see registro_gravacao).
+    registro_gravacao registrar(const QString& origem, const QString& destino, qint64 tamanho);
+
+  private:
+    void largar_nao_iniciadas();
+    // A name no record of this or another run has.
+    QString novo_arquivo();
+    // True when the destination's folder held that name when the run first looked.
+    bool existia_antes(const QString& destino);
+
+    QString pasta_;
+    bool pasta_feita_ = false;
+    int lotes_ = 0;
+    std::shared_ptr<lote_registros> lote_;
+    QHash<QString, qint64> nao_iniciadas_;       // destination -> size, of the last announcement
+    QHash<QString, QSet<QString>> nomes_antes_;  // folder -> its names, case folded, at the start
 };
 
 // The records' folder inside a state folder.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <system_error>
@@ -31,46 +32,70 @@ TCopiarArquivo::TCopiarArquivo(instantaneo_copia instantaneo, painel_copia& pain
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
-// Through the worker object itself, which lives on the user-interface thread until the run has
-// ended: a front end that let the run go (desligar_painel) may be gone by then. The worker waits
-// for the call unless the front end lets it go first: then the worker goes on without it, and a
-// call not yet begun does nothing when it comes.
+// Every call to the front end goes through one queue, run in order on the user-interface thread
+// through the worker object itself, which lives there until the run has ended: a front end that
+// let the run go (desligar_painel) may be gone by then. However many calls the run makes while
+// the window is busy, one posted event carries them all.
+void TCopiarArquivo::postar(std::function<void()> chamada) {
+    const std::lock_guard<std::mutex> guarda(trava_painel_);
+    enfileirar(std::move(chamada));
+}
+
+void TCopiarArquivo::enfileirar(std::function<void()> chamada) {
+    if (!painel_ligado_) return;
+    fila_painel_.push_back(std::move(chamada));
+    if (entrega_marcada_) return;
+    entrega_marcada_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { entregar_fila(); }, Qt::QueuedConnection);
+}
+
+// One call at a time from the queue: a call may show a modal box, during which the front end may
+// let the run go, and the calls queued meanwhile wait for it rather than overtake it.
+void TCopiarArquivo::entregar_fila() {
+    for (;;) {
+        std::function<void()> chamada;
+        {
+            const std::lock_guard<std::mutex> guarda(trava_painel_);
+            if (fila_painel_.empty()) {
+                entrega_marcada_ = false;
+                return;
+            }
+            chamada = std::move(fila_painel_.front());
+            fila_painel_.pop_front();
+        }
+        if (painel_ligado()) chamada();
+    }
+}
+
+// The worker waits for the call, and for every call queued before it, unless the front end lets
+// it go first: then the worker goes on without it, and a call not yet begun does nothing when it
+// comes.
 template <typename F>
 void TCopiarArquivo::no_painel(F&& f) {
-    const auto tudo = [this, &f] {
-        for (const std::function<void()>& chamada : adiadas_) chamada();
-        adiadas_.clear();
-        f();
-    };
     if (QThread::currentThread() == thread()) {
-        if (painel_ligado()) tudo();
+        entregar_fila();
+        if (painel_ligado()) f();
         return;
     }
     enum class passo { pendente, em_curso, feita };
     const auto estado = std::make_shared<passo>(passo::pendente);
     std::unique_lock<std::mutex> trava(trava_painel_);
-    if (!painel_ligado_) {
-        adiadas_.clear();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, estado, &tudo] {
-            {
-                const std::lock_guard<std::mutex> guarda(trava_painel_);
-                if (!painel_ligado_) return;
-                *estado = passo::em_curso;
-            }
-            tudo();
+    if (!painel_ligado_) return;
+    enfileirar([this, estado, &f] {
+        {
             const std::lock_guard<std::mutex> guarda(trava_painel_);
-            *estado = passo::feita;
-            painel_respondeu_.notify_all();
-        },
-        Qt::QueuedConnection);
+            if (!painel_ligado_) return;
+            *estado = passo::em_curso;
+        }
+        f();
+        const std::lock_guard<std::mutex> guarda(trava_painel_);
+        *estado = passo::feita;
+        painel_respondeu_.notify_all();
+    });
     painel_respondeu_.wait(trava, [&] {
         return *estado == passo::feita || (*estado == passo::pendente && !painel_ligado_);
     });
-    if (*estado != passo::feita) adiadas_.clear();
 }
 
 bool TCopiarArquivo::painel_ligado() const {
@@ -156,20 +181,12 @@ void TCopiarArquivo::copiar_faixas() {
     // runs the calls when it can, without holding the copy. The plan is only read meanwhile.
     esteira_copia::avisos avisos;
     avisos.verificando = [this](int indice) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, faixa = faixa_de(indice)] {
-                if (painel_ligado()) painel_.definir_fase(fase_copia::verificando, faixa);
-            },
-            Qt::QueuedConnection);
+        postar([this, faixa = faixa_de(indice)] {
+            painel_.definir_fase(fase_copia::verificando, faixa);
+        });
     };
     avisos.concluida = [this](int indice) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, indice] {
-                if (painel_ligado()) painel_.definir_posicao_progresso(indice + 1);
-            },
-            Qt::QueuedConnection);
+        postar([this, indice] { painel_.definir_posicao_progresso(indice + 1); });
     };
     esteira_copia esteira(base_destino_, instantaneo_.verificar, std::move(avisos));
     esteira.registrar_em(instantaneo_.pasta_registros);
@@ -179,12 +196,28 @@ void TCopiarArquivo::copiar_faixas() {
         // The bounds keep a stop soon and the files in flight few.
         while (!interrompida_ && esteira.cheia()) tratar_eventos(esteira.colher(true));
         if (interrompida_ || esteira.falhou()) break;
+        if (i == anunciadas_ate_) anunciar(i, esteira);
         tratar_linha(i, esteira);
         if (interrompida_) break;
         if (pedido_parar && confirmar_parada()) break;
     }
     // The files written are flushed and reported, also after a stop: they are whole.
     while (!esteira.vazia()) tratar_eventos(esteira.colher(true));
+}
+
+void TCopiarArquivo::anunciar(int inicio, esteira_copia& esteira) {
+    const int fim = std::min(inicio + faixas_por_anuncio, static_cast<int>(plano_.size()));
+    std::vector<gravacao_prevista> previstas;
+    for (int i = inicio; i < fim; ++i) {
+        const linha_copia& linha = plano_.at(i);
+        if (!destino_dentro_de(linha.destino, base_destino_)) continue;
+        const std::optional<ficha_arquivo> fonte =
+            esteira.meio_da_copia().ficha(linha.origem, nullptr);
+        if (fonte && fonte->comum)
+            previstas.push_back({linha.origem, linha.destino, fonte->tamanho});
+    }
+    esteira.anunciar(previstas);
+    anunciadas_ate_ = fim;
 }
 
 faixa_em_copia TCopiarArquivo::faixa_de(int indice) const {
@@ -204,12 +237,13 @@ bool TCopiarArquivo::destino_no_mesmo_dispositivo() {
     return false;
 }
 
+// Posted: the run does not wait for the window to show it.
 void TCopiarArquivo::mostrar_linha(int indice, bool sera_gravada) {
     faixa_em_copia faixa = faixa_de(indice);
     faixa.sera_gravada = sera_gravada;
-    no_painel([this, &faixa, sera_gravada] {
+    postar([this, faixa = std::move(faixa)] {
         painel_.mostrar_faixa_atual(faixa);
-        if (sera_gravada) painel_.definir_fase(fase_copia::gravando, faixa);
+        if (faixa.sera_gravada) painel_.definir_fase(fase_copia::gravando, faixa);
     });
 }
 
@@ -342,13 +376,18 @@ void TCopiarArquivo::falha_do_meio(const erro_copia& e) {
 }
 
 bool TCopiarArquivo::confirmar_parada() {
-    adiar([this] { painel_.definir_animacao(false); });
-    const resposta_mensagem resposta =
-        mensagem(mensagem_copia::parar_copia, lerid_(entrada::pergunta_parar_copia),
-                 icone_mensagem::pergunta, botao_sim | botao_nao);
+    // With nobody to ask any more, the run stops. The animation rests while the question waits,
+    // with nothing else of the run between.
+    resposta_mensagem resposta = resposta_mensagem::sim;
+    const QString texto = lerid_(entrada::pergunta_parar_copia);
+    no_painel([&] {
+        painel_.definir_animacao(false);
+        resposta = painel_.mensagem(mensagem_copia::parar_copia, texto, icone_mensagem::pergunta,
+                                    botao_sim | botao_nao);
+        if (resposta != resposta_mensagem::sim) painel_.definir_animacao(true);
+    });
     if (resposta == resposta_mensagem::sim) return true;
     pedido_parar = false;
-    no_painel([this] { painel_.definir_animacao(true); });
     return false;
 }
 

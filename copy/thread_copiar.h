@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -61,6 +62,9 @@ QString texto_sem_thread();
 // Milliseconds of a steady clock; the elapsed time of a run is tick_atual() - tick_inicio.
 qint64 tick_atual();
 
+// Rows announced together: one durable record for so many files.
+constexpr int faixas_por_anuncio = 64;
+
 class TCopiarArquivo : public QThread {
     Q_OBJECT
 
@@ -99,9 +103,12 @@ class TCopiarArquivo : public QThread {
   private:
     void preparar();
     void copiar_faixas();
+    // Announces the files of the rows from "inicio" on, so that they are recorded together
+    // (diario_gravacoes) before the first of them is written.
+    void anunciar(int inicio, esteira_copia& esteira);
     // Shows the row, then writes it, or hands its decision to the pipeline to be told in turn.
     void tratar_linha(int indice, esteira_copia& esteira);
-    // Shows the row in the track panel, with whatever waits to be shown, in one hand-over.
+    // Shows the row in the track panel.
     void mostrar_linha(int indice, bool sera_gravada);
     // Opens the row's source through the pipeline's medium, waiting while it is in use; nothing
     // when the user gave up on it. The source is asked whether it is in use on the descriptor
@@ -129,10 +136,15 @@ class TCopiarArquivo : public QThread {
     // shows its text, with the arguments on lines of their own.
     QString formatar(entrada e, std::initializer_list<QVariant> argumentos) const;
 
-    // Keeps a call to the panel for the next hand-over, so that a file costs one hand-over
-    // whatever the pipeline reported meanwhile.
-    void adiar(std::function<void()> chamada) { adiadas_.push_back(std::move(chamada)); }
-    // Runs the calls put off, then f, on the user-interface thread, and waits for them.
+    // Queues a call to the panel, from any thread of the run, without waiting for it; the calls
+    // run in the order they were queued.
+    void postar(std::function<void()> chamada);
+    // The same with trava_painel_ held.
+    void enfileirar(std::function<void()> chamada);
+    // On the user-interface thread: runs the calls queued so far.
+    void entregar_fila();
+    // Queues f after the calls before it and waits until it has run: for what the run must not
+    // pass before the front end has done it (a question, the start and the end of the run).
     template <typename F>
     void no_painel(F&& f);
     bool painel_ligado() const;
@@ -143,12 +155,13 @@ class TCopiarArquivo : public QThread {
     mutable std::mutex trava_painel_;
     std::condition_variable painel_respondeu_;
     bool painel_ligado_ = true;
+    std::deque<std::function<void()>> fila_painel_;  // calls not yet run, in order
+    bool entrega_marcada_ = false;                   // an event to run them is on its way
     tabela_traducao lerid_;
     std::chrono::milliseconds pausa_{1000};
     const std::shared_ptr<controle_gravacao> controle_ = std::make_shared<controle_gravacao>();
 
-    // State of the run, touched only by the worker's thread (and the calls put off, by the
-    // user-interface thread while the worker waits for them).
+    // State of the run, touched only by the worker's thread.
     plano_copia plano_;
     QString base_destino_;  // directory and folder every destination must lie directly in
     QString total_faixas_;
@@ -157,7 +170,7 @@ class TCopiarArquivo : public QThread {
     std::optional<quint64> dispositivo_;  // the device of the destination at Start
     QVector<int> escritas_;               // plan rows written by this run, in plan order
     resumo_copia resumo_;
-    std::vector<std::function<void()>> adiadas_;
+    int anunciadas_ate_ = 0;  // the rows before this one were announced
 };
 
 }  // namespace korvan

@@ -72,16 +72,35 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid,
 
 }  // namespace
 
-QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
-                             interacao& ui) {
+namespace {
+
+// What a copy may have read ahead while its check goes on: small against the memory of any
+// machine that copies, large against a stick's worth of small files.
+constexpr qint64 leitura_antecipada = qint64(256) << 20;
+
+QStringList verificar(const QStringList& faixas, const tabela_traducao& lerid, interacao& ui,
+                      sondagem_origens& sondagem) {
     const aguarde_escopo aguarde(ui, lerid(entrada::aguarde_verificando));
     QStringList linhas;
-    sondagem_origens sondagem;
     for (const QString& faixa : faixas) {
         ui.processar_eventos();
         linhas << alertas_da_faixa(faixa, lerid, sondagem);
     }
     return linhas;
+}
+
+}  // namespace
+
+QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
+                             interacao& ui) {
+    sondagem_origens sondagem;
+    return verificar(faixas, lerid, ui, sondagem);
+}
+
+QStringList verificar_faixas_para_copia(const QStringList& faixas, const tabela_traducao& lerid,
+                                        interacao& ui) {
+    sondagem_origens sondagem(leitura_antecipada);
+    return verificar(faixas, lerid, ui, sondagem);
 }
 
 }  // namespace korvan

@@ -22,5 +22,9 @@ constexpr int maximo_caracteres_titulo = 150;
 // its events once per row.
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui);
+// The same right before a copy: the system is asked meanwhile to read the small files ahead
+// (see sondagem_origens).
+QStringList verificar_faixas_para_copia(const QStringList& faixas, const tabela_traducao& lerid,
+                                        interacao& ui);
 
 }  // namespace korvan

@@ -52,6 +52,17 @@ bool tipo_sistema_pseudo(unsigned long tipo) {
     return conhecido && conhecido->papel == papel_sistema::pseudo;
 }
 
+namespace {
+
+// Reading ahead is asked only of the kernel's own disk file systems: a FUSE daemon or a network
+// share that serves its reads one at a time could be held by them.
+bool le_adiante(unsigned long tipo) {
+    const tipo_sistema* conhecido = tipo_pelo_magico(tipo);
+    return conhecido && conhecido->papel == papel_sistema::disco_do_nucleo;
+}
+
+}  // namespace
+
 estado_origem sondagem_origens::sondar(const QString& caminho) {
     estado_origem r;
     if (caminho.isEmpty()) return r;
@@ -62,14 +73,14 @@ estado_origem sondagem_origens::sondar(const QString& caminho) {
     // A pipe or a device is never opened: opening one may block or act on the device.
     if (!S_ISREG(info.st_mode)) return r;
     const auto dispositivo = static_cast<quint64>(info.st_dev);
-    auto pseudo = pseudo_por_dispositivo_.find(dispositivo);
-    if (pseudo == pseudo_por_dispositivo_.end()) {
-        struct statfs sistema {};
-        const bool e_pseudo = ::statfs(nome.constData(), &sistema) == 0 &&
-                              tipo_sistema_pseudo(static_cast<unsigned long>(sistema.f_type));
-        pseudo = pseudo_por_dispositivo_.emplace(dispositivo, e_pseudo).first;
+    auto sistema = sistema_por_dispositivo_.find(dispositivo);
+    if (sistema == sistema_por_dispositivo_.end()) {
+        struct statfs dados {};
+        const unsigned long tipo =
+            ::statfs(nome.constData(), &dados) == 0 ? static_cast<unsigned long>(dados.f_type) : 0;
+        sistema = sistema_por_dispositivo_.emplace(dispositivo, tipo).first;
     }
-    r.comum = !pseudo->second;
+    r.comum = !tipo_sistema_pseudo(sistema->second);
     if (!r.comum) return r;
     const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -81,6 +92,13 @@ estado_origem sondagem_origens::sondar(const QString& caminho) {
         return r;
     }
     r.em_uso = escrito_por_outro(fd);
+    // Large files are read ahead by the copy itself as it goes.
+    constexpr off_t maior_antecipado = off_t(1) << 20;
+    if (!r.em_uso && info.st_size <= maior_antecipado && info.st_size <= antecipar_ &&
+        le_adiante(sistema->second)) {
+        ::posix_fadvise(fd, 0, info.st_size, POSIX_FADV_WILLNEED);
+        antecipar_ -= info.st_size;
+    }
     ::close(fd);
     return r;
 }

@@ -34,10 +34,15 @@ bool tipo_sistema_pseudo(unsigned long tipo);
 // Asks the questions for one file after another, remembering each device's file system.
 class sondagem_origens {
   public:
+    // "antecipar": for a check that a copy follows at once, the bytes of small files the system
+    // is asked to start reading while the check goes on (0: none). A disk serves many such
+    // reads together far faster than the copy's one small file after another.
+    explicit sondagem_origens(qint64 antecipar = 0) : antecipar_(antecipar) {}
     estado_origem sondar(const QString& caminho);
 
   private:
-    std::unordered_map<quint64, bool> pseudo_por_dispositivo_;
+    std::unordered_map<quint64, unsigned long> sistema_por_dispositivo_;  // statfs's f_type
+    qint64 antecipar_;
 };
 
 }  // namespace korvan

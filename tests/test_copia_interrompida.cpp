@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
 
 #include "copy/registro_gravacao.h"
 #include "copy/trava_destino.h"
@@ -138,6 +139,63 @@ TEST(gravacoes_interrompidas, registro_concluido_some) {
     registro.concluir();
     EXPECT_EQ(tamanho_registrado(registros, "/x/y.mp3"), -1);
     EXPECT_TRUE(QDir(registros).entryList(QDir::Files).isEmpty());
+}
+
+// The files announced together share one record. A power cut leaves it as it is; the next run then
+// removes only what the run left half written: not a file it finished, and not a file it never
+// reached, even one shorter than the track that was to replace it. A file whose source changed
+// size after the announcement is recorded with the size it is written with.
+TEST(gravacoes_interrompidas, arquivos_anunciados_juntos) {
+    QTemporaryDir estado;
+    QTemporaryDir midia;
+    const QString registros = pasta_registros(estado.path());
+    const auto em = [&](const QString& nome) { return midia.filePath(nome); };
+    ASSERT_NO_FATAL_FAILURE(gravar(em("antiga.mp3"), 10));
+    QDir gravando(registros);
+    QStringList ao_cair;  // the records' folder at the power cut, and the bytes of each record
+    std::map<QString, QByteArray> bytes;
+    {
+        diario_gravacoes diario(registros);
+        diario.anunciar({{"o1", em("curta.mp3"), 1000},
+                         {"o2", em("inteira.mp3"), 1000},
+                         {"o3", em("mudou.mp3"), 1000},
+                         {"o4", em("antiga.mp3"), 1000},
+                         {"o5", em("nunca.mp3"), 1000}});
+        ASSERT_EQ(gravando.entryList(QDir::Files).size(), 1) << "one record for them all";
+        registro_gravacao curta = diario.registrar("o1", em("curta.mp3"), 1000);
+        ASSERT_NO_FATAL_FAILURE(gravar(em("curta.mp3"), 10));
+        registro_gravacao inteira = diario.registrar("o2", em("inteira.mp3"), 1000);
+        ASSERT_NO_FATAL_FAILURE(gravar(em("inteira.mp3"), 1000));
+        inteira.concluir();
+        // Written whole with 800 bytes: the announced 1000 must not make it look half written.
+        registro_gravacao mudou = diario.registrar("o3", em("mudou.mp3"), 800);
+        ASSERT_NO_FATAL_FAILURE(gravar(em("mudou.mp3"), 800));
+        EXPECT_EQ(tamanho_registrado(registros, em("mudou.mp3")), 800);
+        EXPECT_EQ(tamanho_registrado(registros, em("nunca.mp3")), 1000);
+        ao_cair = gravando.entryList(QDir::Files);
+        for (const QString& nome : ao_cair) {
+            QFile f(gravando.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            bytes[nome] = f.readAll();
+        }
+        curta.concluir();
+        mudou.concluir();
+    }
+    EXPECT_TRUE(gravando.entryList(QDir::Files).isEmpty()) << "a run that ends leaves none";
+
+    for (const QString& nome : ao_cair) {
+        QFile f(gravando.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes[nome]);
+    }
+    const QVector<gravacao_interrompida> achadas = tratar_gravacoes_interrompidas(estado.path());
+    ASSERT_EQ(achadas.size(), 1);
+    EXPECT_EQ(achadas[0].destino, em("curta.mp3"));
+    EXPECT_FALSE(QFileInfo::exists(em("curta.mp3")));
+    EXPECT_EQ(QFileInfo(em("inteira.mp3")).size(), 1000);
+    EXPECT_EQ(QFileInfo(em("mudou.mp3")).size(), 800);
+    EXPECT_EQ(QFileInfo(em("antiga.mp3")).size(), 10) << "never reached, left as it was";
+    EXPECT_TRUE(gravando.entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -141,6 +141,40 @@ class painel_falso : public QObject, public painel_copia {
     }
 };
 
+// Holds a file open for writing in another process until released.
+class escritor {
+  public:
+    explicit escritor(const QString& caminho) {
+#ifdef _WIN32
+        // Windows refuses a handle that shares nothing while any other is open, this process's
+        // own included.
+        arquivo_.setFileName(caminho);
+        arquivo_.open(QIODevice::Append);
+#else
+        processo_.start("sh", {"-c", "exec 3>>\"$1\"; echo pronto; exec sleep 60", "sh", caminho});
+        processo_.waitForReadyRead(10000);
+#endif
+    }
+    ~escritor() {
+        soltar();
+    }
+    void soltar() {
+#ifdef _WIN32
+        arquivo_.close();
+#else
+        processo_.kill();
+        processo_.waitForFinished();
+#endif
+    }
+
+  private:
+#ifdef _WIN32
+    QFile arquivo_;
+#else
+    QProcess processo_;
+#endif
+};
+
 class worker : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -187,12 +221,38 @@ class worker : public ::testing::Test {
     QStringList no_pen() const { return QDir(pen()).entryList(QDir::Files, QDir::Name); }
 
     painel_falso& painel() { return *painel_; }
-    void novo_painel() { painel_ = std::make_unique<painel_falso>(); }
+    void novo_painel() {
+        painel_ = std::make_unique<painel_falso>();
+        segurados_.clear();
+    }
+
+    // The run does not wait for the window to show a track, so a test that must act while a
+    // given file is handled holds the run there: the track's source is in use until the
+    // question about it, which runs "acao", frees the file and answers Retry.
+    void ao_chegar_na_faixa(const QString& titulo, std::function<void()> acao) {
+        segurados_[titulo + ".MP3"] = {std::make_unique<escritor>(origem(titulo + ".MP3")),
+                                       std::move(acao)};
+        painel().respostas[mensagem_copia::arquivo_em_uso].push_back(resposta_mensagem::repetir);
+        painel().ao_perguntar = [this](mensagem_copia tipo) {
+            if (tipo != mensagem_copia::arquivo_em_uso) return;
+            auto achado = segurados_.find(painel().mensagens.last().section(' ', 1));
+            ASSERT_NE(achado, segurados_.end());
+            achado->second.acao();
+            achado->second.arquivo->soltar();
+        };
+    }
 
     QTemporaryDir dir;
     instantaneo_copia instantaneo;
     std::unique_ptr<painel_falso> painel_ = std::make_unique<painel_falso>();
     QPointer<TCopiarArquivo> trabalhador;
+
+  private:
+    struct segurado {
+        std::unique_ptr<escritor> arquivo;
+        std::function<void()> acao;
+    };
+    std::map<QString, segurado> segurados_;
 };
 
 TEST_F(worker, roteiro_de_uma_copia_simples) {
@@ -225,20 +285,31 @@ TEST_F(worker, ordem_reversa_numerada_grava_a_ultima_faixa_primeiro) {
     for (int i = 1; i <= 12; ++i) faixa(QString("T%1").arg(i));
     instantaneo.opcao_copiar[opcao_incluir_numero] = true;
     instantaneo.opcao_copiar[opcao_ordem_reversa] = true;
-    // When a track is shown, exactly the tracks shown before it are on the medium.
-    QStringList ja_gravados;
-    painel().ao_mostrar_faixa = [&](const faixa_em_copia&) { ja_gravados << no_pen().join(","); };
+    // When the run reaches a track, exactly the tracks before it in the copy order are on the
+    // medium: the last one first, then downwards.
+    std::map<int, QStringList> ja_gravados;
+    for (const int n : {12, 7, 1})
+        ao_chegar_na_faixa(QString("T%1").arg(n), [&, n] { ja_gravados[n] = no_pen(); });
     executar();
-    ASSERT_EQ(painel().faixas.size(), 12);
-    QStringList esperados;
+    for (const auto& [n, gravados] : ja_gravados) {
+        QStringList esperados;
+        for (int k = n + 1; k <= 12; ++k)
+            esperados << completar_zeros(k, 3) + QString(".T%1.mp3").arg(k);
+        esperados.sort();
+        EXPECT_EQ(gravados, esperados) << "reaching T" << n;
+    }
+    EXPECT_EQ(ja_gravados.size(), 3u);
+    // Every track is shown, in the copy order (a track held shows again after Retry).
+    QVector<faixa_em_copia> mostradas;
+    for (const faixa_em_copia& f : painel().faixas)
+        if (mostradas.isEmpty() || mostradas.last().indice_copia != f.indice_copia) mostradas << f;
+    ASSERT_EQ(mostradas.size(), 12);
     for (int i = 0; i < 12; ++i) {
-        const faixa_em_copia& f = painel().faixas[i];
+        const faixa_em_copia& f = mostradas[i];
         const int n = 12 - i;
         EXPECT_EQ(f.contagem(), completar_zeros(i + 1, 3) + "/012");
         EXPECT_EQ(f.faixa_atual, completar_zeros(n, 3));
         EXPECT_EQ(f.musica(), completar_zeros(n, 3) + QString(".T%1").arg(n));
-        EXPECT_EQ(ja_gravados[i], esperados.join(","));
-        esperados.prepend(completar_zeros(n, 3) + QString(".T%1.mp3").arg(n));
     }
     EXPECT_EQ(no_pen().size(), 12);
     EXPECT_EQ(conteudo(pen() + "/012.T12.mp3"), "T12");
@@ -267,11 +338,13 @@ TEST_F(worker, pedido_de_parada) {
         instantaneo = {};
         instantaneo.diretorio = pen_caso.path();
         novo_painel();
-        for (const char* t : {"A", "B", "C"}) faixa(t);
+        const QStringList titulos = {"A", "B", "C"};
+        for (const QString& t : titulos) faixa(t);
         painel().respostas[mensagem_copia::parar_copia] = c.respostas;
-        painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
-            if (f.indice_copia == c.faixa_do_pedido) trabalhador->pedido_parar = true;
-        };
+        // Stop is pressed while the run handles that file.
+        if (c.faixa_do_pedido >= 0)
+            ao_chegar_na_faixa(titulos[c.faixa_do_pedido],
+                               [&] { trabalhador->pedido_parar = true; });
         painel().ao_definir_status = [&](const QString& t) {
             if (c.faixa_do_pedido < 0 && t == "a119") trabalhador->pedido_parar = true;
         };
@@ -294,11 +367,15 @@ TEST_F(worker, nao_pergunta_de_novo_sem_novo_pedido) {
     painel().respostas[mensagem_copia::parar_copia] = {resposta_mensagem::nao,
                                                        resposta_mensagem::nao};
     // Stop pressed on the first file, answered No, pressed again on the third.
-    painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
-        if (f.indice_copia != 1) trabalhador->pedido_parar = true;
-    };
+    for (const char* t : {"A", "C"})
+        ao_chegar_na_faixa(t, [&] { trabalhador->pedido_parar = true; });
     executar();
     EXPECT_EQ(painel().so("mensagem a153").size(), 2);
+    // Each question follows the file it was asked on; none follows the second file.
+    const QStringList& r = painel().registro;
+    EXPECT_LT(r.lastIndexOf("faixa 001 001/003 A"), r.indexOf("mensagem a153"));
+    EXPECT_LT(r.indexOf("mensagem a153"), r.indexOf("faixa 002 002/003 B"));
+    EXPECT_LT(r.lastIndexOf("faixa 003 003/003 C"), r.lastIndexOf("mensagem a153"));
     EXPECT_EQ(no_pen().size(), 3);
 }
 
@@ -332,40 +409,6 @@ TEST_F(worker, na_pasta_criada_e_na_pasta_existente) {
     EXPECT_EQ(conteudo(pen() + "/ Car/A.mp3"), "A");
     EXPECT_EQ(painel().so("status").last(), "status a121 11");
 }
-
-// Holds a file open for writing in another process until released.
-class escritor {
-  public:
-    explicit escritor(const QString& caminho) {
-#ifdef _WIN32
-        // Windows refuses a handle that shares nothing while any other is open, this process's
-        // own included.
-        arquivo_.setFileName(caminho);
-        arquivo_.open(QIODevice::Append);
-#else
-        processo_.start("sh", {"-c", "exec 3>>\"$1\"; echo pronto; exec sleep 60", "sh", caminho});
-        processo_.waitForReadyRead(10000);
-#endif
-    }
-    ~escritor() {
-        soltar();
-    }
-    void soltar() {
-#ifdef _WIN32
-        arquivo_.close();
-#else
-        processo_.kill();
-        processo_.waitForFinished();
-#endif
-    }
-
-  private:
-#ifdef _WIN32
-    QFile arquivo_;
-#else
-    QProcess processo_;
-#endif
-};
 
 TEST_F(worker, arquivo_em_uso_repetir_e_cancelar) {
     for (const char* t : {"A", "B", "C"}) faixa(t);
@@ -501,16 +544,15 @@ TEST_F(worker, falha_ao_descarregar_remove_a_faixa_e_as_seguintes) {
         instantaneo.diretorio = midia.ponto_montagem();
         novo_painel();
         for (const char* t : {"A", "Ruim", "C", "D"}) faixa(t);
-        // Ruim's flush fails only once the last track is being written.
-        painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
-            if (f.indice_copia == 3) midia.liberar();
-        };
+        // Ruim's flush fails only once the run has reached the last track.
+        ao_chegar_na_faixa("D", [&] { midia.liberar(); });
         executar();
         const QString ruim = QDir::toNativeSeparators(midia.ponto_montagem() + "/Ruim.mp3");
         const QString falha = recusa ? "a242 Ruim.MP3: " + texto_erro_sistema(EIO) + ": " + ruim
                                      : "a189 Ruim.MP3: " + texto_erro_sistema(EIO);
-        EXPECT_EQ(painel().mensagens,
-                  QStringList({falha, "a188 2\n003 - C.MP3: a262\n004 - D.MP3: a262"}));
+        EXPECT_EQ(
+            painel().mensagens,
+            QStringList({"a175 D.MP3", falha, "a188 2\n003 - C.MP3: a262\n004 - D.MP3: a262"}));
         EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files, QDir::Name),
                   recusa ? QStringList({"A.mp3", "Ruim.mp3"}) : QStringList({"A.mp3"}));
         EXPECT_EQ(painel().so("status").last(), "status a120 12");
@@ -524,16 +566,15 @@ TEST_F(worker, dispositivo_que_muda_no_meio_para_antes_do_arquivo_seguinte) {
     EXIGIR_MIDIA(midia);
     instantaneo.diretorio = midia.ponto_montagem();
     for (const char* t : {"A", "B", "C"}) faixa(t);
-    painel().ao_mostrar_faixa = [&](const faixa_em_copia& f) {
-        if (f.indice_copia == 1) {
-            ASSERT_EQ(QProcess::execute("fusermount", {"-u", "-z", midia.ponto_montagem()}), 0);
-        }
-    };
+    ao_chegar_na_faixa("B", [&] {
+        ASSERT_EQ(QProcess::execute("fusermount", {"-u", "-z", midia.ponto_montagem()}), 0);
+    });
     executar();
     EXPECT_TRUE(QDir(midia.ponto_montagem()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(QDir(midia.fundo()).entryList(QDir::Files), QStringList({"A.mp3"}));
-    EXPECT_EQ(painel().mensagens, QStringList({"a244 " + midia.ponto_montagem() + "/"}));
-    EXPECT_EQ(painel().so("faixa").size(), 2);
+    EXPECT_EQ(painel().mensagens,
+              QStringList({"a175 B.MP3", "a244 " + midia.ponto_montagem() + "/"}));
+    EXPECT_EQ(painel().so("faixa 003").size(), 0);
     EXPECT_EQ(painel().so("status").last(), "status a120 12");
 }
 #endif

@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""The copy end to end: korvan_mp3_cli copy as a user runs it (start-up, the check, the copy,
+every file durable) against peers that make the same bytes durable, in turns, the page cache
+dropped before each run. Prints the median time of each side (min-max over the runs) and the
+ratios of the medians.
+
+  bench/scripts/copia_cli.py BUILD/korvan_mp3_cli [--runs N] [--dir FOLDER]
+                             [--works small,big,verify,exfat] [--other CLI]
+
+Works and targets:
+  small   2,000 x 5 KiB on the local disk: copy at most 1.0x cp + sync
+  big     40 x 5 MiB on the local disk: copy at most 1.0x cp + sync
+  verify  40 x 5 MiB on the local disk: copy --verify at most 1.3x copy, next to the floor of
+          reading the files back (cat of every copy with the cache dropped)
+  exfat   40 x 5 MiB on exFAT through FUSE (a loop device, needs root): copy at most 0.5x cp +
+          fsync of each file, and at most 1.1x cp + unmount
+
+The files are made in FOLDER (default /var/tmp: on a disk, so that dropping the cache counts);
+the program's settings and records go to a folder of their own there. With --other, a second
+program (an older build) runs in the same turns."""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comum  # noqa: E402
+
+TRABALHOS = {
+    "small": (2000, 5 << 10),
+    "big": (40, 5 << 20),
+}
+
+CP_SYNC = 'cp -- "$0"/* "$1"/ && sync'
+CP_FSYNC_CADA = 'for f in "$0"/*; do cp -- "$f" "$1"/ && sync -- "$1/${f##*/}" || exit 1; done'
+CP_DESMONTAR = 'cp -- "$0"/* "$1"/ && umount "$2"'
+LER_DE_VOLTA = 'cat -- "$0"/* > /dev/null'
+
+
+def fazer_origens(pasta, quantos, tamanho):
+    """The source files and the project that lists them."""
+    musicas = os.path.join(pasta, "musicas")
+    os.mkdir(musicas)
+    faixas = []
+    bloco = os.urandom(tamanho)
+    for i in range(1, quantos + 1):
+        caminho = os.path.join(musicas, "%04d.mp3" % i)
+        with open(caminho, "wb") as f:
+            # Each file its own bytes, so that no file system can share them.
+            f.write(i.to_bytes(4, "little") + bloco[4:])
+        faixas.append(("Faixa %04d" % i, caminho))
+    projeto = os.path.join(pasta, "projeto.kvmp3")
+    comum.escrever_projeto(projeto, faixas)
+    return musicas, projeto
+
+
+def pasta_vazia(caminho):
+    """An empty destination folder in the place of whatever a run before left."""
+    shutil.rmtree(caminho, ignore_errors=True)
+    os.mkdir(caminho)
+    return caminho
+
+
+def conferir(destino, quantos, lado):
+    achados = len(os.listdir(destino))
+    if achados != quantos:
+        raise RuntimeError("%s wrote %d files of %d" % (lado, achados, quantos))
+
+
+class volume_exfat:
+    """An exFAT image on a loop device, mounted through exfat-fuse as tests/support does."""
+
+    def __init__(self, pasta, tamanho):
+        self.imagem = os.path.join(pasta, "exfat.img")
+        self.ponto = os.path.join(pasta, "montado")
+        os.mkdir(self.ponto)
+        with open(self.imagem, "wb") as f:
+            f.truncate(tamanho)
+        subprocess.run(["mkfs.exfat", "-L", "KORVAN", self.imagem], check=True,
+                       stdout=subprocess.DEVNULL)
+        self.loop = subprocess.run(["losetup", "-f", "--show", self.imagem], check=True,
+                                   capture_output=True, text=True).stdout.strip()
+        self.montado = False
+        self.montar()
+
+    def montar(self):
+        if not self.montado:
+            subprocess.run(["mount.exfat-fuse", self.loop, self.ponto], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.montado = True
+
+    def desmontado(self):
+        """After a side that unmounted the volume itself."""
+        self.montado = False
+
+    def desmontar(self):
+        for _ in range(20):
+            if not self.montado or subprocess.run(["umount", self.ponto]).returncode == 0:
+                self.montado = False
+                return
+            time.sleep(0.1)
+        subprocess.run(["umount", "-l", self.ponto])
+        self.montado = False
+
+    def fechar(self):
+        self.desmontar()
+        subprocess.run(["losetup", "-d", self.loop])
+
+
+def imprimir(trabalho, r, pares):
+    for nome, valores in r.items():
+        print("%-6s %-18s s %s" % (trabalho, nome, comum.resumo(valores)))
+    for a, b, alvo in pares:
+        print("%-6s %s / %s: %.2f (target at most %.2f)" % (trabalho, a, b,
+                                                             comum.razao(r[a], r[b]), alvo))
+
+
+def medir_local(a, pasta, trabalho, ambiente):
+    quantos, tamanho = TRABALHOS["small" if trabalho == "small" else "big"]
+    origens, projeto = fazer_origens(pasta, quantos, tamanho)
+    destino = os.path.join(pasta, "destino")
+
+    def korvan(programa, *opcoes):
+        def lado():
+            alvo = pasta_vazia(destino)
+            t = comum.medir([programa, "copy", projeto, alvo] + list(opcoes), entrada=None)[0]
+            conferir(alvo, quantos, programa)
+            return t
+        return lado
+
+    def cp_sync():
+        alvo = pasta_vazia(destino)
+        t = comum.medir(["sh", "-c", CP_SYNC, origens, alvo])[0]
+        conferir(alvo, quantos, "cp")
+        return t
+
+    def ler_de_volta():
+        # The floor of a verification: every copy read from the disk once more.
+        return comum.medir(["sh", "-c", LER_DE_VOLTA, destino])[0]
+
+    os.environ.update(ambiente)
+    if trabalho == "verify":
+        lados = [("copy", korvan(a.cli)), ("copy --verify", korvan(a.cli, "--verify")),
+                 ("read back", ler_de_volta)]
+        pares = [("copy --verify", "copy", 1.3)]
+    else:
+        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync)]
+        pares = [("copy", "cp + sync", 1.0)]
+    if a.other:
+        lados.append(("other copy", korvan(a.other, *(["--verify"] if trabalho == "verify"
+                                                      else []))))
+        pares.append(("copy --verify" if trabalho == "verify" else "copy", "other copy", 1.0))
+    r = comum.em_turnos(lados, a.runs)
+    if trabalho == "verify":
+        copia, verificada, leitura = (statistics.median(r[k])
+                                      for k in ("copy", "copy --verify", "read back"))
+        print("verify floor: copy + read back = %.2fx copy" % ((copia + leitura) / copia))
+        print("verify rest beyond the floor: %.3f s" % (verificada - copia - leitura))
+    imprimir(trabalho, r, pares)
+
+
+def medir_exfat(a, pasta, ambiente):
+    quantos, tamanho = TRABALHOS["big"]
+    origens, projeto = fazer_origens(pasta, quantos, tamanho)
+    volume = volume_exfat(pasta, 1 << 30)
+    destino = os.path.join(volume.ponto, "destino")
+    os.environ.update(ambiente)
+    try:
+        def korvan(programa):
+            def lado():
+                volume.montar()
+                alvo = pasta_vazia(destino)
+                t = comum.medir([programa, "copy", projeto, alvo])[0]
+                conferir(alvo, quantos, programa)
+                return t
+            return lado
+
+        def cp_fsync_cada():
+            volume.montar()
+            alvo = pasta_vazia(destino)
+            t = comum.medir(["sh", "-c", CP_FSYNC_CADA, origens, alvo])[0]
+            conferir(alvo, quantos, "cp")
+            return t
+
+        def cp_desmontar():
+            volume.montar()
+            alvo = pasta_vazia(destino)
+            os.sync()
+            t = comum.medir(["sh", "-c", CP_DESMONTAR, origens, alvo, volume.ponto])[0]
+            volume.desmontado()
+            volume.montar()
+            conferir(alvo, quantos, "cp")
+            return t
+
+        lados = [("copy", korvan(a.cli)), ("cp + fsync each", cp_fsync_cada),
+                 ("cp + unmount", cp_desmontar)]
+        pares = [("copy", "cp + fsync each", 0.5), ("copy", "cp + unmount", 1.1)]
+        if a.other:
+            lados.append(("other copy", korvan(a.other)))
+            pares.append(("copy", "other copy", 1.0))
+        imprimir("exfat", comum.em_turnos(lados, a.runs), pares)
+    finally:
+        volume.fechar()
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("cli")
+    p.add_argument("--runs", type=int, default=7)
+    p.add_argument("--dir", default="/var/tmp")
+    p.add_argument("--works", default="small,big,verify,exfat")
+    p.add_argument("--other")
+    a = p.parse_args()
+    a.cli = os.path.abspath(a.cli)
+    if a.other:
+        a.other = os.path.abspath(a.other)
+    comum.avisar_sem_root()
+    for trabalho in a.works.split(","):
+        with tempfile.TemporaryDirectory(dir=a.dir) as pasta:
+            # Settings and the records of files being written, on the same disk, as a user's.
+            casa = os.path.join(pasta, "casa")
+            ambiente = {"HOME": casa, "XDG_CONFIG_HOME": os.path.join(casa, ".config"),
+                        "XDG_STATE_HOME": os.path.join(casa, ".local/state")}
+            os.makedirs(ambiente["XDG_STATE_HOME"])
+            if trabalho == "exfat":
+                medir_exfat(a, pasta, ambiente)
+            else:
+                medir_local(a, pasta, trabalho, ambiente)
+
+
+if __name__ == "__main__":
+    main()
