@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "app/frm_principal.h"
 #include "app/ui_traducao_qt.h"
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
-#include "widgets/ui_interacao_qt.h"
 #include "settings/frm_splash.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"
 #include "settings/ui_logotipo.h"
+#include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
 
@@ -28,6 +29,16 @@ textos_splash ler_textos_splash(const QString& arquivo_idioma) {
     }
     return textos;
 }
+
+namespace {
+
+// The icon installed with the program, as the desktop shows it in its menus, wins over our drawing.
+void usar_icone_do_tema() {
+    const QIcon tema = QIcon::fromTheme(QStringLiteral("com.talvenix.korvan_mp3"));
+    if (!tema.isNull()) QApplication::setWindowIcon(tema);
+}
+
+}  // namespace
 
 int executar_korvan(QApplication& aplicacao) {
     QString idioma;
@@ -47,8 +58,9 @@ int executar_korvan(QApplication& aplicacao) {
     QApplication::setApplicationName(titulo_programa);
     // The desktop matches the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.talvenix.korvan_mp3"));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("com.talvenix.korvan_mp3"), QIcon(desenhar_logotipo(256))));
+    // Our own drawing until the main window is up: asking the desktop theme walks its folders and
+    // made the start visibly slower.
+    QApplication::setWindowIcon(QIcon(desenhar_logotipo(256)));
     instalar_traducao_qt(localidade_idioma(idioma));
 
     const textos_splash textos = ler_textos_splash(idioma);
@@ -65,5 +77,6 @@ int executar_korvan(QApplication& aplicacao) {
     delete form_splash;
 
     form_principal_korvan.show();
+    QTimer::singleShot(0, &form_principal_korvan, [] { usar_icone_do_tema(); });
     return aplicacao.exec();
 }

@@ -233,6 +233,8 @@ set(KORVAN_UI_SOURCES
   # widgets/
   widgets/frm_loading.cpp
   widgets/frm_loading.h
+  widgets/icones_pastas.cpp
+  widgets/icones_pastas.h
   widgets/modelo_arvore_pastas.cpp
   widgets/modelo_arvore_pastas.h
   widgets/ui_cabecalho_dialogo.cpp

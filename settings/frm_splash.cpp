@@ -1,7 +1,6 @@
 #include "settings/frm_splash.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -47,36 +46,37 @@ QPixmap desenhar_splash() {
     return imagem;
 }
 
-QLabel* linha(QWidget* pai, const QString& nome, const QString& texto, Qt::Alignment lado) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    rotulo->setAlignment(lado | Qt::AlignVCenter);
-    rotulo->setStyleSheet(QStringLiteral("color: #444444; background: transparent;"));
-    return rotulo;
+// The two lines go into the picture itself: child labels would make the splash polish and lay
+// out widgets of its own, which cost more than the rest of the start-up before the main window.
+void escrever_linhas(QPixmap& imagem, const QFont& fonte, const QString& versao,
+                     const QString& loading) {
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(fonte);
+    p.setPen(QColor(0x44, 0x44, 0x44));
+    const int topo = altura - margem - altura_linhas;
+    const int meia = (largura - 2 * margem) / 2;
+    p.drawText(QRect(margem, topo, meia, altura_linhas), Qt::AlignLeft | Qt::AlignVCenter, versao);
+    p.drawText(QRect(margem + meia, topo, meia, altura_linhas), Qt::AlignRight | Qt::AlignVCenter,
+               loading);
 }
 
 }  // namespace
 
 Tform_splash::Tform_splash(const QString& versao, const QString& loading, QWidget* pai)
-    : QWidget(pai, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    : QWidget(pai, Qt::SplashScreen | Qt::FramelessWindowHint), imagem_(desenhar_splash()) {
     setObjectName(QStringLiteral("form_splash"));
     setFixedSize(largura, altura);
-
-    imagem_splash = new QLabel(this);
-    imagem_splash->setObjectName(QStringLiteral("imagem_splash"));
-    imagem_splash->setPixmap(desenhar_splash());
-    imagem_splash->setGeometry(0, 0, largura, altura);
-
-    const int topo = altura - margem - altura_linhas;
-    const int meia = (largura - 2 * margem) / 2;
-    info_versao = linha(this, QStringLiteral("info_versao"), versao, Qt::AlignLeft);
-    info_versao->setGeometry(margem, topo, meia, altura_linhas);
-    info_loading = linha(this, QStringLiteral("info_loading"), loading, Qt::AlignRight);
-    info_loading->setGeometry(margem + meia, topo, meia, altura_linhas);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    escrever_linhas(imagem_, font(), versao, loading);
 
     if (QScreen* tela = QGuiApplication::primaryScreen()) {
         QRect g(QPoint(), size());
         g.moveCenter(tela->availableGeometry().center());
         move(g.topLeft());
     }
+}
+
+void Tform_splash::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, imagem_);
 }

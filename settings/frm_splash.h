@@ -2,9 +2,8 @@
 // The splash window shown while the program starts: borderless, white, centred on the screen,
 // with the program's picture and the version and loading lines over it.
 
+#include <QPixmap>
 #include <QWidget>
-
-class QLabel;
 
 class Tform_splash : public QWidget {
     Q_OBJECT
@@ -13,7 +12,9 @@ class Tform_splash : public QWidget {
     // "versao" is the version line already formatted; "loading" is shown right-aligned.
     Tform_splash(const QString& versao, const QString& loading, QWidget* pai = nullptr);
 
-    QLabel* imagem_splash;
-    QLabel* info_versao;
-    QLabel* info_loading;
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    QPixmap imagem_;
 };

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/sondagem_subpastas.h"
+#include "widgets/icones_pastas.h"
 
 namespace korvan {
 
@@ -19,6 +20,7 @@ modelo_arvore_pastas::modelo_arvore_pastas(QObject* pai)
     : QFileSystemModel(pai), sondagem_(new sondagem_subpastas(std::chrono::seconds(2), this)) {
     setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     setReadOnly(true);
+    setIconProvider(provedor_icones_pastas());
     connect(sondagem_, &sondagem_subpastas::respondida, this, &modelo_arvore_pastas::respondida);
     connect(this, &QFileSystemModel::directoryLoaded, this,
             [this](const QString& pasta) { lendo_.remove(pasta); });

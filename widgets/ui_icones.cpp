@@ -1,5 +1,8 @@
 #include "widgets/ui_icones.h"
 
+#include <QIconEngine>
+#include <QPainter>
+
 namespace {
 
 QString nome_arquivo(desenho_icone desenho) {
@@ -66,6 +69,48 @@ QString nome_arquivo(desenho_icone desenho) {
     return QString();
 }
 
+// The desktop theme is asked only when the icon is first drawn or measured, after the window is
+// on the screen: looking a name up walks the theme's folders, which slowed the window's start.
+class motor_icone_tema : public QIconEngine {
+  public:
+    motor_icone_tema(const QString& nome_tema, desenho_icone desenho)
+        : nome_tema_(nome_tema), desenho_(desenho) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+        resolvido().paint(p, r, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+        return resolvido().pixmap(tamanho, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado,
+                         qreal escala) override {
+        return resolvido().pixmap(tamanho, escala, modo, estado);
+    }
+    QSize actualSize(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
+        return resolvido().actualSize(tamanho, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+        return resolvido().availableSizes(modo, estado);
+    }
+    QString iconName() override { return resolvido().name(); }
+    // Never null: our drawing stands in for a name the theme lacks.
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new motor_icone_tema(*this); }
+    QString key() const override { return QStringLiteral("korvan_tema"); }
+
+  private:
+    const QIcon& resolvido() {
+        if (icone_.isNull())
+            icone_ = QIcon::hasThemeIcon(nome_tema_) ? QIcon::fromTheme(nome_tema_)
+                                                     : icone_proprio(desenho_);
+        return icone_;
+    }
+
+    QString nome_tema_;
+    desenho_icone desenho_;
+    QIcon icone_;
+};
+
 }  // namespace
 
 QString arquivo_icone(desenho_icone desenho) {
@@ -77,7 +122,7 @@ QIcon icone_proprio(desenho_icone desenho) {
 }
 
 QIcon icone_acao(const QString& nome_tema, desenho_icone desenho) {
-    return QIcon::hasThemeIcon(nome_tema) ? QIcon::fromTheme(nome_tema) : icone_proprio(desenho);
+    return QIcon(new motor_icone_tema(nome_tema, desenho));
 }
 
 QIcon imagem_lista_principal(int indice) {
