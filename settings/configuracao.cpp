@@ -62,7 +62,11 @@ QString pasta_configuracao() {
 
 QString pasta_estado() {
 #ifdef Q_OS_WIN
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // As with the settings: the environment's %LOCALAPPDATA% first (Windows sets it for every
+    // user), so that each program started with its own gets its own state.
+    QString base = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))

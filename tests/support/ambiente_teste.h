@@ -1,7 +1,7 @@
 #pragma once
 // Points the settings, state and documents folders at temporary folders for the lifetime of a test,
-// so nothing touches the user's real settings. On Windows only the settings folder (%APPDATA%)
-// can be moved so; the documents folder stays the user's.
+// so nothing touches the user's real settings. On Windows only the settings (%APPDATA%) and state
+// (%LOCALAPPDATA%) folders can be moved so; the documents folder stays the user's.
 
 #include <QByteArray>
 #include <QString>
@@ -23,4 +23,5 @@ class ambiente_teste {
     QByteArray estado_antes_;
     QByteArray home_antes_;
     QByteArray appdata_antes_;
+    QByteArray localappdata_antes_;
 };

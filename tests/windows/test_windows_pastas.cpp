@@ -1,5 +1,5 @@
 // Where the program keeps its settings and offers projects on Windows: the roaming application
-// data (%APPDATA%) and the user's Documents.
+// data (%APPDATA%), its state in the local application data and the user's Documents.
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <windows.h>
@@ -44,6 +44,21 @@ TEST(windows_pastas, configuracao_segue_o_appdata) {
     salvar_abrir_depois_de_exportar(false);
     EXPECT_TRUE(QFileInfo::exists(esperado));
     EXPECT_FALSE(ler_abrir_depois_de_exportar());
+}
+
+// Test programs run side by side: each one's copy records must stay its own.
+TEST(windows_pastas, estado_segue_o_localappdata) {
+    {
+        const ambiente_teste ambiente;
+        EXPECT_EQ(QDir::cleanPath(pasta_estado()),
+                  QDir::cleanPath(ambiente.raiz() + QStringLiteral("/state/Talvenix/korvan MP3")));
+    }
+    const QByteArray antes = qgetenv("LOCALAPPDATA");
+    qunsetenv("LOCALAPPDATA");
+    const QString local = pasta_conhecida(FOLDERID_LocalAppData);
+    EXPECT_EQ(QDir::cleanPath(pasta_estado()),
+              QDir::cleanPath(local + QStringLiteral("/Talvenix/korvan MP3")));
+    qputenv("LOCALAPPDATA", antes);
 }
 
 }  // namespace
