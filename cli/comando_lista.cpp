@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "cli/carga_modulo_pdf.h"
 #include "cli/comandos_cli.h"
 #include "cli/interacao_terminal.h"
 #include "cli/terminal.h"
 #include "listgen/duracoes.h"
 #include "listgen/escritores_texto.h"
 #include "listgen/lista_etiquetas.h"
-#include "listgen/pdf/escritor_pdf.h"
 #include "platform/erro.h"
 #include "platform/texto_arquivo.h"
 #include "settings/entradas.h"
@@ -28,7 +28,7 @@ std::unique_ptr<escritor_lista> escritor_para(formato_lista formato, const tabel
         case formato_lista::rtf:
             return std::make_unique<escritor_rtf>();
         case formato_lista::pdf:
-            return std::make_unique<escritor_pdf>(lerid);
+            return std::make_unique<escritor_pdf_modulo>(lerid);
         case formato_lista::csv:
             return std::make_unique<escritor_csv>(lerid);
         default:

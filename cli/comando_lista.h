@@ -5,5 +5,6 @@
 #include "cli/argumentos_lista.h"
 #include "settings/idioma.h"
 
-// Returns the exit status (codigo_saida). The PDF format needs a QGuiApplication.
+// Returns the exit status (codigo_saida). The PDF format needs the application of
+// criar_aplicacao_lista (cli/carga_modulo_pdf.h).
 int comando_listar(const argumentos_lista& args, const korvan::tabela_traducao& lerid);

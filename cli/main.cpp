@@ -1,11 +1,12 @@
 // korvan_mp3_cli: the copy of a project and its printable track list from a terminal or a
 // script, over the same operations, copy worker and writers as the program.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "cli/argumentos_lista.h"
+#include "cli/carga_modulo_pdf.h"
 #include "cli/comandos_cli.h"
 
 using namespace korvan;
@@ -33,12 +34,11 @@ int main(int argc, char** argv) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (e_comando_lista(argumentos)) {
-        // The PDF writer lays its text out with fonts, which need a GUI application; a terminal or
-        // a script has no display to offer, and the command shows nothing. The toolkit sees no
-        // arguments, so that its own options (-reverse, -platform ...) stay the command's.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit sees no arguments, so that its own options (-reverse, -platform ...) stay
+        // the command's.
         int sem_argumentos = 1;
-        QGuiApplication aplicacao(sem_argumentos, argv);
+        const std::unique_ptr<QCoreApplication> aplicacao =
+            criar_aplicacao_lista(sem_argumentos, argv);
         return executar_cli(argumentos);
     }
     QCoreApplication aplicacao(argc, argv);

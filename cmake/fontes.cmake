@@ -29,6 +29,8 @@ set(KORVAN_CORE_SOURCES
   platform/meio.h
   platform/montagens.cpp
   platform/montagens.h
+  platform/programa_em_execucao.cpp
+  platform/programa_em_execucao.h
   platform/renomear_entrada.cpp
   platform/renomear_entrada.h
   platform/sondagem_origem.cpp

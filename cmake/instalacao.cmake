@@ -28,6 +28,13 @@ install(TARGETS korvan_mp3 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(paginas_manual korvan_mp3)
 if(TARGET korvan_mp3_cli)
   install(TARGETS korvan_mp3_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Its PDF module in the program's own library folder, found relative to the command line.
+  set(KORVAN_MODULOS ${CMAKE_INSTALL_LIBDIR}/korvan-mp3)
+  install(TARGETS korvan_mp3_pdf LIBRARY DESTINATION ${KORVAN_MODULOS})
+  file(RELATIVE_PATH KORVAN_MODULOS_RELATIVO ${CMAKE_INSTALL_FULL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${KORVAN_MODULOS})
+  target_compile_definitions(korvan_mp3_cli
+                             PRIVATE KORVAN_MODULOS_RELATIVO="${KORVAN_MODULOS_RELATIVO}")
   list(APPEND paginas_manual korvan_mp3_cli)
 endif()
 if(UNIX)

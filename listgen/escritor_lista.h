@@ -24,6 +24,10 @@ struct formato_exportacao {
     bool com_aguarde = true;   // shows the waiting window while the file is built and written
 };
 
+// The PDF's file type: the writer's own, and the command line's, which loads that writer only
+// when it writes.
+formato_exportacao formato_pdf();
+
 class escritor_lista {
   public:
     virtual ~escritor_lista() = default;

@@ -1,6 +1,5 @@
 #include "settings/configuracao.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,6 +7,7 @@
 #include "platform/arquivo_ini.h"
 #include "platform/caminhos.h"
 #include "platform/erro.h"
+#include "platform/programa_em_execucao.h"
 
 // The build defines where an installation puts the data, relative to the program's folder.
 #ifndef KORVAN_DADOS_RELATIVO
@@ -78,7 +78,7 @@ QString pasta_estado() {
 }
 
 QString pasta_programa() {
-    return com_separador(QCoreApplication::applicationDirPath());
+    return com_separador(pasta_do_executavel());
 }
 
 QString pasta_recursos(const QString& programa) {

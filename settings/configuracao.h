@@ -17,11 +17,12 @@ QString pasta_especial(pasta_especial_id id);
 // when it is missing, so that the first start can write its settings.
 QString pasta_configuracao();
 // The user's own state folder of the program, with trailing separator: on Linux $XDG_STATE_HOME
-// (else ~/.local/state) + "Talvenix/korvan MP3/", on Windows %LOCALAPPDATA% (else the local application data) +
-// "Talvenix/korvan MP3\". What a copy run must find again after it was cut off lives there, on
-// the computer's own disk, never on the medium. Not created here: what writes there makes it.
+// (else ~/.local/state) + "Talvenix/korvan MP3/", on Windows %LOCALAPPDATA% (else the local
+// application data) + "Talvenix/korvan MP3\". What a copy run must find again after it was cut off
+// lives there, on the computer's own disk, never on the medium. Not created here: what writes there
+// makes it.
 QString pasta_estado();
-// Folder of the running program, with trailing separator.
+// Folder of the running program, with trailing separator; known before the application exists.
 QString pasta_programa();
 // The folder that holds the languages folder "idiomas" and the help page, with trailing
 // separator: the program's own folder when "idiomas" is beside the program (the build tree,

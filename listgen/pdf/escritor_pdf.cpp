@@ -114,7 +114,7 @@ escritor_pdf::escritor_pdf(const tabela_traducao& lerid, QDateTime momento)
     : lerid_(lerid), momento_(std::move(momento)) {}
 
 formato_exportacao escritor_pdf::formato() const {
-    return {QStringLiteral("pdf"), entrada::gerar_lista_arquivo_pdf, entrada::filtro_pdf, true};
+    return formato_pdf();
 }
 
 // Qt's writer goes to a temporary file that is then copied piece by piece into "saida", the

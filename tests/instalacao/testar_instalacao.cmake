@@ -66,4 +66,28 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${DESTINO}/confi
 if(NOT r EQUAL 0 OR NOT saida MATCHES "korvan_mp3_cli copy PROJETO DESTINO")
   message(FATAL_ERROR "installed korvan_mp3_cli --help: ${r}\n${saida}${erro}")
 endif()
+
+# Its PDF module, in the program's library folder and found from there: a list as PDF.
+file(GLOB_RECURSE modulos ${prefixo}/korvan_mp3_pdf.so)
+list(LENGTH modulos quantos)
+if(NOT quantos EQUAL 1 OR NOT modulos MATCHES "/usr/lib[^/]*/(.+/)?korvan-mp3/korvan_mp3_pdf\\.so$")
+  message(FATAL_ERROR "the PDF module belongs in lib.../korvan-mp3/: ${modulos}")
+endif()
+file(WRITE ${DESTINO}/lista.kvmp3 "001;Primeira;1,00 KB;/m/a.mp3\r\n002;Segunda;1,00 KB;/m/b.mp3\r\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${DESTINO}/config
+                        ${prefixo}/bin/korvan_mp3_cli list ${DESTINO}/lista.kvmp3
+                        --format pdf --output ${DESTINO}/lista.pdf
+                RESULT_VARIABLE r OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
+file(READ ${DESTINO}/lista.pdf inicio LIMIT 5)
+if(NOT r EQUAL 0 OR NOT inicio MATCHES "^%PDF-")
+  message(FATAL_ERROR "installed korvan_mp3_cli list --format pdf: ${r}\n${saida}${erro}")
+endif()
+# Every other command starts without the toolkit's GUI libraries: they are the module's alone.
+find_program(readelf readelf)
+if(readelf)
+  execute_process(COMMAND ${readelf} -d ${prefixo}/bin/korvan_mp3_cli OUTPUT_VARIABLE dinamica)
+  if(dinamica MATCHES "libQt6Gui")
+    message(FATAL_ERROR "korvan_mp3_cli needs libQt6Gui at every start")
+  endif()
+endif()
 file(REMOVE_RECURSE ${DESTINO})
