@@ -89,6 +89,16 @@ TEST_F(lista_cli, cada_formato_pela_extensao_ou_pela_opcao) {
     if (!runtime.isNull()) qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
+// Its text drawn with the system's fonts, embedded: with none to be found, the toolkit draws
+// every letter as a box (as Windows's offscreen platform did).
+TEST_F(lista_cli, pdf_com_as_fontes_do_sistema) {
+    const QString pdf = saida(QStringLiteral("fontes.pdf"));
+    const saida_cli r =
+        rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), pdf});
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    EXPECT_TRUE(conteudo(pdf).contains("/FontFile"));
+}
+
 TEST_F(lista_cli, duracoes_csv_e_pdf_compacto) {
     // Ten and twenty seconds of silence, and a file that is no music.
     QStringList faixas;

@@ -10,8 +10,14 @@
 namespace {
 
 QCoreApplication* criar_aplicacao(int& argc, char** argv) {
-    // A terminal or a script has no display to offer, and the command shows nothing.
+    // The command shows nothing, and a terminal or a script may have no display to offer: a
+    // platform without windows. It must still see the system's fonts, which Windows's offscreen
+    // platform does not (its text would come out as boxes); the minimal one does when asked.
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return new QGuiApplication(argc, argv);
 }
 
