@@ -193,6 +193,25 @@ TEST(esteira_no_meio_falso_lotes, descarga_unica_serve_o_lote) {
 }
 
 #ifndef _WIN32
+// The limit of open files lowered for one test, whatever path leaves it.
+class limite_de_arquivos_abertos {
+  public:
+    explicit limite_de_arquivos_abertos(rlim_t limite) {
+        ok_ = getrlimit(RLIMIT_NOFILE, &antes_) == 0;
+        rlimit baixo = antes_;
+        baixo.rlim_cur = limite;
+        ok_ = ok_ && setrlimit(RLIMIT_NOFILE, &baixo) == 0;
+    }
+    ~limite_de_arquivos_abertos() {
+        if (ok_) setrlimit(RLIMIT_NOFILE, &antes_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit antes_{};
+    bool ok_ = false;
+};
+
 // Every file in flight holds its destination open until its flush: under a low limit of open
 // files the run keeps fewer in flight, rather than failing to create the next destination.
 TEST(esteira_no_sistema, limite_de_arquivos_abertos_baixo) {
@@ -204,13 +223,10 @@ TEST(esteira_no_sistema, limite_de_arquivos_abertos_baixo) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(100, char('a' + i % 26)));
     }
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &antes), 0);
-    rlimit baixo = antes;
-    baixo.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &baixo), 0);
     std::vector<evento_esteira> eventos;
     {
+        const limite_de_arquivos_abertos limite(100);
+        ASSERT_TRUE(limite.ok());
         esteira_copia esteira(dir.filePath("midia"), false, {}, esteira_copia::limites{});
         const auto colher = [&](bool esperar) {
             for (evento_esteira& e : esteira.colher(esperar)) eventos.push_back(std::move(e));
@@ -223,7 +239,6 @@ TEST(esteira_no_sistema, limite_de_arquivos_abertos_baixo) {
         }
         while (!esteira.vazia()) colher(true);
     }
-    setrlimit(RLIMIT_NOFILE, &antes);
     ASSERT_EQ(int(eventos.size()), arquivos);
     for (const evento_esteira& e : eventos) {
         EXPECT_FALSE(e.falha_meio) << e.indice;
