@@ -52,19 +52,21 @@ QLocale local_idioma(const QString& arquivo) {
 // How often the command looks at Ctrl+C while the worker runs.
 constexpr std::chrono::milliseconds intervalo_interrupcao{100};
 
-// The alert lines of the pre-copy check; an empty project is a problem of its own.
-QStringList problemas(const QStringList& faixas, const QString& projeto,
-                      const tabela_traducao& lerid, bool copia_em_seguida) {
-    if (faixas.isEmpty()) return {lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {projeto})};
+// The pre-copy check, and what a copy that follows need not ask again; an empty project is a
+// problem of its own.
+verificacao_para_copia verificar_projeto(const QStringList& faixas, const QString& projeto,
+                                         const tabela_traducao& lerid, bool copia_em_seguida) {
+    if (faixas.isEmpty())
+        return {{lerid.formatar_ou_juntar(entrada::cli_projeto_vazio, {projeto})}, {}};
     interacao_terminal ui;
-    return copia_em_seguida ? verificar_faixas_para_copia(faixas, lerid, ui)
-                            : verificar_faixas(faixas, lerid, ui);
+    if (copia_em_seguida) return verificar_faixas_para_copia(faixas, lerid, ui);
+    return {verificar_faixas(faixas, lerid, ui), {}};
 }
 
 int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) {
     const std::optional<QStringList> faixas = ler_projeto(args.projeto, lerid);
     if (!faixas) return saida_uso;
-    const QStringList alertas = problemas(*faixas, args.projeto, lerid, false);
+    const QStringList alertas = verificar_projeto(*faixas, args.projeto, lerid, false).alertas;
     for (const QString& linha : alertas) escrever_saida(linha);
     if (!alertas.isEmpty()) return saida_falha;
     escrever_saida(
@@ -74,9 +76,9 @@ int comando_verificar(const argumentos_cli& args, const tabela_traducao& lerid) 
 
 // The free-space check. A volume that gives no sizes (some FUSE drivers) has an unknown free
 // space, not none: the copy goes ahead, and a full medium stops it cleanly.
-bool cabe_no_destino(const QStringList& faixas, const QString& destino,
-                     const tabela_traducao& lerid, const QLocale& local) {
-    const avaliacao_espaco espaco = avaliar_espaco(faixas, destino);
+bool cabe_no_destino(const QStringList& faixas, const tamanhos_conhecidos& tamanhos,
+                     const QString& destino, const tabela_traducao& lerid, const QLocale& local) {
+    const avaliacao_espaco espaco = avaliar_espaco(faixas, destino, tamanhos);
     if (!espaco.conhecido) {
         escrever_erro(lerid(entrada::cli_espaco_desconhecido));
         return true;
@@ -87,13 +89,13 @@ bool cabe_no_destino(const QStringList& faixas, const QString& destino,
 }
 
 // Names that would be one file on the medium, files too large for it: nothing is written.
-bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
-                  const tabela_traducao& lerid) {
+bool plano_aceito(const QStringList& faixas, const tamanhos_conhecidos& tamanhos,
+                  const argumentos_cli& args, const tabela_traducao& lerid) {
     const plano_copia plano = montar_plano_copia(
         faixas, args.destino,
         parte_pasta(args.opcao_copiar[opcao_copiar_na_pasta], args.pasta_criada),
         args.opcao_copiar[opcao_incluir_numero], args.opcao_copiar[opcao_ordem_reversa]);
-    const QStringList problemas = problemas_ao_iniciar(plano, args.destino, lerid);
+    const QStringList problemas = problemas_ao_iniciar(plano, args.destino, lerid, tamanhos);
     for (const QString& p : problemas) escrever_erro(p);
     return problemas.isEmpty();
 }
@@ -119,12 +121,14 @@ bool plano_aceito(const QStringList& faixas, const argumentos_cli& args,
     std::_Exit(saida_falha);
 }
 
-int copiar(const QStringList& faixas, const argumentos_cli& args, const tabela_traducao& lerid,
-           const QLocale& local, std::shared_ptr<trava_arquivo> trava) {
+int copiar(const QStringList& faixas, tamanhos_conhecidos tamanhos, const argumentos_cli& args,
+           const tabela_traducao& lerid, const QLocale& local,
+           std::shared_ptr<trava_arquivo> trava) {
     instantaneo_copia instantaneo;
     instantaneo.trava_destino = std::move(trava);
     instantaneo.pasta_registros = pasta_registros(pasta_estado());
     instantaneo.faixas = faixas;
+    instantaneo.tamanhos = std::move(tamanhos);
     instantaneo.opcao_copiar = args.opcao_copiar;
     instantaneo.pasta_criada = args.pasta_criada;
     instantaneo.diretorio = args.destino;
@@ -179,14 +183,15 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
         return saida_uso;
     }
     contar_interrupcoes();
-    const QStringList alertas = problemas(*faixas, args.projeto, lerid, true);
-    if (!alertas.isEmpty()) {
-        for (const QString& linha : alertas) escrever_erro(linha);
+    verificacao_para_copia verificacao = verificar_projeto(*faixas, args.projeto, lerid, true);
+    if (!verificacao.alertas.isEmpty()) {
+        for (const QString& linha : verificacao.alertas) escrever_erro(linha);
         escrever_erro(lerid(entrada::cli_nao_iniciada));
         return saida_falha;
     }
-    if (!cabe_no_destino(*faixas, args.destino, lerid, local)) return saida_falha;
-    if (!plano_aceito(*faixas, args, lerid)) return saida_falha;
+    if (!cabe_no_destino(*faixas, verificacao.tamanhos, args.destino, lerid, local))
+        return saida_falha;
+    if (!plano_aceito(*faixas, verificacao.tamanhos, args, lerid)) return saida_falha;
     const QString pasta = pasta_dos_arquivos(args.destino, args.opcao_copiar[opcao_copiar_na_pasta],
                                              args.pasta_criada);
     std::shared_ptr<trava_arquivo> trava = travar_pasta_destino(pasta, pasta_estado());
@@ -199,7 +204,7 @@ int comando_copiar(const argumentos_cli& args, const tabela_traducao& lerid, con
         escrever_erro(lerid(entrada::cli_interrompida));
         return saida_falha;
     }
-    return copiar(*faixas, args, lerid, local, std::move(trava));
+    return copiar(*faixas, std::move(verificacao.tamanhos), args, lerid, local, std::move(trava));
 }
 
 // The usage lines, the order command's among them.

@@ -59,16 +59,25 @@ bool remocao_de_aberto_sem_rastro(const QString& pasta) {
     return meio_do_sistema().remocao_de_aberto_sem_rastro(pasta);
 }
 
-avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino) {
+qint64 tamanho_da_origem(const QString& caminho, int faixa, const tamanhos_conhecidos& conhecidos) {
+    if (faixa >= 0 && faixa < conhecidos.size()) return conhecidos.at(faixa);
+    return QFileInfo(caminho).size();
+}
+
+avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino,
+                                const tamanhos_conhecidos& conhecidos) {
     avaliacao_espaco a;
     if (!tamanho_informado(destino)) {
         a.conhecido = false;
         return a;
     }
     const qint64 unidade = unidade_alocacao(destino);
-    for (const QString& faixa : faixas)
-        a.necessario +=
-            espaco_ocupado(QFileInfo(campo_da_faixa(faixa, campo_faixa::caminho)).size(), unidade);
+    const tamanhos_conhecidos& alinhados =
+        conhecidos.size() == faixas.size() ? conhecidos : tamanhos_conhecidos();
+    for (int i = 0; i < faixas.size(); ++i) {
+        const QString caminho = campo_da_faixa(faixas.at(i), campo_faixa::caminho);
+        a.necessario += espaco_ocupado(tamanho_da_origem(caminho, i, alinhados), unidade);
+    }
     a.livre = espaco_livre(destino);
     return a;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 #include <optional>
 
@@ -52,6 +53,14 @@ std::optional<quint64> dispositivo_de(const QString& caminho);
 // damaged. False where it cannot be told, and on Windows, which refuses the removal.
 bool remocao_de_aberto_sem_rastro(const QString& pasta);
 
+// The size of each track row's source, in list order, as a check right before the copy found it
+// (-1: no regular file there), so that the copy need not ask again; empty when nothing is known.
+using tamanhos_conhecidos = QVector<qint64>;
+
+// The size of the source at "caminho", of track row "faixa": the one known, or else the file's
+// own now (0 when there is none).
+qint64 tamanho_da_origem(const QString& caminho, int faixa, const tamanhos_conhecidos& conhecidos);
+
 // The free-space rule of a copy, shared by the copy window and the command line.
 struct avaliacao_espaco {
     bool conhecido = true;  // false when the volume gives no sizes: the copy is then not refused
@@ -61,6 +70,7 @@ struct avaliacao_espaco {
 };
 
 // Whether the source files of the track rows (field 4) fit onto the volume of "destino".
-avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino);
+avaliacao_espaco avaliar_espaco(const QStringList& faixas, const QString& destino,
+                                const tamanhos_conhecidos& conhecidos = {});
 
 }  // namespace korvan

@@ -1,9 +1,26 @@
 #include "copy/esteira_copia.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
+#include "platform/descritor.h"
+
 namespace korvan {
+
+namespace {
+
+// Descriptors kept for the rest of the process (the records, the folder, the terminal, Qt's own).
+constexpr int descritores_reservados = 64;
+
+int maximo_em_voo(const esteira_copia::limites& limite, bool descarga_unica) {
+    const int desejado = descarga_unica ? limite.arquivos_descarga_unica : limite.arquivos;
+    // A file read back holds its source open as well as its destination.
+    const int cabem = (maximo_descritores() - descritores_reservados) / 2;
+    return std::max(2, std::min(desejado, cabem));
+}
+
+}  // namespace
 
 esteira_copia::esteira_copia(meio& m, const QString& pasta, bool verificar, avisos aviso,
                              limites limite, iniciador iniciar)
@@ -24,7 +41,8 @@ esteira_copia::esteira_copia(std::unique_ptr<meio> proprio, meio* m, const QStri
       aviso_(std::move(aviso)),
       limite_(limite),
       pasta_aberta_(meio_.abrir_pasta(pasta)),
-      descarga_do_sistema_(pasta_aberta_->descarga_unica_confiavel()) {
+      descarga_do_sistema_(pasta_aberta_->descarga_unica_confiavel()),
+      arquivos_em_voo_max_(maximo_em_voo(limite, descarga_do_sistema_ && !verificar)) {
     if (!iniciar) iniciar = [](std::function<void()> f) { return std::thread(std::move(f)); };
     try {
         descarregador_ = iniciar([this] { descarregador(); });
@@ -116,13 +134,14 @@ bool esteira_copia::lote_pronto() const {
     if (entregues_.empty()) return false;
     // When reading back, the reading is what takes longest: it is fed as soon as possible.
     return encerrar_ || esperando_ || verificar_ || arquivos_entregues_ == 0 ||
-           arquivos_entregues_ >= limite_.arquivos / 2 || bytes_entregues_ >= limite_.bytes / 2 ||
+           arquivos_entregues_ >= arquivos_em_voo_max_ / 2 ||
+           bytes_entregues_ >= limite_.bytes / 2 ||
            std::chrono::steady_clock::now() >= primeiro_entregue_ + limite_.espera;
 }
 
 bool esteira_copia::cheia() const {
     const std::lock_guard<std::mutex> trava(mutex_);
-    return arquivos_em_voo_ >= limite_.arquivos ||
+    return arquivos_em_voo_ >= arquivos_em_voo_max_ ||
            (arquivos_em_voo_ > 0 && bytes_em_voo_ >= limite_.bytes);
 }
 

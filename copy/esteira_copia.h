@@ -68,7 +68,12 @@ struct evento_esteira {
 class esteira_copia {
   public:
     struct limites {
-        int arquivos = 128;               // files in flight
+        int arquivos = 128;  // files in flight
+        // Files in flight where one flush of the file system serves a whole batch and nothing is
+        // read back: a batch of small files then costs that one flush however many they are.
+        // Each holds its destination open until the flush, so the descriptors the process may
+        // hold bound them as well.
+        int arquivos_descarga_unica = 1024;
         qint64 bytes = qint64(64) << 20;  // bytes in flight; one larger file is let in alone
         // The longest a written file waits for others before it is flushed.
         std::chrono::milliseconds espera{300};
@@ -180,6 +185,7 @@ class esteira_copia {
     // every failure of their write-back. The flusher's alone once it runs.
     std::unique_ptr<pasta_meio> pasta_aberta_;
     bool descarga_do_sistema_ = false;  // one flush of the file system serves a whole batch
+    int arquivos_em_voo_max_;
 
     mutable std::mutex mutex_;
     std::condition_variable tem_trabalho_;     // for the flusher

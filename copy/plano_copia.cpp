@@ -26,7 +26,8 @@ QString linha_copia::texto() const {
 }
 
 bool linha_copia::operator==(const linha_copia& outra) const {
-    return origem == outra.origem && destino == outra.destino && numero == outra.numero;
+    return origem == outra.origem && destino == outra.destino && numero == outra.numero &&
+           faixa == outra.faixa;
 }
 
 QString parte_pasta(bool copiar_na_pasta, const QString& pasta_criada) {
@@ -61,7 +62,7 @@ plano_copia montar_plano_copia(const QStringList& linhas_faixa, const QString& d
         const QString& linha = linhas_faixa.at(indice);
         plano.append({campo_da_faixa(linha, campo_faixa::caminho),
                       nome_destino(diretorio, pasta, indice + 1, linha, incluir_numero),
-                      campo_da_faixa(linha, campo_faixa::numero)});
+                      campo_da_faixa(linha, campo_faixa::numero), indice});
     }
     return plano;
 }

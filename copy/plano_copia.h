@@ -21,6 +21,7 @@ struct linha_copia {
     QString origem;   // full source path: field 4 of the track row
     QString destino;  // destination path by the destination-name rule
     QString numero;   // field 1 of the track row, unchanged
+    int faixa = -1;   // the track row's index in the list; not part of the row's text
 
     // The row as text: "origem;destino;numero".
     QString texto() const;

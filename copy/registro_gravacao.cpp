@@ -31,8 +31,10 @@ QString arquivo_do_registro(const QString& pasta, const QString& destino) {
     return com_separador(pasta) + QString::fromLatin1(nome) + QStringLiteral(".json");
 }
 
-// Big enough for a batch of long paths; a record is never larger.
+// Big enough for an announcement of long paths (a character of a name takes at most six bytes of
+// the record, escaped); a record is never larger.
 constexpr qint64 maior_registro = qint64(1) << 20;
+static_assert(caracteres_por_anuncio * 6 + arquivos_por_anuncio * 256 < maior_registro);
 
 // Written and flushed before the destination's first byte: after a power cut the record must be
 // there whenever the partial file is. It names the user's files: only this user may read it.
@@ -219,7 +221,10 @@ void diario_gravacoes::anunciar(const std::vector<gravacao_prevista>& previstas)
     if (!pasta_feita_) pasta_feita_ = QDir().mkpath(pasta_);
     QJsonArray entradas;
     QHash<QString, qint64> anunciadas;
+    qint64 caracteres = 0;
     for (const gravacao_prevista& p : previstas) {
+        caracteres += p.origem.size() + p.destino.size();
+        if (entradas.size() == arquivos_por_anuncio || caracteres > caracteres_por_anuncio) break;
         // A name twice in one plan: its second file gets a record of its own.
         if (anunciadas.contains(p.destino)) continue;
         QJsonObject o{{QStringLiteral("destino"), p.destino},

@@ -56,6 +56,12 @@ struct gravacao_prevista {
     qint64 tamanho = -1;  // the source's size
 };
 
+// The most files one announcement records, as many as one flush of the medium may serve, and the
+// most characters of names (sources and destinations) it takes: its record stays well inside the
+// size a record is read back with.
+inline constexpr int arquivos_por_anuncio = 512;
+inline constexpr qint64 caracteres_por_anuncio = qint64(128) << 10;
+
 // The records of one run. A disk makes a record durable in about the time it takes to write a
 // small track, so the files about to be written are announced and recorded together, in one record
 // made durable once; each still counts as recorded before its first byte. The record names what
@@ -73,7 +79,9 @@ class diario_gravacoes {
     diario_gravacoes& operator=(const diario_gravacoes&) = delete;
 
     // Records the files in one record, on the disk when this returns. The files announced before
-    // and not begun are let go: the run has gone past them.
+    // and not begun are let go: the run has gone past them. Past arquivos_por_anuncio files or
+    // caracteres_por_anuncio characters of names, the rest are not announced: each gets a record
+    // of its own when it is written.
     void anunciar(const std::vector<gravacao_prevista>& previstas);
     // The record of a file about to be written (see registro_gravacao).
     registro_gravacao registrar(const QString& origem, const QString& destino, qint64 tamanho);

@@ -205,16 +205,29 @@ void TCopiarArquivo::copiar_faixas() {
     while (!esteira.vazia()) tratar_eventos(esteira.colher(true));
 }
 
+// The size the check found, or else the source's own; -1 for no regular file, which is not
+// written. A source changed since the check is recorded again when it is written.
+qint64 TCopiarArquivo::tamanho_a_anunciar(const linha_copia& linha, meio& m) const {
+    if (instantaneo_.tamanhos.size() == instantaneo_.faixas.size() && linha.faixa >= 0 &&
+        linha.faixa < instantaneo_.tamanhos.size())
+        return instantaneo_.tamanhos.at(linha.faixa);
+    const std::optional<ficha_arquivo> fonte = m.ficha(linha.origem, nullptr);
+    return fonte && fonte->comum ? fonte->tamanho : -1;
+}
+
 void TCopiarArquivo::anunciar(int inicio, esteira_copia& esteira) {
-    const int fim = std::min(inicio + faixas_por_anuncio, static_cast<int>(plano_.size()));
+    // The rows of one announcement, as many as the record takes (see arquivos_por_anuncio).
+    const int ultima = std::min(inicio + arquivos_por_anuncio, static_cast<int>(plano_.size()));
     std::vector<gravacao_prevista> previstas;
-    for (int i = inicio; i < fim; ++i) {
-        const linha_copia& linha = plano_.at(i);
+    qint64 caracteres = 0;
+    int fim = inicio;
+    for (; fim < ultima; ++fim) {
+        const linha_copia& linha = plano_.at(fim);
+        caracteres += linha.origem.size() + linha.destino.size();
+        if (caracteres > caracteres_por_anuncio && fim > inicio) break;
         if (!destino_dentro_de(linha.destino, base_destino_)) continue;
-        const std::optional<ficha_arquivo> fonte =
-            esteira.meio_da_copia().ficha(linha.origem, nullptr);
-        if (fonte && fonte->comum)
-            previstas.push_back({linha.origem, linha.destino, fonte->tamanho});
+        const qint64 tamanho = tamanho_a_anunciar(linha, esteira.meio_da_copia());
+        if (tamanho >= 0) previstas.push_back({linha.origem, linha.destino, tamanho});
     }
     esteira.anunciar(previstas);
     anunciadas_ate_ = fim;

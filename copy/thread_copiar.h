@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "copy/copia_arquivo.h"
+#include "copy/disco.h"
 #include "copy/esteira_copia.h"
 #include "copy/painel_copia.h"
 #include "copy/plano_copia.h"
@@ -34,7 +35,10 @@ namespace korvan {
 // Everything a run needs from the copy window and the track list, taken when Start is pressed, so
 // that the worker never reads a window.
 struct instantaneo_copia {
-    QStringList faixas;                  // the track rows, in list order
+    QStringList faixas;  // the track rows, in list order
+    // The sources' sizes as a check right before the run found them (see tamanhos_conhecidos):
+    // the run announces its files without asking each source again.
+    tamanhos_conhecidos tamanhos;
     std::array<bool, 4> opcao_copiar{};  // indexed by opcao_copia
     QString pasta_criada;                // the folder name typed for opcao_copiar_na_pasta
     QString diretorio;                   // the destination directory
@@ -61,9 +65,6 @@ QString texto_sem_thread();
 
 // Milliseconds of a steady clock; the elapsed time of a run is tick_atual() - tick_inicio.
 qint64 tick_atual();
-
-// Rows announced together: one durable record for so many files.
-constexpr int faixas_por_anuncio = 64;
 
 class TCopiarArquivo : public QThread {
     Q_OBJECT
@@ -106,6 +107,7 @@ class TCopiarArquivo : public QThread {
     // Announces the files of the rows from "inicio" on, so that they are recorded together
     // (diario_gravacoes) before the first of them is written.
     void anunciar(int inicio, esteira_copia& esteira);
+    qint64 tamanho_a_anunciar(const linha_copia& linha, meio& m) const;
     // Shows the row, then writes it, or hands its decision to the pipeline to be told in turn.
     void tratar_linha(int indice, esteira_copia& esteira);
     // Shows the row in the track panel.

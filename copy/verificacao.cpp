@@ -44,16 +44,14 @@ QString problema_do_titulo(const QString& titulo, const tabela_traducao& lerid) 
     return QString();
 }
 
-// The alert lines of one track row.
-QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid,
-                             sondagem_origens& sondagem) {
+// The alert lines of one track row, from what the sondagem found of its file.
+QStringList alertas_da_faixa(const QString& faixa, const estado_origem& estado,
+                             const tabela_traducao& lerid) {
     const QString numero = campo_da_faixa(faixa, campo_faixa::numero);
     const QString titulo = campo_da_faixa(faixa, campo_faixa::titulo);
     const QString caminho = campo_da_faixa(faixa, campo_faixa::caminho);
     // A directory is not a file the copy could write, so it counts as missing. A pipe would
     // block the copy, and a device or a kernel file has no fixed contents to copy.
-    const estado_origem estado = sondagem.sondar(caminho);
-
     QStringList linhas;
     if (!estado.existe)
         linhas << linha_alerta(lerid, numero, lerid(entrada::alerta_arquivo_nao_encontrado));
@@ -70,21 +68,21 @@ QStringList alertas_da_faixa(const QString& faixa, const tabela_traducao& lerid,
     return linhas;
 }
 
-}  // namespace
-
-namespace {
-
 // What a copy may have read ahead while its check goes on: small against the memory of any
 // machine that copies, large against a stick's worth of small files.
 constexpr qint64 leitura_antecipada = qint64(256) << 20;
 
+// Checks every row; "tamanhos", when given, keeps each row's size for the copy.
 QStringList verificar(const QStringList& faixas, const tabela_traducao& lerid, interacao& ui,
-                      sondagem_origens& sondagem) {
+                      sondagem_origens& sondagem, tamanhos_conhecidos* tamanhos) {
     const aguarde_escopo aguarde(ui, lerid(entrada::aguarde_verificando));
     QStringList linhas;
+    if (tamanhos) tamanhos->reserve(faixas.size());
     for (const QString& faixa : faixas) {
         ui.processar_eventos();
-        linhas << alertas_da_faixa(faixa, lerid, sondagem);
+        const estado_origem estado = sondagem.sondar(campo_da_faixa(faixa, campo_faixa::caminho));
+        linhas << alertas_da_faixa(faixa, estado, lerid);
+        if (tamanhos) tamanhos->append(estado.legivel ? estado.tamanho : -1);
     }
     return linhas;
 }
@@ -94,13 +92,15 @@ QStringList verificar(const QStringList& faixas, const tabela_traducao& lerid, i
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui) {
     sondagem_origens sondagem;
-    return verificar(faixas, lerid, ui, sondagem);
+    return verificar(faixas, lerid, ui, sondagem, nullptr);
 }
 
-QStringList verificar_faixas_para_copia(const QStringList& faixas, const tabela_traducao& lerid,
-                                        interacao& ui) {
+verificacao_para_copia verificar_faixas_para_copia(const QStringList& faixas,
+                                                   const tabela_traducao& lerid, interacao& ui) {
     sondagem_origens sondagem(leitura_antecipada);
-    return verificar(faixas, lerid, ui, sondagem);
+    verificacao_para_copia v;
+    v.alertas = verificar(faixas, lerid, ui, sondagem, &v.tamanhos);
+    return v;
 }
 
 }  // namespace korvan

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "copy/disco.h"
 #include "settings/idioma.h"
 
 namespace korvan {
@@ -22,9 +23,16 @@ constexpr int maximo_caracteres_titulo = 150;
 // its events once per row.
 QStringList verificar_faixas(const QStringList& faixas, const tabela_traducao& lerid,
                              interacao& ui);
+// What the check right before a copy found: the alert lines, and what the copy need not ask
+// again.
+struct verificacao_para_copia {
+    QStringList alertas;
+    tamanhos_conhecidos tamanhos;  // one per track row
+};
+
 // The same right before a copy: the system is asked meanwhile to read the small files ahead
 // (see sondagem_origens).
-QStringList verificar_faixas_para_copia(const QStringList& faixas, const tabela_traducao& lerid,
-                                        interacao& ui);
+verificacao_para_copia verificar_faixas_para_copia(const QStringList& faixas,
+                                                   const tabela_traducao& lerid, interacao& ui);
 
 }  // namespace korvan

@@ -22,7 +22,8 @@ QString linha_do_grupo(const plano_copia& plano, const QVector<int>& grupo) {
 }  // namespace
 
 QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& diretorio,
-                                 const tabela_traducao& lerid) {
+                                 const tabela_traducao& lerid,
+                                 const tamanhos_conhecidos& conhecidos) {
     const sistema_midia sistema = identificar_sistema(diretorio);
     QStringList problemas;
     const QVector<QVector<int>> grupos = destinos_em_colisao(plano, ignora_caixa(sistema));
@@ -34,7 +35,7 @@ QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& direto
     }
     if (sistema == sistema_midia::fat) {
         for (const linha_copia& linha : plano) {
-            const qint64 tamanho = QFileInfo(linha.origem).size();
+            const qint64 tamanho = tamanho_da_origem(linha.origem, linha.faixa, conhecidos);
             if (tamanho > maior_arquivo_fat)
                 problemas << lerid.formatar_ou_juntar(entrada::arquivo_grande_fat,
                                                       {linha.numero, formatar_tamanho(tamanho)});

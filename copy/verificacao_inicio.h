@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "copy/disco.h"
 #include "copy/plano_copia.h"
 #include "settings/idioma.h"
 
@@ -13,8 +14,10 @@ namespace korvan {
 
 // The problems of the plan on the medium that holds "diretorio", one text each, followed by the
 // text that says nothing was written; empty when the copy may begin. A name that matches a file
-// already on the medium is not a problem: it is the overwrite or skip the options choose.
+// already on the medium is not a problem: it is the overwrite or skip the options choose. The
+// sources' sizes are the ones "conhecidos" gives, when it does.
 QStringList problemas_ao_iniciar(const plano_copia& plano, const QString& diretorio,
-                                 const tabela_traducao& lerid);
+                                 const tabela_traducao& lerid,
+                                 const tamanhos_conhecidos& conhecidos = {});
 
 }  // namespace korvan

@@ -6,6 +6,9 @@
 
 namespace korvan {
 
+// How many files this process may hold open at once: a bound for work that keeps many open.
+int maximo_descritores();
+
 class descritor {
   public:
     descritor() = default;

@@ -37,6 +37,7 @@ estado_origem sondagem_origens::sondar(const QString& caminho) {
     const QFileInfo info(caminho);
     r.existe = !caminho.isEmpty() && info.exists() && !info.isDir();
     r.comum = r.existe && info.isFile();
+    if (r.comum) r.tamanho = info.size();
     r.em_uso = r.comum && aberto_sem_partilha(caminho);
     return r;
 }
@@ -82,6 +83,7 @@ estado_origem sondagem_origens::sondar(const QString& caminho) {
     }
     r.comum = !tipo_sistema_pseudo(sistema->second);
     if (!r.comum) return r;
+    r.tamanho = static_cast<qint64>(info.st_size);
     const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int erro = errno;

@@ -15,6 +15,7 @@ struct estado_origem {
     bool comum = false;   // a regular file outside the kernel's pseudo file systems
     bool legivel = true;  // this user may open it (only asked of a regular file)
     bool em_uso = false;  // another program writes it (only asked of a readable regular file)
+    qint64 tamanho = -1;  // a regular file's size
 };
 
 #ifdef Q_OS_WIN

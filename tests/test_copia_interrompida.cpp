@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
+#include <vector>
 
 #include "copy/registro_gravacao.h"
 #include "copy/trava_destino.h"
@@ -139,6 +140,26 @@ TEST(gravacoes_interrompidas, registro_concluido_some) {
     registro.concluir();
     EXPECT_EQ(tamanho_registrado(registros, "/x/y.mp3"), -1);
     EXPECT_TRUE(QDir(registros).entryList(QDir::Files).isEmpty());
+}
+
+// An announcement of files with long names records no more than its record can hold when it is
+// read back: the files it leaves out get records of their own when they are written.
+TEST(gravacoes_interrompidas, anuncio_de_nomes_longos_fica_legivel) {
+    QTemporaryDir estado;
+    QTemporaryDir midia;
+    const QString registros = pasta_registros(estado.path());
+    constexpr int arquivos = 120;
+    const auto origem = [](int i) { return QString(10000, QLatin1Char('o')) + QString::number(i); };
+    const auto destino = [&](int i) { return midia.filePath(QStringLiteral("%1.mp3").arg(i)); };
+    diario_gravacoes diario(registros);
+    std::vector<gravacao_prevista> previstas;
+    for (int i = 0; i < arquivos; ++i) previstas.push_back({origem(i), destino(i), 1000 + i});
+    diario.anunciar(previstas);
+    EXPECT_EQ(tamanho_registrado(registros, destino(0)), 1000);
+    registro_gravacao ultimo =
+        diario.registrar(origem(arquivos - 1), destino(arquivos - 1), 1000 + arquivos - 1);
+    EXPECT_EQ(tamanho_registrado(registros, destino(arquivos - 1)), 1000 + arquivos - 1);
+    ultimo.concluir();
 }
 
 // The files announced together share one record. A power cut leaves it as it is; the next run then

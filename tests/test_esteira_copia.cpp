@@ -2,9 +2,15 @@
 // and what stays on the medium.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <mutex>
 #include <optional>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "copy/esteira_copia.h"
 #include "support/meio_falso.h"
@@ -94,7 +100,9 @@ TEST_P(esteira_no_meio_falso, cada_linha_uma_vez_em_ordem_e_nada_depois_da_falha
         for (int i = c.falha_em + 1; i < c.arquivos; ++i)
             m.falhar({destino(i).section('/', -1), momento_falha::remocao, 0, EROFS});
     esteira_copia::limites limite;
-    limite.arquivos = 4;  // a few files in flight, so that the bounds are met in longer runs
+    // A few files in flight, so that the bounds are met in longer runs.
+    limite.arquivos = 4;
+    limite.arquivos_descarga_unica = 4;
     const execucao r = executar(m, c, limite);
 
     ASSERT_EQ(int(r.eventos.size()), c.arquivos);
@@ -160,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(casos, esteira_no_meio_falso, ::testing::ValuesIn(casos
                              return std::string(i.param.nome);
                          });
 
-// Where one flush of the file system serves a batch, a run costs far fewer flushes than files;
-// when it fails, each file is flushed on its own to learn which one the medium lost.
+// Where one flush of the file system serves a batch, a run of small files costs far fewer flushes
+// than files, and its batches are not held to the files in flight of a medium that flushes each
+// file on its own.
 TEST(esteira_no_meio_falso_lotes, descarga_unica_serve_o_lote) {
     meio_falso m;
     m.oferecer_descarga_unica(true);
@@ -169,14 +178,74 @@ TEST(esteira_no_meio_falso_lotes, descarga_unica_serve_o_lote) {
     for (int i = 0; i < arquivos; ++i) m.por(origem(i), QByteArray(10, 'x'));
     esteira_copia::limites limite;
     limite.espera = std::chrono::hours(1);  // batches close by their size only
-    limite.arquivos = 20;
+    limite.arquivos = 4;
+    limite.arquivos_descarga_unica = 40;
     {
         esteira_copia esteira(m, QStringLiteral("/midia"), false, {}, limite);
-        for (int i = 0; i < arquivos; ++i) esteira.gravar(i, origem(i), destino(i));
+        for (int i = 0; i < arquivos; ++i) {
+            while (esteira.cheia()) esteira.colher(true);
+            esteira.gravar(i, origem(i), destino(i));
+        }
         while (!esteira.vazia()) esteira.colher(true);
     }
     EXPECT_GE(m.descargas_do_sistema(), 1);
-    EXPECT_LE(m.descargas_do_sistema(), arquivos / 5);
+    EXPECT_LE(m.descargas_do_sistema(), 2);
 }
+
+#ifndef _WIN32
+// The limit of open files lowered for one test, whatever path leaves it.
+class limite_de_arquivos_abertos {
+  public:
+    explicit limite_de_arquivos_abertos(rlim_t limite) {
+        ok_ = getrlimit(RLIMIT_NOFILE, &antes_) == 0;
+        rlimit baixo = antes_;
+        baixo.rlim_cur = limite;
+        ok_ = ok_ && setrlimit(RLIMIT_NOFILE, &baixo) == 0;
+    }
+    ~limite_de_arquivos_abertos() {
+        if (ok_) setrlimit(RLIMIT_NOFILE, &antes_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    rlimit antes_{};
+    bool ok_ = false;
+};
+
+// Every file in flight holds its destination open until its flush: under a low limit of open
+// files the run keeps fewer in flight, rather than failing to create the next destination.
+TEST(esteira_no_sistema, limite_de_arquivos_abertos_baixo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("midia"));
+    constexpr int arquivos = 200;
+    for (int i = 0; i < arquivos; ++i) {
+        QFile f(dir.filePath(QStringLiteral("%1.mp3").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, char('a' + i % 26)));
+    }
+    std::vector<evento_esteira> eventos;
+    {
+        const limite_de_arquivos_abertos limite(100);
+        ASSERT_TRUE(limite.ok());
+        esteira_copia esteira(dir.filePath("midia"), false, {}, esteira_copia::limites{});
+        const auto colher = [&](bool esperar) {
+            for (evento_esteira& e : esteira.colher(esperar)) eventos.push_back(std::move(e));
+        };
+        for (int i = 0; i < arquivos; ++i) {
+            colher(false);
+            while (esteira.cheia()) colher(true);
+            esteira.gravar(i, dir.filePath(QStringLiteral("%1.mp3").arg(i)),
+                           dir.filePath(QStringLiteral("midia/%1.mp3").arg(i)));
+        }
+        while (!esteira.vazia()) colher(true);
+    }
+    ASSERT_EQ(int(eventos.size()), arquivos);
+    for (const evento_esteira& e : eventos) {
+        EXPECT_FALSE(e.falha_meio) << e.indice;
+        EXPECT_EQ(e.resultado.situacao, situacao_copia::copiado)
+            << e.indice << " " << e.resultado.erro.toStdString();
+    }
+}
+#endif
 
 }  // namespace

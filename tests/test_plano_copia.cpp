@@ -66,8 +66,10 @@ TEST(montar_plano_copia, ordem_direta_e_reversa) {
         EXPECT_EQ(direto[i].destino, QString(esperado[i].destino).replace("/", sep));
         EXPECT_EQ(direto[i].origem, esperado[i].origem);
         EXPECT_EQ(direto[i].numero, esperado[i].numero);
+        EXPECT_EQ(direto[i].faixa, i);
     }
-    // Reversed: the same rows read backwards; the names keep their own positions.
+    // Reversed: the same rows read backwards, each still naming its track row; the names keep
+    // their own positions.
     const plano_copia reverso = montar_plano_copia(faixas, "/media/E", QString(), true, true);
     ASSERT_EQ(reverso.size(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(reverso[i], direto[2 - i]);

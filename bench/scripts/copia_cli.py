@@ -5,15 +5,20 @@ dropped before each run. Prints the median time of each side (min-max over the r
 ratios of the medians.
 
   bench/scripts/copia_cli.py BUILD/korvan_mp3_cli [--runs N] [--dir FOLDER]
-                             [--works small,big,verify,exfat] [--other CLI]
+                             [--works small,big,verify,exfat,loop] [--other CLI]
 
 Works and targets:
   small   2,000 x 5 KiB on the local disk: copy at most 1.0x cp + sync
   big     40 x 5 MiB on the local disk: copy at most 1.0x cp + sync
+          (both also print the program's cold start, --help with the cache dropped, and the copy
+          less that start against cp + sync: what the copy's own work costs)
   verify  40 x 5 MiB on the local disk: copy --verify at most 1.3x copy, next to the floor of
           reading the files back (cat of every copy with the cache dropped)
   exfat   40 x 5 MiB on exFAT through FUSE (a loop device, needs root): copy at most 0.5x cp +
           fsync of each file, and at most 1.1x cp + unmount
+  loop    2,000 x 5 KiB on a medium of its own that the kernel's own file system serves (ext4 on
+          a loop device, needs root; this kernel has no vfat): copy against cp + sync, with no
+          target of its own; it shows what the flush batches cost where one flush serves a batch
 
 The files are made in FOLDER (default /var/tmp: on a disk, so that dropping the cache counts);
 the program's settings and records go to a folder of their own there. With --other, a second
@@ -112,6 +117,23 @@ class volume_exfat:
         subprocess.run(["losetup", "-d", self.loop])
 
 
+class volume_do_nucleo:
+    """An ext4 image mounted through the kernel's own driver on a loop device."""
+
+    def __init__(self, pasta, tamanho):
+        self.imagem = os.path.join(pasta, "ext4.img")
+        self.ponto = os.path.join(pasta, "montado")
+        os.mkdir(self.ponto)
+        with open(self.imagem, "wb") as f:
+            f.truncate(tamanho)
+        subprocess.run(["mkfs.ext4", "-q", "-F", "-L", "KORVAN", self.imagem], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["mount", "-t", "ext4", "-o", "loop", self.imagem, self.ponto], check=True)
+
+    def fechar(self):
+        subprocess.run(["umount", self.ponto])
+
+
 def imprimir(trabalho, r, pares):
     for nome, valores in r.items():
         print("%-6s %-18s s %s" % (trabalho, nome, comum.resumo(valores)))
@@ -143,13 +165,17 @@ def medir_local(a, pasta, trabalho, ambiente):
         # The floor of a verification: every copy read from the disk once more.
         return comum.medir(["sh", "-c", LER_DE_VOLTA, destino])[0]
 
+    def partida():
+        # The program's own start with nothing in the cache: what a copy pays before its work.
+        return comum.medir([a.cli, "--help"])[0]
+
     os.environ.update(ambiente)
     if trabalho == "verify":
         lados = [("copy", korvan(a.cli)), ("copy --verify", korvan(a.cli, "--verify")),
                  ("read back", ler_de_volta)]
         pares = [("copy --verify", "copy", 1.3)]
     else:
-        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync)]
+        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync), ("start (--help)", partida)]
         pares = [("copy", "cp + sync", 1.0)]
     if a.other:
         lados.append(("other copy", korvan(a.other, *(["--verify"] if trabalho == "verify"
@@ -161,6 +187,9 @@ def medir_local(a, pasta, trabalho, ambiente):
                                       for k in ("copy", "copy --verify", "read back"))
         print("verify floor: copy + read back = %.2fx copy" % ((copia + leitura) / copia))
         print("verify rest beyond the floor: %.3f s" % (verificada - copia - leitura))
+    if trabalho != "verify":
+        copia, cp, inicio = (statistics.median(r[k]) for k in ("copy", "cp + sync", "start (--help)"))
+        print("%-6s copy less its start / cp + sync: %.2f" % (trabalho, (copia - inicio) / cp))
     imprimir(trabalho, r, pares)
 
 
@@ -208,6 +237,37 @@ def medir_exfat(a, pasta, ambiente):
         volume.fechar()
 
 
+def medir_loop(a, pasta, ambiente):
+    quantos, tamanho = TRABALHOS["small"]
+    origens, projeto = fazer_origens(pasta, quantos, tamanho)
+    volume = volume_do_nucleo(pasta, 1 << 30)
+    destino = os.path.join(volume.ponto, "destino")
+    os.environ.update(ambiente)
+    try:
+        def korvan(programa):
+            def lado():
+                alvo = pasta_vazia(destino)
+                t = comum.medir([programa, "copy", projeto, alvo])[0]
+                conferir(alvo, quantos, programa)
+                return t
+            return lado
+
+        def cp_sync():
+            alvo = pasta_vazia(destino)
+            t = comum.medir(["sh", "-c", CP_SYNC, origens, alvo])[0]
+            conferir(alvo, quantos, "cp")
+            return t
+
+        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync)]
+        pares = [("copy", "cp + sync", 1.0)]
+        if a.other:
+            lados.append(("other copy", korvan(a.other)))
+            pares.append(("copy", "other copy", 1.0))
+        imprimir("loop", comum.em_turnos(lados, a.runs), pares)
+    finally:
+        volume.fechar()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("cli")
@@ -229,6 +289,8 @@ def main():
             os.makedirs(ambiente["XDG_STATE_HOME"])
             if trabalho == "exfat":
                 medir_exfat(a, pasta, ambiente)
+            elif trabalho == "loop":
+                medir_loop(a, pasta, ambiente)
             else:
                 medir_local(a, pasta, trabalho, ambiente)
 
