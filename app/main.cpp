@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     // Read while the application object connects to the display.
-    const korvan::tarefa_antecipada fontes(korvan::ler_configuracao_fontes);
+    korvan::tarefa_antecipada fontes(korvan::ler_configuracao_fontes);
     aplicacao_korvan aplicacao(argc, argv);
-    return executar_korvan(aplicacao);
+    return executar_korvan(aplicacao, fontes);
 }

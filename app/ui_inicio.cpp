@@ -42,7 +42,7 @@ void usar_icone_do_tema() {
 
 }  // namespace
 
-int executar_korvan(QApplication& aplicacao) {
+int executar_korvan(QApplication& aplicacao, tarefa_antecipada& fontes) {
     // Connected while the settings are read and the splash is drawn: the first window waits for it.
     const tarefa_antecipada barramento(ligar_barramento_sessao);
     QString idioma;
@@ -66,6 +66,7 @@ int executar_korvan(QApplication& aplicacao) {
     QApplication::setStyle(novo_estilo_programa());
 
     const textos_splash textos = ler_textos_splash(idioma);
+    fontes.esperar();
     auto* form_splash = new Tform_splash(textos.versao, textos.loading);
     form_splash->show();
     form_splash->repaint();

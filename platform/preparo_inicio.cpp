@@ -11,6 +11,10 @@ namespace korvan {
 tarefa_antecipada::tarefa_antecipada(const std::function<void()>& trabalho) : tarefa_(trabalho) {}
 
 tarefa_antecipada::~tarefa_antecipada() {
+    esperar();
+}
+
+void tarefa_antecipada::esperar() {
     if (tarefa_.joinable()) tarefa_.join();
 }
 

@@ -14,6 +14,9 @@ class tarefa_antecipada {
     explicit tarefa_antecipada(const std::function<void()>& trabalho);
     ~tarefa_antecipada();
 
+    // Waits for the work to end, once the start-up needs what it makes.
+    void esperar();
+
     tarefa_antecipada(const tarefa_antecipada&) = delete;
     tarefa_antecipada& operator=(const tarefa_antecipada&) = delete;
 
@@ -23,7 +26,8 @@ class tarefa_antecipada {
 
 // The system's font configuration, read (on Linux, fontconfig's configuration files and caches:
 // dozens of files, read before the first text can be drawn). Can begin before the application
-// object exists.
+// object exists. Wait for it before the first text: the toolkit, finding no configuration yet,
+// would read one of its own meanwhile.
 void ler_configuracao_fontes();
 
 // The desktop's session bus, connected. The first window shown makes the accessibility bridge
