@@ -22,12 +22,12 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "widgets/ui_lista_faixas.h"
 #include "platform/erro.h"
 #include "settings/lembrancas.h"
-#include "widgets/modelo_arvore_pastas.h"
 #include "tracklist/faixa.h"
 #include "tracklist/funcoes.h"
+#include "widgets/modelo_arvore_pastas.h"
+#include "widgets/ui_lista_faixas.h"
 
 using namespace korvan;
 
@@ -108,6 +108,14 @@ void Tform_principal_korvan::FormShow() {
     atualizar_status_projeto();
     atualizar_selecionadas();
     preencher_recentes();
+    // The tree reads the disk and asks the desktop's theme for its icons: once the window is on the
+    // screen, and only if the user has not chosen a folder by then.
+    QTimer::singleShot(0, this, [this] {
+        if (!lista_diretorios->currentIndex().isValid()) selecionar_pasta_inicial();
+    });
+}
+
+void Tform_principal_korvan::selecionar_pasta_inicial() {
     const QModelIndex indice = modelo_pastas->index(pasta_inicial_arvore());
     lista_diretorios->setCurrentIndex(indice);
     lista_diretorios->expand(indice);

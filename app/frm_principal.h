@@ -249,6 +249,7 @@ class Tform_principal_korvan : public QMainWindow {
     void aplicar_posicoes(const korvan::posicoes_janela& posicoes);
     void gravar_posicoes();
     QString pasta_inicial_arvore() const;
+    void selecionar_pasta_inicial();
 
     // The file list and the track list's selection.
     void listar_pasta_escolhida();

@@ -9,10 +9,12 @@
 #include "app/ui_traducao_qt.h"
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
+#include "platform/preparo_inicio.h"
 #include "settings/frm_splash.h"
 #include "settings/idioma.h"
 #include "settings/sobre.h"
 #include "settings/ui_logotipo.h"
+#include "widgets/estilo_programa.h"
 #include "widgets/ui_interacao_qt.h"
 
 using namespace korvan;
@@ -40,7 +42,9 @@ void usar_icone_do_tema() {
 
 }  // namespace
 
-int executar_korvan(QApplication& aplicacao) {
+int executar_korvan(QApplication& aplicacao, tarefa_antecipada& fontes) {
+    // Connected while the settings are read and the splash is drawn: the first window waits for it.
+    const tarefa_antecipada barramento(ligar_barramento_sessao);
     QString idioma;
     try {
         idioma = arquivo_idioma();
@@ -58,16 +62,19 @@ int executar_korvan(QApplication& aplicacao) {
     QApplication::setApplicationName(titulo_programa);
     // The desktop matches the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.talvenix.korvan_mp3"));
-    // Our own drawing until the main window is up: asking the desktop theme walks its folders and
-    // made the start visibly slower.
-    QApplication::setWindowIcon(QIcon(desenhar_logotipo(256)));
     instalar_traducao_qt(localidade_idioma(idioma));
+    QApplication::setStyle(novo_estilo_programa());
 
     const textos_splash textos = ler_textos_splash(idioma);
+    fontes.esperar();
     auto* form_splash = new Tform_splash(textos.versao, textos.loading);
     form_splash->show();
     form_splash->repaint();
     QApplication::processEvents();
+    // Our own drawing until the main window is up: asking the desktop theme walks its folders and
+    // made the start visibly slower. Every window created after this sends its pixels to the
+    // display: the splash, without a taskbar entry, goes without, and the size is a taskbar's.
+    QApplication::setWindowIcon(QIcon(desenhar_logotipo(128)));
 
     interacao_qt ui;
     Tform_principal_korvan form_principal_korvan(ui, QApplication::arguments().value(1));

@@ -5,6 +5,9 @@
 #include <QString>
 
 class QApplication;
+namespace korvan {
+class tarefa_antecipada;
+}
 
 // The splash window's two lines from the language file's section "splash": the version line
 // (a format that receives the version number) and the loading line.
@@ -14,5 +17,6 @@ struct textos_splash {
 };
 textos_splash ler_textos_splash(const QString& arquivo_idioma);
 
-// Runs the program; returns its exit code.
-int executar_korvan(QApplication& aplicacao);
+// Runs the program; returns its exit code. "fontes" reads the font configuration meanwhile
+// (ler_configuracao_fontes); it is waited for before the first text is drawn.
+int executar_korvan(QApplication& aplicacao, korvan::tarefa_antecipada& fontes);

@@ -29,6 +29,8 @@ set(KORVAN_CORE_SOURCES
   platform/meio.h
   platform/montagens.cpp
   platform/montagens.h
+  platform/preparo_inicio.cpp
+  platform/preparo_inicio.h
   platform/programa_em_execucao.cpp
   platform/programa_em_execucao.h
   platform/renomear_entrada.cpp
@@ -233,6 +235,8 @@ set(KORVAN_UI_SOURCES
   listgen/ui_dialogo_artista.cpp
   listgen/ui_dialogo_artista.h
   # widgets/
+  widgets/estilo_programa.cpp
+  widgets/estilo_programa.h
   widgets/frm_loading.cpp
   widgets/frm_loading.h
   widgets/icones_pastas.cpp

@@ -185,8 +185,14 @@ void arquivo_ini::gravar_texto(const QString& secao, const QString& chave,
 }
 
 void arquivo_ini::gravar_valores(const QString& secao, const valores_ini& valores) const {
+    gravar_secoes({{secao, valores}});
+}
+
+void arquivo_ini::gravar_secoes(const secoes_ini& secoes) const {
     conteudo_ini arquivo = ler_para_gravar(caminho_);
-    for (const auto& [chave, valor] : valores) definir_valor(arquivo.linhas, secao, chave, valor);
+    for (const auto& [secao, valores] : secoes)
+        for (const auto& [chave, valor] : valores)
+            definir_valor(arquivo.linhas, secao, chave, valor);
     gravar_arquivo(caminho_, arquivo);
 }
 

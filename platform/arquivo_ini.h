@@ -10,8 +10,8 @@
 //   the default.
 // - Every write opens, changes and rewrites the file at once: nothing is cached between calls. A
 //   write creates the file, the section and the key as needed; the other lines stay as they were.
-//   Several keys of a section written together, or a section replaced whole, are one rewrite (each
-//   rewrite waits for the disk).
+//   Several keys written together (of one section or of several), or a section replaced whole, are
+//   one rewrite (each rewrite waits for the disk).
 //   Writing a value with a line break stores it cut at the break.
 // - A whole section can be erased; the key lines of a section can be listed in file order.
 // - Encoding: files are read as UTF-8 or UTF-16 when they start with that byte-order mark, else as
@@ -30,6 +30,8 @@ namespace korvan {
 
 // Keys with their values, in order.
 using valores_ini = QList<QPair<QString, QString>>;
+// Sections with their keys, in order.
+using secoes_ini = QList<QPair<QString, valores_ini>>;
 
 class arquivo_ini {
   public:
@@ -49,6 +51,9 @@ class arquivo_ini {
     void gravar_booleano(const QString& secao, const QString& chave, bool valor) const;
     // The keys written in order, as gravar_texto would one by one, in one rewrite of the file.
     void gravar_valores(const QString& secao, const valores_ini& valores) const;
+    // The keys of several sections, as gravar_valores would write them section by section, in one
+    // rewrite of the file.
+    void gravar_secoes(const secoes_ini& secoes) const;
     // Every section of the name erased and the section written anew, at the end of the file, with
     // these keys (none: the section is only erased, and a file without it is left alone).
     void substituir_secao(const QString& secao, const valores_ini& valores) const;

@@ -1,6 +1,7 @@
 #include "settings/idioma.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaType>
@@ -21,6 +22,8 @@ namespace {
 const QString secao_traducao = QStringLiteral("traducao");
 const QString portugues = QStringLiteral("Português");
 const QString arquivo_portugues = QStringLiteral("portugues_br.ini");
+// Longer than this, a table being loaded lets the windows paint.
+constexpr qint64 espera_sem_eventos_ms = 100;
 
 bool e_inteiro(const QVariant& v) {
     switch (v.typeId()) {
@@ -44,11 +47,13 @@ bool e_inteiro(const QVariant& v) {
 }
 
 // Remembering the default is a convenience: with settings that can only be read the language is
-// still found, and the same lookup simply runs again next time.
+// still found, and the same lookup simply runs again next time. Both keys go in one rewrite: each
+// waits for the disk, on the way to the first window.
 void gravar_portugues(const arquivo_ini& config) {
     try {
-        config.gravar_texto(QStringLiteral("idioma_definido"), QStringLiteral("idioma"), portugues);
-        config.gravar_texto(QStringLiteral("idiomas"), portugues, arquivo_portugues);
+        config.gravar_secoes(
+            {{QStringLiteral("idioma_definido"), {{QStringLiteral("idioma"), portugues}}},
+             {QStringLiteral("idiomas"), {{portugues, arquivo_portugues}}}});
     } catch (const erro_korvan&) {
     }
 }
@@ -71,9 +76,13 @@ QStringList ler_slots(const QString& caminho) {
     }
     const qsizetype n = valores.size();
     QStringList slots(n + 2);
+    QElapsedTimer relogio;
+    relogio.start();
     for (qsizetype k = 1; k <= n; ++k) {
-        // The window stays painted while a large table loads.
-        if (k % 256 == 0) QCoreApplication::processEvents();
+        // The window stays painted while a large table loads. A table that loads at once runs no
+        // other event in the middle: at start-up the main window is being built around it.
+        if (k % 256 == 0 && relogio.hasExpired(espera_sem_eventos_ms))
+            QCoreApplication::processEvents();
         slots[k] = por_chave.value(QStringLiteral("a%1").arg(k))
                        .replace(QStringLiteral("<nl>"), QStringLiteral("\r\n"));
     }

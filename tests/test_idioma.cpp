@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/arquivo_ini.h"
 #include "platform/erro.h"
@@ -124,6 +126,22 @@ TEST_F(idioma_teste, tabela_tem_n_mais_dois_slots) {
         EXPECT_EQ(tabela.texto(static_cast<entrada>(-1)), QString());
     }
     EXPECT_EQ(carregar_idioma(pasta + QStringLiteral("/nada.ini")).quantidade_slots(), 2);
+}
+
+// At start-up the main window is being built around the table: a table that loads at once must
+// not run other events (the folder tree's first results, say) in the middle of that.
+TEST_F(idioma_teste, tabela_que_carrega_logo_nao_roda_outros_eventos) {
+    int argc = 1;
+    char nome[] = "test_idioma";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication aplicacao(argc, argv);
+    QByteArray traducao("[traducao]\r\n");
+    for (int k = 1; k <= 600; ++k) traducao += "a" + QByteArray::number(k) + "=texto\r\n";
+    escrever(portugues, traducao);
+    bool rodou = false;
+    QTimer::singleShot(0, &aplicacao, [&rodou] { rodou = true; });
+    EXPECT_EQ(carregar_idioma(portugues).quantidade_slots(), 602);
+    EXPECT_FALSE(rodou);
 }
 
 #ifndef _WIN32

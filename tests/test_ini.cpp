@@ -156,6 +156,10 @@ TEST_F(ini_teste, varias_chaves_e_secao_inteira_numa_gravacao) {
 
     ini.substituir_secao(QStringLiteral("r"), {});
     EXPECT_EQ(conteudo(), "[a]\r\nx=2\r\nnovo=n\r\n\r\n[c]\r\nz=3\r\n\r\n");
+    // Keys of several sections, each put as gravar_valores would put it.
+    ini.gravar_secoes({{QStringLiteral("C"), {{QStringLiteral("z"), QStringLiteral("4")}}},
+                       {QStringLiteral("n"), {{QStringLiteral("k"), QStringLiteral("v")}}}});
+    EXPECT_EQ(conteudo(), "[a]\r\nx=2\r\nnovo=n\r\n\r\n[c]\r\nz=4\r\n\r\n[n]\r\nk=v\r\n");
     const arquivo_ini ausente(dir.filePath(QStringLiteral("nada.ini")));
     ausente.substituir_secao(QStringLiteral("r"), {});
     EXPECT_FALSE(QFile::exists(ausente.caminho()));

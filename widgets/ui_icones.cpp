@@ -69,12 +69,12 @@ QString nome_arquivo(desenho_icone desenho) {
     return QString();
 }
 
-// The desktop theme is asked only when the icon is first drawn or measured, after the window is
-// on the screen: looking a name up walks the theme's folders, which slowed the window's start.
-class motor_icone_tema : public QIconEngine {
+// An icon found only when it is first drawn or measured, after the window is on the screen:
+// looking a theme name up walks the theme's folders, and the style's own pictures go through every
+// image plugin; either, done while the window was being built, slowed its start.
+class motor_icone_adiado : public QIconEngine {
   public:
-    motor_icone_tema(const QString& nome_tema, desenho_icone desenho)
-        : nome_tema_(nome_tema), desenho_(desenho) {}
+    explicit motor_icone_adiado(std::function<QIcon()> achar) : achar_(std::move(achar)) {}
 
     void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
         resolvido().paint(p, r, Qt::AlignCenter, modo, estado);
@@ -93,21 +93,21 @@ class motor_icone_tema : public QIconEngine {
         return resolvido().availableSizes(modo, estado);
     }
     QString iconName() override { return resolvido().name(); }
-    // Never null: our drawing stands in for a name the theme lacks.
+    // Never null: whoever makes one has a picture to stand in.
     bool isNull() override { return false; }
-    QIconEngine* clone() const override { return new motor_icone_tema(*this); }
-    QString key() const override { return QStringLiteral("korvan_tema"); }
+    QIconEngine* clone() const override { return new motor_icone_adiado(*this); }
+    QString key() const override { return QStringLiteral("korvan_adiado"); }
 
   private:
     const QIcon& resolvido() {
-        if (icone_.isNull())
-            icone_ = QIcon::hasThemeIcon(nome_tema_) ? QIcon::fromTheme(nome_tema_)
-                                                     : icone_proprio(desenho_);
+        if (achar_) {
+            icone_ = achar_();
+            achar_ = nullptr;
+        }
         return icone_;
     }
 
-    QString nome_tema_;
-    desenho_icone desenho_;
+    std::function<QIcon()> achar_;
     QIcon icone_;
 };
 
@@ -121,8 +121,15 @@ QIcon icone_proprio(desenho_icone desenho) {
     return QIcon(arquivo_icone(desenho));
 }
 
+QIcon icone_adiado(std::function<QIcon()> achar) {
+    return QIcon(new motor_icone_adiado(std::move(achar)));
+}
+
 QIcon icone_acao(const QString& nome_tema, desenho_icone desenho) {
-    return QIcon(new motor_icone_tema(nome_tema, desenho));
+    return icone_adiado([nome_tema, desenho] {
+        return QIcon::hasThemeIcon(nome_tema) ? QIcon::fromTheme(nome_tema)
+                                              : icone_proprio(desenho);
+    });
 }
 
 QIcon imagem_lista_principal(int indice) {

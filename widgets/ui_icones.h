@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 
 enum class desenho_icone {
     novo,
@@ -44,7 +45,11 @@ QString arquivo_icone(desenho_icone desenho);
 // Our drawing alone, whatever the theme holds.
 QIcon icone_proprio(desenho_icone desenho);
 
-// The theme icon "nome_tema", or our drawing when the theme lacks it.
+// An icon that "achar" gives the first time it is drawn or measured, never before; it is never
+// null, so "achar" must give a picture.
+QIcon icone_adiado(std::function<QIcon()> achar);
+
+// The theme icon "nome_tema", or our drawing when the theme lacks it (looked up when first drawn).
 QIcon icone_acao(const QString& nome_tema, desenho_icone desenho);
 
 // Image N of the main window's 16-pixel image list, as the list window's combo boxes name them:

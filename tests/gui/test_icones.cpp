@@ -2,13 +2,17 @@
 // and the desktop's theme still wins where it has the icon.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "widgets/estilo_programa.h"
 #include "widgets/ui_icones.h"
 
 namespace {
@@ -97,6 +101,18 @@ TEST(icones, o_tema_vence_onde_tem_o_icone) {
     const QIcon proprio = icone_acao(QStringLiteral("edit-undo"), desenho_icone::desfazer);
     EXPECT_TRUE(proprio.name().isEmpty());
     EXPECT_GT(cobertura(proprio.pixmap(16)), 0.05);
+}
+
+// The overflow buttons' pictures are found late, but they are still the style's own.
+TEST(icones, estilo_do_programa_da_as_figuras_do_estilo_de_base) {
+    const std::unique_ptr<QStyle> estilo(novo_estilo_programa());
+    for (const QStyle::StandardPixmap figura :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_DirIcon}) {
+        const QImage esperada = QApplication::style()->standardIcon(figura).pixmap(16).toImage();
+        ASSERT_FALSE(esperada.isNull()) << figura;
+        EXPECT_EQ(estilo->standardIcon(figura).pixmap(16).toImage(), esperada) << figura;
+    }
 }
 
 }  // namespace
