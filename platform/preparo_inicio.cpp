@@ -1,5 +1,7 @@
 #include "platform/preparo_inicio.h"
 
+#include <system_error>
+
 #ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 
@@ -8,7 +10,14 @@
 
 namespace korvan {
 
-tarefa_antecipada::tarefa_antecipada(const std::function<void()>& trabalho) : tarefa_(trabalho) {}
+tarefa_antecipada::tarefa_antecipada(const std::function<void()>& trabalho) {
+    try {
+        tarefa_ = std::thread(trabalho);
+    } catch (const std::system_error&) {
+        // No thread to spare: the work is only ahead of need, so it is done here and now.
+        trabalho();
+    }
+}
 
 tarefa_antecipada::~tarefa_antecipada() {
     esperar();

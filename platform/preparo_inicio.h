@@ -8,7 +8,8 @@
 
 namespace korvan {
 
-// A piece of that work; the destructor waits for it to end.
+// A piece of that work; the destructor waits for it to end. Without a thread to spare, the work
+// is done at once by the constructor.
 class tarefa_antecipada {
   public:
     explicit tarefa_antecipada(const std::function<void()>& trabalho);
