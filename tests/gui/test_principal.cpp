@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "platform/arquivo_ini.h"
 #include "settings/configuracao.h"
 #include "settings/entradas.h"
+#include "settings/lembrancas.h"
 #include "support/ambiente_teste.h"
 #include "support/esperar_condicao.h"
 #include "support/impressao_qt.h"
@@ -195,6 +197,26 @@ TEST_F(principal_teste, inicio_remove_o_arquivo_que_uma_copia_interrompida_deixo
               QStringList{lerid().formatar(entrada::incompleto_anterior_removido,
                                            {QDir::toNativeSeparators(parcial)})});
     EXPECT_FALSE(QFileInfo::exists(parcial));
+}
+
+// The tree opens on the folder chosen last time, else (the first start, or the folder gone) on the
+// user's music folder: chosen as if clicked, its name in the box and its music listed.
+TEST_F(principal_teste, arvore_abre_na_ultima_pasta_ou_nas_musicas) {
+    const QString musicas = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    ASSERT_FALSE(musicas.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(musicas));
+    const QString lembrada = dir.filePath("lembrada");
+    ASSERT_TRUE(QDir().mkpath(lembrada));
+    for (const QString& pasta : {QString(), lembrada}) {
+        SCOPED_TRACE(pasta.toStdString());
+        salvar_pasta_arvore(pasta);
+        janela.reset();
+        abrir_janela();
+        const QString esperada = QDir::toNativeSeparators(pasta.isEmpty() ? musicas : pasta);
+        EXPECT_TRUE(esperar_condicao([&] {
+            return janela->teste().diretorio_escolhido->text() == esperada;
+        })) << janela->teste().diretorio_escolhido->text().toStdString();
+    }
 }
 
 TEST_F(principal_teste, regras_de_habilitacao) {
