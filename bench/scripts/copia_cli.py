@@ -77,17 +77,23 @@ def conferir(destino, quantos, lado):
         raise RuntimeError("%s wrote %d files of %d" % (lado, achados, quantos))
 
 
+def fazer_imagem(pasta, nome, tamanho, formatar):
+    """An image file of the size, made by the "formatar" command, and an empty mount point."""
+    imagem = os.path.join(pasta, nome)
+    ponto = os.path.join(pasta, "montado")
+    os.mkdir(ponto)
+    with open(imagem, "wb") as f:
+        f.truncate(tamanho)
+    subprocess.run(formatar + [imagem], check=True, stdout=subprocess.DEVNULL)
+    return imagem, ponto
+
+
 class volume_exfat:
     """An exFAT image on a loop device, mounted through exfat-fuse as tests/support does."""
 
     def __init__(self, pasta, tamanho):
-        self.imagem = os.path.join(pasta, "exfat.img")
-        self.ponto = os.path.join(pasta, "montado")
-        os.mkdir(self.ponto)
-        with open(self.imagem, "wb") as f:
-            f.truncate(tamanho)
-        subprocess.run(["mkfs.exfat", "-L", "KORVAN", self.imagem], check=True,
-                       stdout=subprocess.DEVNULL)
+        self.imagem, self.ponto = fazer_imagem(pasta, "exfat.img", tamanho,
+                                               ["mkfs.exfat", "-L", "KORVAN"])
         self.loop = subprocess.run(["losetup", "-f", "--show", self.imagem], check=True,
                                    capture_output=True, text=True).stdout.strip()
         self.montado = False
@@ -121,13 +127,8 @@ class volume_do_nucleo:
     """An ext4 image mounted through the kernel's own driver on a loop device."""
 
     def __init__(self, pasta, tamanho):
-        self.imagem = os.path.join(pasta, "ext4.img")
-        self.ponto = os.path.join(pasta, "montado")
-        os.mkdir(self.ponto)
-        with open(self.imagem, "wb") as f:
-            f.truncate(tamanho)
-        subprocess.run(["mkfs.ext4", "-q", "-F", "-L", "KORVAN", self.imagem], check=True,
-                       stdout=subprocess.DEVNULL)
+        self.imagem, self.ponto = fazer_imagem(pasta, "ext4.img", tamanho,
+                                               ["mkfs.ext4", "-q", "-F", "-L", "KORVAN"])
         subprocess.run(["mount", "-t", "ext4", "-o", "loop", self.imagem, self.ponto], check=True)
 
     def fechar(self):
