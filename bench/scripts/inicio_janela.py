@@ -6,7 +6,8 @@ window). Target: at most 1.5x the bare window.
 
   bench/scripts/inicio_janela.py BUILD [--runs N] [--display :N] [--other PROGRAM]
 
-The programs start with an empty settings folder (a first start). With --other, a second build of
+The programs share a home and settings folder of their own, empty at the first run (a first start,
+which writes the language); the runs after it are ordinary starts. With --other, a second build of
 korvan_mp3 runs in the same turns."""
 
 import argparse
