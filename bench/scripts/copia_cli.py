@@ -143,24 +143,39 @@ def imprimir(trabalho, r, pares):
                                                              comum.razao(r[a], r[b]), alvo))
 
 
+def lado_korvan(programa, projeto, destino, quantos, opcoes=(), antes=None):
+    """A side that copies the project with the program into an emptied "destino"."""
+    def lado():
+        if antes:
+            antes()
+        alvo = pasta_vazia(destino)
+        t = comum.medir([programa, "copy", projeto, alvo] + list(opcoes), entrada=None)[0]
+        conferir(alvo, quantos, programa)
+        return t
+    return lado
+
+
+def lado_shell(script, origens, destino, quantos, antes=None):
+    """A side that runs a peer's shell script from "origens" into an emptied "destino"."""
+    def lado():
+        if antes:
+            antes()
+        alvo = pasta_vazia(destino)
+        t = comum.medir(["sh", "-c", script, origens, alvo])[0]
+        conferir(alvo, quantos, "cp")
+        return t
+    return lado
+
+
 def medir_local(a, pasta, trabalho, ambiente):
     quantos, tamanho = TRABALHOS["small" if trabalho == "small" else "big"]
     origens, projeto = fazer_origens(pasta, quantos, tamanho)
     destino = os.path.join(pasta, "destino")
 
     def korvan(programa, *opcoes):
-        def lado():
-            alvo = pasta_vazia(destino)
-            t = comum.medir([programa, "copy", projeto, alvo] + list(opcoes), entrada=None)[0]
-            conferir(alvo, quantos, programa)
-            return t
-        return lado
+        return lado_korvan(programa, projeto, destino, quantos, opcoes)
 
-    def cp_sync():
-        alvo = pasta_vazia(destino)
-        t = comum.medir(["sh", "-c", CP_SYNC, origens, alvo])[0]
-        conferir(alvo, quantos, "cp")
-        return t
+    cp_sync = lado_shell(CP_SYNC, origens, destino, quantos)
 
     def ler_de_volta():
         # The floor of a verification: every copy read from the disk once more.
@@ -202,20 +217,9 @@ def medir_exfat(a, pasta, ambiente):
     os.environ.update(ambiente)
     try:
         def korvan(programa):
-            def lado():
-                volume.montar()
-                alvo = pasta_vazia(destino)
-                t = comum.medir([programa, "copy", projeto, alvo])[0]
-                conferir(alvo, quantos, programa)
-                return t
-            return lado
+            return lado_korvan(programa, projeto, destino, quantos, antes=volume.montar)
 
-        def cp_fsync_cada():
-            volume.montar()
-            alvo = pasta_vazia(destino)
-            t = comum.medir(["sh", "-c", CP_FSYNC_CADA, origens, alvo])[0]
-            conferir(alvo, quantos, "cp")
-            return t
+        cp_fsync_cada = lado_shell(CP_FSYNC_CADA, origens, destino, quantos, antes=volume.montar)
 
         def cp_desmontar():
             volume.montar()
@@ -245,24 +249,11 @@ def medir_loop(a, pasta, ambiente):
     destino = os.path.join(volume.ponto, "destino")
     os.environ.update(ambiente)
     try:
-        def korvan(programa):
-            def lado():
-                alvo = pasta_vazia(destino)
-                t = comum.medir([programa, "copy", projeto, alvo])[0]
-                conferir(alvo, quantos, programa)
-                return t
-            return lado
-
-        def cp_sync():
-            alvo = pasta_vazia(destino)
-            t = comum.medir(["sh", "-c", CP_SYNC, origens, alvo])[0]
-            conferir(alvo, quantos, "cp")
-            return t
-
-        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync)]
+        lados = [("copy", lado_korvan(a.cli, projeto, destino, quantos)),
+                 ("cp + sync", lado_shell(CP_SYNC, origens, destino, quantos))]
         pares = [("copy", "cp + sync", 1.0)]
         if a.other:
-            lados.append(("other copy", korvan(a.other)))
+            lados.append(("other copy", lado_korvan(a.other, projeto, destino, quantos)))
             pares.append(("copy", "other copy", 1.0))
         imprimir("loop", comum.em_turnos(lados, a.runs), pares)
     finally:
