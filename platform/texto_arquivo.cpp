@@ -37,34 +37,23 @@ int byte_1252(char16_t c) {
     return -1;
 }
 
-// Used only where the Qt build offers no converter for the code page.
-QByteArray codificar_por_tabela(const QString& texto) {
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (QChar c : texto) bytes.append(static_cast<char>(byte_1252(c.unicode())));
+// The table, not the system's converter: the converter loads the whole conversion library's data
+// (some megabytes read from disk on a cold start of the command line), and gives the same
+// characters. Called only for texts that fit (see cabe_em_1252).
+QByteArray codificar_1252(const QString& texto) {
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char* saida = bytes.data();
+    for (QChar c : texto) *saida++ = static_cast<char>(byte_1252(c.unicode()));
     return bytes;
 }
 
-QString decodificar_por_tabela(const QByteArray& bytes) {
-    QString texto;
-    texto.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        texto.append(QChar(u >= 0x80 && u <= 0x9F ? faixa_80_9f[u - 0x80] : char16_t(u)));
+QString decodificar_1252(const QByteArray& bytes) {
+    QString texto = QString::fromLatin1(bytes);
+    for (QChar& c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u <= 0x9F) c = QChar(faixa_80_9f[u - 0x80]);
     }
     return texto;
-}
-
-QByteArray codificar_1252(const QString& texto) {
-    QStringEncoder codificador("windows-1252");
-    if (!codificador.isValid()) return codificar_por_tabela(texto);
-    return codificador.encode(texto);
-}
-
-QString decodificar_1252(const QByteArray& bytes) {
-    QStringDecoder decodificador("windows-1252");
-    if (!decodificador.isValid()) return decodificar_por_tabela(bytes);
-    return decodificador.decode(bytes);
 }
 
 // Gives the new file the owner (where allowed) and then the mode bits of the file it replaces.
@@ -191,9 +180,7 @@ saida_texto::saida_texto(QIODevice& saida, bool utf8) : saida_(saida), utf8_(utf
 }
 
 void saida_texto::linha(const QString& texto) {
-    // The table, not the system's converter: a converter made for every line of a long list
-    // costs more than the line, and both give the same bytes for a text that fits.
-    saida_.write(utf8_ ? texto.toUtf8() : codificar_por_tabela(texto));
+    saida_.write(utf8_ ? texto.toUtf8() : codificar_1252(texto));
     saida_.write("\r\n", 2);
 }
 

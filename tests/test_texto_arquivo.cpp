@@ -41,6 +41,18 @@ TEST(cabe_em_1252, concorda_com_o_conversor_do_sistema) {
     }
 }
 
+// The program reads Windows-1252 with a table of its own: every byte must read as the system's
+// converter reads it.
+TEST(decodificar_texto, cada_byte_como_o_conversor_do_sistema) {
+    if (!QStringDecoder("windows-1252").isValid())
+        GTEST_SKIP() << "no Windows-1252 converter in this Qt build";
+    QByteArray todos;
+    for (int b = 1; b < 256; ++b) todos.append(static_cast<char>(b));
+    const QString esperado = QStringDecoder("windows-1252").decode(todos);
+    EXPECT_EQ(decodificar_texto(todos), esperado);
+    EXPECT_EQ(codificar_texto(esperado), todos);
+}
+
 TEST(codificar_texto, windows_1252_ou_utf8_com_bom) {
     EXPECT_EQ(codificar_texto(QStringLiteral("Ação €")), QByteArray("A\xe7\xe3o \x80"));
     EXPECT_EQ(codificar_texto(QStringLiteral("€ Ж")),
