@@ -1,5 +1,5 @@
 """What the command-line benchmarks share: running a command with the page cache dropped before
-it, its wall time and peak memory from /usr/bin/time, and the report of medians with their range.
+it, its wall time and peak memory, and the report of medians with their range.
 The machine is shared, so runs of the two sides alternate and only ratios of medians in one run
 count."""
 
@@ -8,6 +8,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 
 def esvaziar_cache():
@@ -22,16 +23,22 @@ def esvaziar_cache():
 
 
 def medir(comando, saida=subprocess.DEVNULL, entrada=None):
-    """(seconds, peak MB) of one run, after dropping the cache. Raises when the command fails."""
+    """(seconds, peak MB) of one run, after dropping the cache. Raises when the command fails.
+    The wall time is taken here to the microsecond (the runs are tenths of a second, and a
+    hundredth would be a tenth of a ratio's distance to its target); the peak memory comes with
+    the process's own end (wait4), as /usr/bin/time would report it."""
     esvaziar_cache()
-    with tempfile.NamedTemporaryFile("r", suffix=".time") as relatorio:
-        processo = subprocess.run(["/usr/bin/time", "-f", "%e %M", "-o", relatorio.name] + comando,
-                                  stdout=saida, stderr=subprocess.PIPE, stdin=entrada)
+    with tempfile.TemporaryFile() as erros:
+        inicio = time.perf_counter()
+        processo = subprocess.Popen(comando, stdout=saida, stderr=erros, stdin=entrada)
+        _, estado, uso = os.wait4(processo.pid, 0)
+        segundos = time.perf_counter() - inicio
+        processo.returncode = os.waitstatus_to_exitcode(estado)
         if processo.returncode != 0:
+            erros.seek(0)
             raise RuntimeError("%s: exit %d\n%s" % (" ".join(comando), processo.returncode,
-                                                   processo.stderr.decode(errors="replace")))
-        segundos, kb = relatorio.read().split()[-2:]
-    return float(segundos), int(kb) / 1024.0
+                                                   erros.read().decode(errors="replace")))
+    return segundos, uso.ru_maxrss / 1024.0
 
 
 def resumo(valores):

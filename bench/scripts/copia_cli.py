@@ -11,7 +11,8 @@ Works and targets:
   small   2,000 x 5 KiB on the local disk: copy at most 1.0x cp + sync
   big     40 x 5 MiB on the local disk: copy at most 1.0x cp + sync
           (both also print the program's cold start, --help with the cache dropped, and the copy
-          less that start against cp + sync: what the copy's own work costs)
+          less that start against cp + sync: what the copy's own work costs; and a bare Qt Core
+          program's cold start (BUILD/nucleo_nu), the floor of any start that loads the toolkit)
   verify  40 x 5 MiB on the local disk: copy --verify at most 1.3x copy, next to the floor of
           reading the files back (cat of every copy with the cache dropped)
   exfat   40 x 5 MiB on exFAT through FUSE (a loop device, needs root): copy at most 0.5x cp +
@@ -185,13 +186,18 @@ def medir_local(a, pasta, trabalho, ambiente):
         # The program's own start with nothing in the cache: what a copy pays before its work.
         return comum.medir([a.cli, "--help"])[0]
 
+    def partida_nua():
+        # A bare Qt Core program's start: the part of the start that is the toolkit's loading.
+        return comum.medir([os.path.join(os.path.dirname(a.cli), "nucleo_nu")])[0]
+
     os.environ.update(ambiente)
     if trabalho == "verify":
         lados = [("copy", korvan(a.cli)), ("copy --verify", korvan(a.cli, "--verify")),
                  ("read back", ler_de_volta)]
         pares = [("copy --verify", "copy", 1.3)]
     else:
-        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync), ("start (--help)", partida)]
+        lados = [("copy", korvan(a.cli)), ("cp + sync", cp_sync), ("start (--help)", partida),
+                 ("bare Qt Core start", partida_nua)]
         pares = [("copy", "cp + sync", 1.0)]
     if a.other:
         lados.append(("other copy", korvan(a.other, *(["--verify"] if trabalho == "verify"
@@ -204,8 +210,11 @@ def medir_local(a, pasta, trabalho, ambiente):
         print("verify floor: copy + read back = %.2fx copy" % ((copia + leitura) / copia))
         print("verify rest beyond the floor: %.3f s" % (verificada - copia - leitura))
     if trabalho != "verify":
-        copia, cp, inicio = (statistics.median(r[k]) for k in ("copy", "cp + sync", "start (--help)"))
+        copia, cp, inicio, nu = (statistics.median(r[k]) for k in
+                                 ("copy", "cp + sync", "start (--help)", "bare Qt Core start"))
         print("%-6s copy less its start / cp + sync: %.2f" % (trabalho, (copia - inicio) / cp))
+        print("%-6s floor of a Qt program, cp + sync + a bare Qt Core start: %.2f x cp + sync"
+              % (trabalho, (cp + nu) / cp))
     imprimir(trabalho, r, pares)
 
 
