@@ -2,7 +2,9 @@
 """The windows' program's start to its main window on the screen, against a bare Qt window's
 start (BUILD/janela_nua), in turns on an Xvfb display of its own, the page cache dropped before
 each run. A window counts as on the screen when the X server maps it (xev watches the root
-window). Target: at most 1.5x the bare window.
+window). Target: at most 1.5x the bare window. Also timed, for the reader: the same bare window
+holding one line of text (janela_nua --text), whose first text loads the font database and a
+font before the window is mapped, as every window that says anything must.
 
   bench/scripts/inicio_janela.py BUILD [--runs N] [--display :N] [--other PROGRAM]
 
@@ -81,6 +83,8 @@ def main():
                                                     a.display, casa, TITULO)),
                 ("bare", lambda: tempo_ate_janela([os.path.join(a.build, "janela_nua")],
                                                   a.display, casa, "janela nua")),
+                ("text", lambda: tempo_ate_janela([os.path.join(a.build, "janela_nua"), "--text"],
+                                                  a.display, casa, "janela nua")),
             ]
             if a.other:
                 lados.append(("other", lambda: tempo_ate_janela([a.other], a.display, casa,
@@ -91,7 +95,10 @@ def main():
         servidor.wait()
     for nome, valores in r.items():
         print("start %-7s s %s" % (nome, comum.resumo(valores)))
-    print("start korvan/bare: %.2f" % comum.razao(r["korvan"], r["bare"]))
+    print("start korvan/bare: %.2f (target at most 1.50)" % comum.razao(r["korvan"], r["bare"]))
+    print("start text/bare: %.2f (a window with one line of text)" %
+          comum.razao(r["text"], r["bare"]))
+    print("start korvan/text: %.2f" % comum.razao(r["korvan"], r["text"]))
     if a.other:
         print("start korvan/other: %.2f" % comum.razao(r["korvan"], r["other"]))
 
