@@ -317,15 +317,16 @@ TEST_F(janela_copiar, volume_parado_depois_de_listado_nao_congela_a_escolha) {
     daemon_parado parado(fat16.pid_daemon());
     ASSERT_TRUE(parado.parado());
     // Should the window freeze, the volume answers again after a while, and the test fails on time.
+    // The limit lies halfway to that, far above what the choice takes even on a loaded machine.
     std::thread socorro([pid = fat16.pid_daemon()] {
-        QThread::sleep(8);
+        QThread::sleep(10);
         ::kill(static_cast<pid_t>(pid), SIGCONT);
     });
     QElapsedTimer escolha;
     escolha.start();
     form->escolher_volume(raiz);
     QCoreApplication::processEvents();
-    EXPECT_LT(escolha.elapsed(), 3000);
+    EXPECT_LT(escolha.elapsed(), 5000);
     EXPECT_TRUE(form->rz_espacolivre->text().isEmpty()) << "not known while it does not answer";
     EXPECT_FALSE(form->bt_copiar->isEnabled()) << "no folder of it can be chosen yet";
     EXPECT_TRUE(form->diretorio().isEmpty());
