@@ -116,6 +116,7 @@ void esteira_copia::passar(int indice, std::function<void()> acao) {
 }
 
 void esteira_copia::entregar(item&& novo) {
+    bool acordar = false;
     {
         const std::lock_guard<std::mutex> trava(mutex_);
         if (novo.em_voo) {
@@ -126,8 +127,12 @@ void esteira_copia::entregar(item&& novo) {
         }
         ++pendentes_;
         entregues_.push_back(std::move(novo));
+        // The flusher sleeps until its batch is due: it is woken by a batch's first file (its
+        // wait then takes the batch's deadline) and by a batch that is ready, not by every small
+        // file in between, which cost two switches of thread per file.
+        acordar = arquivos_entregues_ <= 1 || lote_pronto();
     }
-    tem_trabalho_.notify_one();
+    if (acordar) tem_trabalho_.notify_one();
 }
 
 bool esteira_copia::lote_pronto() const {
