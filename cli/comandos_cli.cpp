@@ -221,6 +221,10 @@ int executar(const QStringList& argumentos) {
         return saida_uso;
     }
     const tabela_traducao lerid = carregar_idioma(idioma);
+    // Dates and sizes read as in the language of the texts, as in the windows, not as in the
+    // shell's locale: a Portuguese list must not carry an American date at its head.
+    const QLocale local = local_idioma(idioma);
+    QLocale::setDefault(local);
     for (const QString& aviso : avisos_gravacoes_interrompidas(pasta_estado(), lerid))
         escrever_erro(aviso);
     const leitura_argumentos leitura = ler_argumentos(argumentos, lerid);
@@ -243,7 +247,7 @@ int executar(const QStringList& argumentos) {
         case comando_cli::verificar:
             return comando_verificar(leitura.argumentos, lerid);
         case comando_cli::copiar:
-            return comando_copiar(leitura.argumentos, lerid, local_idioma(idioma));
+            return comando_copiar(leitura.argumentos, lerid, local);
     }
     return saida_uso;
 }

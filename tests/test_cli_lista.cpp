@@ -6,9 +6,11 @@
 #include <sys/sysmacros.h>
 #endif
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -97,6 +99,33 @@ TEST_F(lista_cli, pdf_com_as_fontes_do_sistema) {
         rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), pdf});
     ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
     EXPECT_TRUE(conteudo(pdf).contains("/FontFile"));
+}
+
+// The date at the head of a PDF list reads as in the language of the texts (Portuguese here), as
+// a list made in the windows does, whatever the shell's locale.
+TEST_F(lista_cli, data_do_pdf_no_formato_do_idioma) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QByteArray lc_all = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    const QDate dia = QDate::currentDate();
+    const QString pdf = saida(QStringLiteral("data.pdf"));
+    const saida_cli r =
+        rodar_cli({QStringLiteral("list"), projeto_, QStringLiteral("--output"), pdf});
+    if (lc_all.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", lc_all);
+    ASSERT_EQ(r.codigo, 0) << r.erro.toStdString();
+    QProcess texto;
+    texto.start(pdftotext, {pdf, QStringLiteral("-")});
+    texto.waitForFinished(60000);
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QLocale portugues(QStringLiteral("pt_BR"));
+    // The run may cross midnight.
+    EXPECT_TRUE(lido.contains(portugues.toString(dia, QLocale::ShortFormat)) ||
+                lido.contains(portugues.toString(dia.addDays(1), QLocale::ShortFormat)))
+        << lido.toStdString();
 }
 
 TEST_F(lista_cli, duracoes_csv_e_pdf_compacto) {

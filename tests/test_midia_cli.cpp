@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "copy/disco.h"
@@ -265,8 +266,10 @@ TEST_F(prova_em_midia, quatro_gib_no_fat32_e_recusado_no_inicio) {
     ASSERT_TRUE(grande.resize((qint64(4) << 30) + 1));  // sparse: costs no disk
     const saida_cli r = rodar_cli({"copy", lista, midia.ponto_montagem()});
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erro.contains(lerid_.formatar(entrada::arquivo_grande_fat,
-                                                {"002", formatar_tamanho((qint64(4) << 30) + 1)})))
+    // The size as the language of the texts writes it, whatever the test's own locale.
+    const QString tamanho =
+        formatar_tamanho((qint64(4) << 30) + 1, QLocale(QStringLiteral("pt_BR")));
+    EXPECT_TRUE(r.erro.contains(lerid_.formatar(entrada::arquivo_grande_fat, {"002", tamanho})))
         << r.erro.toStdString();
     EXPECT_TRUE(midia.listar_em_ordem().isEmpty());
 }
