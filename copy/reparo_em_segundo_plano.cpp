@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QThread>
 
+#include "copy/thread_copiar.h"
+
 namespace korvan {
 
 void reparar_em_segundo_plano(QObject* contexto, trabalho_reparo trabalho,
-                              std::shared_ptr<std::atomic<bool>> parar) {
+                              std::shared_ptr<std::atomic<bool>> parar,
+                              const iniciador_reparo& iniciar) {
     auto resultado = std::make_shared<resultado_reparo>();
     const QPointer<QObject> alvo(contexto);
     auto progresso = trabalho.progresso;
@@ -29,11 +32,24 @@ void reparar_em_segundo_plano(QObject* contexto, trabalho_reparo trabalho,
             };
             *resultado = tarefa(avisos);
         });
-    QObject::connect(fio, &QThread::finished, contexto, [fim = std::move(trabalho.fim), resultado] {
-        if (fim) fim(*resultado);
+    const auto fim =
+        std::make_shared<std::function<void(const resultado_reparo&)>>(std::move(trabalho.fim));
+    // Connected before the start: a short repair may end before start() returns.
+    QObject::connect(fio, &QThread::finished, contexto, [fim, resultado] {
+        if (*fim) (*fim)(*resultado);
     });
     QObject::connect(fio, &QThread::finished, fio, &QObject::deleteLater);
-    fio->start();
+    if (iniciar ? iniciar(*fio) : iniciar_thread(*fio)) return;
+    // Nothing ran, and the window waits for an end with its buttons locked: it gets one.
+    delete fio;
+    resultado->fim = fim_reparo::recusado;
+    resultado->erro = texto_sem_thread();
+    QMetaObject::invokeMethod(
+        contexto,
+        [fim, resultado] {
+            if (*fim) (*fim)(*resultado);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace korvan

@@ -10,6 +10,8 @@
 
 #include "copy/reparo_ordem.h"
 
+class QThread;
+
 namespace korvan {
 
 struct trabalho_reparo {
@@ -20,8 +22,14 @@ struct trabalho_reparo {
     std::function<void(const resultado_reparo&)> fim;
 };
 
+// How the repair's thread is started: true when it runs (iniciar_thread unless given).
+using iniciador_reparo = std::function<bool(QThread&)>;
+
 // Starts the work; "parar" is read between two moves. Nothing is called once "contexto" is gone.
+// A thread the system will not give ends the work at once, nothing moved: "fim" is told so (as
+// the system's text) on the context's thread, after this returns, as it would be by the thread.
 void reparar_em_segundo_plano(QObject* contexto, trabalho_reparo trabalho,
-                              std::shared_ptr<std::atomic<bool>> parar);
+                              std::shared_ptr<std::atomic<bool>> parar,
+                              const iniciador_reparo& iniciar = {});
 
 }  // namespace korvan

@@ -109,10 +109,14 @@ void TCopiarArquivo::desligar_painel() {
     painel_respondeu_.notify_all();
 }
 
-bool TCopiarArquivo::iniciar() {
-    start(QThread::NormalPriority);
+bool iniciar_thread(QThread& thread, QThread::Priority prioridade) {
+    thread.start(prioridade);
     // QThread::start sets neither flag when the system gives no thread.
-    return isRunning() || isFinished();
+    return thread.isRunning() || thread.isFinished();
+}
+
+bool TCopiarArquivo::iniciar() {
+    return iniciar_thread(*this, QThread::NormalPriority);
 }
 
 QString texto_sem_thread() {

@@ -63,6 +63,10 @@ struct faixa_nao_copiada {
 // What a front end tells the user when a run's thread could not be started: the system's text.
 QString texto_sem_thread();
 
+// Starts the thread. False when the system gives no thread: nothing ran, and QThread emits
+// neither started nor finished.
+bool iniciar_thread(QThread& thread, QThread::Priority prioridade = QThread::InheritPriority);
+
 // Milliseconds of a steady clock; the elapsed time of a run is tick_atual() - tick_inicio.
 qint64 tick_atual();
 
