@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "copy/frm_copiall.h"
+#include "copy/thread_copiar.h"
 #include "copy/volumes.h"
 #include "platform/ejetar_midia.h"
 
@@ -71,7 +72,13 @@ void Tform_copiar::bt_ejetarClick() {
         QThread::create([resultado, pasta = pasta_ejetavel_] { *resultado = ejetar_midia(pasta); });
     connect(fio, &QThread::finished, this, [this, resultado] { fim_ejetar(*resultado); });
     connect(fio, &QThread::finished, fio, &QObject::deleteLater);
-    fio->start();
+    if (iniciar_thread(*fio)) return;
+    // No thread to be had: the medium stays, the button comes back, and the user reads why.
+    delete fio;
+    resultado->situacao = situacao_ejecao::recusada;
+    resultado->erro = texto_sem_thread();
+    QMetaObject::invokeMethod(
+        this, [this, resultado] { fim_ejetar(*resultado); }, Qt::QueuedConnection);
 }
 
 void Tform_copiar::fim_ejetar(const resultado_ejecao& r) {

@@ -3,25 +3,35 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace korvan {
 
-bool executar_com_prazo(std::function<void()> tarefa, std::chrono::milliseconds prazo) {
+bool executar_com_prazo(std::function<void()> tarefa, std::chrono::milliseconds prazo,
+                        const iniciador_com_prazo& iniciar) {
     struct estado {
         std::mutex mutex;
         std::condition_variable acabou;
         bool pronta = false;
     };
     const auto compartilhado = std::make_shared<estado>();
-    std::thread([compartilhado, tarefa = std::move(tarefa)] {
+    std::function<void()> trabalho = [compartilhado, tarefa = std::move(tarefa)] {
         tarefa();
         {
             const std::lock_guard<std::mutex> trava(compartilhado->mutex);
             compartilhado->pronta = true;
         }
         compartilhado->acabou.notify_all();
-    }).detach();
+    };
+    try {
+        if (iniciar)
+            iniciar(std::move(trabalho));
+        else
+            std::thread(std::move(trabalho)).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
     std::unique_lock<std::mutex> trava(compartilhado->mutex);
     return compartilhado->acabou.wait_for(trava, prazo, [&] { return compartilhado->pronta; });
 }
