@@ -166,10 +166,15 @@ TEST(volumes, perguntas_a_um_volume_parado_nao_se_acumulam) {
     EXPECT_LE(sem_mais_que(com_uma_presa), com_uma_presa + volumes_alheios);
 
     parado.retomar();
+    // A volume of another program that stopped answering keeps a query of every volume from
+    // completing: only this volume's answer is waited for.
+    const auto listado = [&](const consulta_volumes& consulta) {
+        const QVector<volume_destino> v = consulta.volumes();
+        return std::any_of(v.begin(), v.end(),
+                           [&](const volume_destino& x) { return x.raiz == raiz; });
+    };
     for (const auto& consulta : consultas) {
-        EXPECT_TRUE(consulta->esperar(std::chrono::seconds(30)));
-        const QVector<volume_destino> v = consulta->volumes();
-        EXPECT_TRUE(std::any_of(v.begin(), v.end(),
-                                [&](const volume_destino& x) { return x.raiz == raiz; }));
+        for (int i = 0; i < 3000 && !listado(*consulta); ++i) QThread::msleep(10);
+        EXPECT_TRUE(listado(*consulta));
     }
 }
