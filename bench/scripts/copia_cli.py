@@ -218,12 +218,19 @@ def medir_local(a, pasta, trabalho, ambiente):
     imprimir(trabalho, r, pares)
 
 
-def medir_exfat(a, pasta, ambiente):
-    quantos, tamanho = TRABALHOS["big"]
+def preparar_em_volume(pasta, trabalho, ambiente, fazer_volume):
+    """The work's sources and project, and a volume of its own made by "fazer_volume" with the
+    destination folder on it: (quantos, origens, projeto, volume, destino)."""
+    quantos, tamanho = TRABALHOS[trabalho]
     origens, projeto = fazer_origens(pasta, quantos, tamanho)
-    volume = volume_exfat(pasta, 1 << 30)
-    destino = os.path.join(volume.ponto, "destino")
+    volume = fazer_volume(pasta, 1 << 30)
     os.environ.update(ambiente)
+    return quantos, origens, projeto, volume, os.path.join(volume.ponto, "destino")
+
+
+def medir_exfat(a, pasta, ambiente):
+    quantos, origens, projeto, volume, destino = preparar_em_volume(pasta, "big", ambiente,
+                                                                    volume_exfat)
     try:
         def korvan(programa):
             return lado_korvan(programa, projeto, destino, quantos, antes=volume.montar)
@@ -252,11 +259,8 @@ def medir_exfat(a, pasta, ambiente):
 
 
 def medir_loop(a, pasta, ambiente):
-    quantos, tamanho = TRABALHOS["small"]
-    origens, projeto = fazer_origens(pasta, quantos, tamanho)
-    volume = volume_do_nucleo(pasta, 1 << 30)
-    destino = os.path.join(volume.ponto, "destino")
-    os.environ.update(ambiente)
+    quantos, origens, projeto, volume, destino = preparar_em_volume(pasta, "small", ambiente,
+                                                                    volume_do_nucleo)
     try:
         lados = [("copy", lado_korvan(a.cli, projeto, destino, quantos)),
                  ("cp + sync", lado_shell(CP_SYNC, origens, destino, quantos))]
