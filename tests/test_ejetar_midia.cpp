@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ejetar_midia.h"
+#include "support/aplicacao_teste.h"
 #include "support/esperar_condicao.h"
 
 using namespace korvan;
@@ -18,14 +19,6 @@ namespace {
 
 const QString python = QStringLiteral("/usr/bin/python3");
 const QString dispositivo = QStringLiteral("/dev/korvan-teste1");
-
-QCoreApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_ejetar_midia";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // A bus of the test's own, which the program takes for the system bus.
 class barramento_privado {
@@ -51,7 +44,7 @@ class barramento_privado {
 class ejecao : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        aplicacao();
+        aplicacao_de_teste("test_ejetar_midia");
         barramento = new barramento_privado;
     }
     static void TearDownTestSuite() {

@@ -10,25 +10,14 @@
 
 #include "copy/reparo_em_segundo_plano.h"
 #include "copy/thread_copiar.h"
+#include "support/aplicacao_teste.h"
 #include "support/esperar_condicao.h"
 
 using namespace korvan;
 
-namespace {
-
-QCoreApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_reparo_em_segundo_plano";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-}  // namespace
-
 // The repair runs on another thread; its end comes back on the window's.
 TEST(reparo_em_segundo_plano, roda_na_thread_e_termina_na_janela) {
-    aplicacao();
+    aplicacao_de_teste("test_reparo_em_segundo_plano");
     QObject janela;
     std::atomic<QThread*> rodou_em{nullptr};
     std::optional<resultado_reparo> fim;
@@ -57,7 +46,7 @@ TEST(reparo_em_segundo_plano, roda_na_thread_e_termina_na_janela) {
 // wait for the end is told at once why the repair could not begin, after the call returns, as a
 // thread's end would be told.
 TEST(reparo_em_segundo_plano, sem_thread_termina_com_o_motivo) {
-    aplicacao();
+    aplicacao_de_teste("test_reparo_em_segundo_plano");
     QObject janela;
     bool rodou = false;
     std::optional<resultado_reparo> fim;
@@ -77,7 +66,7 @@ TEST(reparo_em_segundo_plano, sem_thread_termina_com_o_motivo) {
 
 // A window closed before that end comes is not called.
 TEST(reparo_em_segundo_plano, sem_thread_e_janela_fechada_nada_chama) {
-    aplicacao();
+    aplicacao_de_teste("test_reparo_em_segundo_plano");
     bool chamado = false;
     {
         QObject janela;

@@ -24,6 +24,7 @@
 
 #include "copy/copia_arquivo.h"
 #include "copy/thread_copiar.h"
+#include "support/aplicacao_teste.h"
 #include "support/impressao_qt.h"
 #ifndef _WIN32
 #include "support/midia_corrompida.h"
@@ -34,14 +35,6 @@
 using namespace korvan;
 
 namespace {
-
-QCoreApplication& aplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_thread_copiar";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Entry k reads "aK"; the entries used as formats carry their placeholders.
 tabela_traducao traducao_de_teste() {
@@ -178,7 +171,7 @@ class escritor {
 class worker : public ::testing::Test {
   protected:
     void SetUp() override {
-        aplicacao();
+        aplicacao_de_teste("test_thread_copiar");
         QDir(dir.path()).mkdir("origem");
         QDir(dir.path()).mkdir("pen");
         instantaneo.diretorio = pen();
